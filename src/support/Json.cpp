@@ -1,5 +1,7 @@
 #include "support/Json.h"
 
+#include <climits>
+
 namespace torvik {
 
 Json ParseJson(std::string_view text) {
@@ -31,6 +33,14 @@ const Json* FindMember(const Json& object, std::string_view name) {
     }
     const auto found = object.find(std::string(name));
     return found == object.end() || found->is_null() ? nullptr : &*found;
+}
+
+void RequireIntRange(const Json& json) {
+    if (json.is_array()) {
+        for (const Json& item : json) RequireIntRange(item);
+    } else if (json.is_number() && (json.get<double>() < INT_MIN || json.get<double>() > INT_MAX)) {
+        throw Json::out_of_range::create(406, "number does not fit an int", &json);
+    }
 }
 
 }  // namespace torvik

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/JsonFwd.h"
 
@@ -30,9 +31,15 @@ std::string DumpJson(const Json& json);
 // The member, or null when it is absent or null. Throws unless `object` is an object or null.
 const Json* FindMember(const Json& object, std::string_view name);
 
+// Throws for a number, or a list with a number, that an int cannot hold: converting it would be undefined.
+void RequireIntRange(const Json& json);
+
 template <class T>
 void ReadMember(const Json& object, std::string_view name, T& value) {
-    if (const Json* member = FindMember(object, name)) member->get_to(value);
+    const Json* member = FindMember(object, name);
+    if (!member) return;
+    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, std::vector<int>>) RequireIntRange(*member);
+    member->get_to(value);
 }
 
 }  // namespace torvik
