@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/scene/Component.h"
+
+namespace torvik {
+
+// Plays one named clip. Without a sound device, or for an unknown clip, it is silent.
+class AudioSource final : public Component {
+public:
+    explicit AudioSource(std::string clip = {}) : clip_(std::move(clip)) {}
+
+    const std::string& Clip() const { return clip_; }
+    // Stops the clip it had.
+    void SetClip(std::string clip);
+
+    void Play();
+    void Stop();
+    void SetPaused(bool paused);
+
+    bool IsLooping() const { return loops_; }
+    void SetLooping(bool loops);
+    bool IsMuted() const { return muted_; }
+    void SetMuted(bool muted);
+    float Pitch() const { return pitch_; }
+    void SetPitch(float pitch);
+    float Volume() const { return volume_; }
+    void SetVolume(float volume);
+
+private:
+    void ApplySettings();
+
+    std::string clip_;
+    std::unique_ptr<Voice> voice_;
+    bool loops_ = false;
+    bool muted_ = false;
+    float pitch_ = 1;
+    float volume_ = 1;
+};
+
+}  // namespace torvik
