@@ -1,0 +1,32 @@
+// Who the simulated opponent appears to be: a face, a name, a flag and a trophy count. Matchmaking makes a
+// new one before every battle; the battle and the result screen read it.
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Sprite.h"
+
+namespace torvik {
+
+struct OpponentBotProfile {
+    // Also the id of its face.
+    std::string name;
+    Sprite dp;
+    int trophyCount = 0;
+    // A country code.
+    std::string flag;
+
+    // Worked out as a live player's is.
+    int elo() const;
+    std::string ToString() const;
+};
+
+namespace OndrixUtils {
+
+// Needs the face lists, which BotListManager publishes.
+void CreateNewBot();
+OpponentBotProfile GetCurrentBotProfile();
+int GetCurrentBotElo();
+
+}  // namespace OndrixUtils
+}  // namespace torvik

@@ -1,0 +1,43 @@
+// The popup router. It answers ShowPopup, SHOW_OVERLAP_POPUP and CLOSE_POPUP: a popup is configured at once
+// and shown a frame later, if the one on screen gives way. Requests are never queued.
+#pragma once
+
+#include <map>
+
+#include "ui/popups/Popup.h"
+#include "ui/popups/PopupType.h"
+
+namespace torvik {
+
+class PopupHandler final : public Component {
+public:
+    using Type = PopupType;
+
+    struct View {
+        std::map<Type, Ref<Popup>> popups;
+        // Behind the popups, active while one is open.
+        Ref<Node> touchBlocker;
+    };
+
+    explicit PopupHandler(View view) : view_(std::move(view)) {}
+
+private:
+    void OnCreated() override;
+
+    void ShowPopup(Type type, const std::any& config);
+    void ShowOverappablePopup(Type type, const std::any& config);
+    void Request(Type type, const std::any& config, bool overlappable);
+    void CloseCurrentPopup();
+
+    Ref<Popup> GetPopupWithType(Type type) const;
+    Task<> WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable);
+    bool OverLapCheck(const Popup& requested);
+    void DisplayPopup(Popup& popup, bool overlappable);
+    void OnCurrentPopupClosed();
+
+    View view_;
+    Ref<Popup> currentPopup_;
+    Ref<Popup> underlayPopup_;
+};
+
+}  // namespace torvik
