@@ -1,0 +1,85 @@
+// One thing the player owns a number of. A change is either committed at once or held back as pending until
+// the player claims it. Views and prices go by the committed value; the total is what is saved and sent.
+#pragma once
+
+#include <string_view>
+
+#include "economy/EconomyFwd.h"
+
+namespace torvik::Economy {
+
+class Counter {
+public:
+    virtual ~Counter() = default;
+
+    int value() const { return value_; }
+    int total() const;
+
+    // A change with `updateView` also commits whatever was pending.
+    void Add(int toAdd, bool updateView, bool playAnim);
+    void SetTo(int toValue, bool updateView, bool playAnim);
+    // Commits what is pending, animated.
+    void UpdateInView();
+    // Takes a total that was saved, seeded or kept by the account, and so is no news to the account.
+    void Restore(int toValue);
+
+protected:
+    virtual std::string_view GetId() const = 0;
+    virtual void FireToUpdateView(int toValue, int fromValue, bool playAnim) const = 0;
+    virtual void SaveToProgress() const = 0;
+    // What differs between the wallet and the booster stock.
+    virtual void Log(std::string_view message) const = 0;
+    virtual void OnSaved() const = 0;
+
+private:
+    void Apply(int toAdd, bool updateView, bool playAnim);
+    int PrepareToSet(int toValue);
+
+    int value_ = 0;
+    int pending_ = 0;
+};
+
+class EconomyModelFactory : public Counter {
+    void Log(std::string_view message) const override;
+    void OnSaved() const override;
+};
+
+class CoinsModel final : public EconomyModelFactory {
+    std::string_view GetId() const override { return "Coins"; }
+    void FireToUpdateView(int toValue, int fromValue, bool playAnim) const override;
+    void SaveToProgress() const override;
+};
+
+class TrophyModel final : public EconomyModelFactory {
+    std::string_view GetId() const override { return "Trophy"; }
+    void FireToUpdateView(int toValue, int fromValue, bool playAnim) const override;
+    void SaveToProgress() const override;
+};
+
+namespace Inventory {
+
+class InventoryModelFactory : public Counter {
+    void Log(std::string_view message) const override;
+    void OnSaved() const override;
+};
+
+class HintCountModel final : public InventoryModelFactory {
+    std::string_view GetId() const override { return "HintCount"; }
+    void FireToUpdateView(int toValue, int fromValue, bool playAnim) const override;
+    void SaveToProgress() const override;
+};
+
+class RetryCountModel final : public InventoryModelFactory {
+    std::string_view GetId() const override { return "RetryCount"; }
+    void FireToUpdateView(int toValue, int fromValue, bool playAnim) const override;
+    void SaveToProgress() const override;
+};
+
+class ExtraTimeCountModel final : public InventoryModelFactory {
+    std::string_view GetId() const override { return "ExtraTimeCount"; }
+    void FireToUpdateView(int toValue, int fromValue, bool playAnim) const override;
+    void SaveToProgress() const override;
+};
+
+}  // namespace Inventory
+}  // namespace torvik::Economy
