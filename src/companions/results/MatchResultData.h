@@ -1,0 +1,29 @@
+// The whole result of one battle, raised with ON_BATTLE_END. The rewards, the result screen, the history and
+// the solutions review all work from it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "companions/results/BattleReport.h"
+#include "companions/results/MatchStatsData.h"
+#include "companions/results/OppDetails.h"
+#include "economy/wallet/BaseCombinedEconomyModel.h"
+
+namespace torvik {
+
+struct MatchResultData {
+    BattleReport Report;
+    // Shared by every copy of the result; never null.
+    std::shared_ptr<MatchStatsData> Stats = std::make_shared<MatchStatsData>();
+    BaseCombinedEconomyModel Rewards;
+    // From 1: the battles finished, this one included.
+    int battleNumber = 0;
+    OppDetails opp;
+    std::string matchId;
+};
+
+// For the log.
+void to_json(Json& json, const MatchResultData& result);
+
+}  // namespace torvik
