@@ -15,5 +15,6 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 // Only ASCII letters change.
 std::string ToLower(std::string_view text);
+std::string ToUpper(std::string_view text);
 
 }  // namespace torvik::text
