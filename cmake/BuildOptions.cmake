@@ -24,6 +24,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wnon-virtual-dtor -Wno-mis
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # clang 19 blames the caller of std::stable_sort for what libstdc++ 12 uses inside it.
+    add_compile_options(-Wno-deprecated-declarations)
     include(CheckLinkerFlag)
     check_linker_flag(CXX -fuse-ld=lld TORVIK_HAS_LLD)
     if(TORVIK_HAS_LLD)

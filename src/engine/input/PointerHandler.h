@@ -1,6 +1,6 @@
-// A component that takes the pointer within its node's rectangle. The topmost node that blocks the pointer is
-// hit, and the event goes to the nearest handler at or above it. A press is always preceded by an enter, and
-// the drags and the release go to the handler that was pressed, wherever the pointer is by then.
+// A component that takes the pointer within its node's rectangle, unless another handler or a node that
+// blocks the pointer lies over it. A press is always preceded by an enter, and the drags and the release go
+// to the handler that was pressed, wherever the pointer is by then.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -170,6 +170,10 @@ private:
     std::unique_ptr<Node> Detach();
     void Adopt(std::unique_ptr<Node> child, std::size_t index);
     void RefreshActivity();
+    void InheritActivity(std::vector<Component*>& affected);
+    void CollectComponents(std::vector<Component*>& all) const;
+    void MarkDoomed();
+    const Measured& Settled() const;
     Affine ToParent() const;
     bool IsShown() const { return active_ && !doomed_; }
 
