@@ -25,6 +25,9 @@ inline constexpr std::array<League, 5> kLeagues{{
     {"Diamond", {100000, 60000, 32000, 14000}},
 }};
 
+// At the end of a week the prize winners move up a league, and the last fifth moves down.
+inline constexpr std::size_t kOneInThisManyIsDemoted = 5;
+
 // What the server keeps with each record of a board.
 struct LeaderBoardMetaData {
     std::string dp;

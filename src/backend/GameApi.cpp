@@ -1,0 +1,82 @@
+#include "backend/GameApi.h"
+
+#include "backend/Refusal.h"
+#include "backend/accounts/Database.h"
+#include "backend/content/BattleDealer.h"
+#include "backend/live/LiveHub.h"
+#include "backend/protocol/Procedures.h"
+#include "support/Json.h"
+
+namespace torvik::backend {
+
+GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock)
+    : database_(database),
+      dealer_(dealer),
+      hub_(hub),
+      accounts_(database, chance),
+      sessions_(database, chance, clock),
+      leaderboards_(database, accounts_, clock) {}
+
+Json GameApi::Handle(const std::string& route, const std::string& procedure, const HttpRequest& request) {
+    leaderboards_.KeepUp();
+    Json reply;
+    database_.Atomically([&] { reply = Answer(route, procedure, request); });
+    return reply;
+}
+
+void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
+    const Sessions::Holder holder = sessions_.Check(request.token);
+    hub_.Connect(peer, accounts_.Get(holder.account).id, holder.expiresAt);
+}
+
+Json GameApi::Answer(const std::string& route, const std::string& procedure, const HttpRequest& request) {
+    const Json body = request.body.empty() ? Json() : ParseJson(request.body);
+    if (route == Route::kSignIn) return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
+    if (route == Route::kRefresh) {
+        return sessions_.Begin(accounts_.Get(sessions_.Redeem(body.get<TokenPair>().refreshToken).account));
+    }
+
+    const Account caller = accounts_.Get(sessions_.Check(request.token).account);
+    if (route == Route::kAccount) return caller.AsUser();
+    if (route == Route::kUsers) return FindUsers(body.get<UsersRequest>());
+    if (route == Route::kLeaderboard) return leaderboards_.List(body.get<LeaderboardRequest>());
+    Require(route == Route::kProcedure, HttpStatus::kNotFound, "There is no such route");
+    return Call(caller, procedure, body);
+}
+
+Json GameApi::FindUsers(const UsersRequest& request) {
+    constexpr std::size_t kMaxUsers = 50;
+    Require(request.ids.size() + request.usernames.size() <= kMaxUsers, HttpStatus::kBadRequest,
+            "Too many users were asked for");
+    Json users = Json::array();
+    const auto add = [&](const std::optional<Account>& account) {
+        if (account) users.push_back(account->AsUser());
+    };
+    for (const std::string& id : request.ids) add(accounts_.FindById(id));
+    for (const std::string& username : request.usernames) add(accounts_.FindByName(username));
+    return users;
+}
+
+Json GameApi::Call(const Account& caller, const std::string& procedure, const Json& payload) {
+    if (procedure == Procedure::kUpdateMetadata) {
+        SelfMetaData metadata = caller.metadata;
+        payload.get_to(metadata);
+        accounts_.SetMetadata(caller, metadata);
+        leaderboards_.RecordTrophies(caller, metadata.economy.trophy);
+        return GenericRpcResponse{true};
+    }
+    if (procedure == Procedure::kChangeUsername) {
+        return GenericRpcResponse{accounts_.Rename(caller, payload.get<ChangeUsernamePayload>().username)};
+    }
+    if (procedure == Procedure::kFetchNewBattleConfig) {
+        return dealer_.DealAgainstBot(caller.id, payload.get<RequestBattleConfig>().elo);
+    }
+    if (procedure == Procedure::kRequestFriendly) {
+        const auto wish = payload.get<FriendlyRequestPayload>();
+        return FriendlyResponsePayload{hub_.OpenRoom(caller.id, wish), wish.level};
+    }
+    Require(procedure == Procedure::kGetTournamentReward, HttpStatus::kNotFound, "There is no such procedure");
+    return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller)};
+}
+
+}  // namespace torvik::backend

@@ -1,0 +1,39 @@
+// The game server's requests: sign-in, accounts, remote procedures and leaderboards. Everything but signing in acts
+// for the holder of the request's token, so a player can write only their own record.
+#pragma once
+
+#include <string>
+
+#include "backend/accounts/Accounts.h"
+#include "backend/accounts/Leaderboards.h"
+#include "backend/accounts/Sessions.h"
+#include "support/JsonFwd.h"
+#include "support/net/WebService.h"
+
+namespace torvik::backend {
+
+class BattleDealer;
+class LiveHub;
+
+class GameApi {
+public:
+    GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock);
+
+    // `procedure` is the name in the query, for the one route that takes it.
+    Json Handle(const std::string& route, const std::string& procedure, const HttpRequest& request);
+    void OpenSocket(const HttpRequest& request, SocketPeer& peer);
+
+private:
+    Json Answer(const std::string& route, const std::string& procedure, const HttpRequest& request);
+    Json Call(const Account& caller, const std::string& procedure, const Json& payload);
+    Json FindUsers(const UsersRequest& request);
+
+    Database& database_;
+    BattleDealer& dealer_;
+    LiveHub& hub_;
+    Accounts accounts_;
+    Sessions sessions_;
+    Leaderboards leaderboards_;
+};
+
+}  // namespace torvik::backend

@@ -1,0 +1,46 @@
+// The world board, by trophies held, and the weekly leagues, by trophies gained that week. Of two equal scores
+// the one reached first ranks higher. When a week ends, the prize winners of each league move up and its last
+// fifth moves down; a prize needs at least one trophy gained.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "backend/protocol/Api.h"
+#include "platform/services/GameServerTypes.h"
+
+namespace torvik::backend {
+
+struct Account;
+class Accounts;
+class Database;
+
+class Leaderboards {
+public:
+    Leaderboards(Database& database, Accounts& accounts, const Clock& clock)
+        : database_(database), accounts_(accounts), clock_(clock) {}
+
+    // Closes the week if it is over. To be called before anything reads a league.
+    void KeepUp();
+
+    // `account` is as it was before it held `trophies`.
+    void RecordTrophies(const Account& account, int trophies);
+    LeaderboardPage List(const LeaderboardRequest& request);
+    // The coins owed, which are then owed no more.
+    int ClaimPrizes(const Account& account);
+
+private:
+    std::int64_t OpenWeek();
+    void CloseLeague(std::size_t league);
+    void SetScore(const std::string& board, const Account& account, std::int64_t score);
+    // 0 for an account that is not on the board.
+    std::int64_t RankOf(const std::string& board, const Account& account);
+    std::int64_t ScoreOf(const std::string& board, const Account& account);
+    LeaderboardRecord RecordOf(const std::string& board, const Account& account, std::int64_t rank);
+
+    Database& database_;
+    Accounts& accounts_;
+    const Clock& clock_;
+};
+
+}  // namespace torvik::backend

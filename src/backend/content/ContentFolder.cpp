@@ -1,0 +1,70 @@
+#include "backend/content/ContentFolder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "backend/Refusal.h"
+#include "support/Json.h"
+
+namespace torvik::backend {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    const std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("Cannot read " + path.string());
+    std::ostringstream text;
+    text << file.rdbuf();
+    return std::move(text).str();
+}
+
+// The fault is the content's, not the caller's, so it must not pass for a malformed request.
+template <class T>
+T ReadJsonFile(const fs::path& path) {
+    try {
+        return ParseJson(ReadFile(path)).get<T>();
+    } catch (const Json::exception& error) {
+        throw std::runtime_error(path.string() + " is broken: " + error.what());
+    }
+}
+
+// Links are followed first, so that neither ".." nor a link leads out.
+bool IsFileWithin(const fs::path& path, const fs::path& folder) {
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    if (error || !fs::is_regular_file(real)) return false;
+    const fs::path realFolder = fs::canonical(folder);
+    return std::ranges::mismatch(realFolder, real).in1 == realFolder.end();
+}
+
+}  // namespace
+
+Json ContentFolder::RemoteConfig(const std::string& overlay) const {
+    Json values = Json::object();
+    const auto layOver = [&](const fs::path& file) {
+        for (const auto& [key, value] : ReadJsonFile<std::map<std::string, Json>>(file)) {
+            values[key] = value.is_string() ? value.get<std::string>() : DumpJson(value);
+        }
+    };
+    const fs::path folder = root_ / "remote-config";
+    layOver(folder / "defaults.json");
+    if (fs::exists(folder / overlay)) layOver(folder / overlay);
+    return values;
+}
+
+std::string ContentFolder::CloudFile(const std::string& key) const {
+    constexpr std::string_view kStaging = "Staging/";
+    const fs::path cloud = root_ / "cloud";
+    Require(key.find('\0') == std::string::npos, HttpStatus::kNotFound, "There is no such file");
+    if (IsFileWithin(cloud / key, cloud)) return ReadFile(cloud / key);
+    Require(key.starts_with(kStaging), HttpStatus::kNotFound, "There is no such file");
+    return CloudFile("Prod/" + key.substr(kStaging.size()));
+}
+
+std::vector<PuzzleConfig> ContentFolder::Puzzles() const {
+    return ReadJsonFile<std::vector<PuzzleConfig>>(root_ / "server" / "puzzles.json");
+}
+
+}  // namespace torvik::backend

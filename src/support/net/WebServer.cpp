@@ -1,0 +1,204 @@
+#include "support/net/WebServer.h"
+
+#include <sys/resource.h>
+
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <list>
+#include <set>
+
+#include "support/net/WebSocketPipe.h"
+
+namespace torvik {
+namespace {
+
+using namespace net;
+using namespace std::chrono_literals;
+using WireRequest = http::request<http::string_body>;
+
+constexpr std::size_t kMaxConnections = 8192;
+constexpr auto kRequestTimeLimit = 10s;
+constexpr auto kSocketIdleLimit = 30s;
+constexpr auto kTickInterval = 20ms;
+
+// What the connections of one server share.
+struct House {
+    WebService& service;
+    std::set<const SocketPeer*> sockets;
+    std::size_t visits = 0;
+
+    bool IsFull() const { return sockets.size() + visits >= kMaxConnections; }
+
+    void Release(const SocketPeer& socket) {
+        if (sockets.erase(&socket) > 0) service.SocketClosed(socket);
+    }
+};
+
+HttpRequest Unpack(const WireRequest& wire, std::uint16_t port) {
+    const std::string authorization(wire[http::field::authorization]);
+    return {.port = port,
+            .target = std::string(wire.target()),
+            .body = wire.body(),
+            .key = std::string(wire[kKeyHeader]),
+            .token = authorization.starts_with(kBearer) ? authorization.substr(kBearer.size()) : "",
+            .locale = std::string(wire[http::field::accept_language])};
+}
+
+class ServerSocket final : public WebSocketPipe, public SocketPeer {
+public:
+    ServerSocket(const Tcp::socket::executor_type& executor, House& house)
+        : WebSocketPipe(Tcp::socket(executor), kMaxRequestBytes, kSocketIdleLimit),
+house_(house) {}
+
+    void Accept(Tcp::socket socket, const WireRequest& upgrade) {
+        Stream().next_layer() = std::move(socket);
+        Stream().async_accept(upgrade, [this, self = shared_from_this()](ErrorCode error) {
+            error ? OnEnd(error) : Start();
+        });
+    }
+
+    void Send(std::string text) override { Write(std::move(text)); }
+    void Close() override { Finish(); }
+
+private:
+    void OnText(std::string text) override { house_.service.Receive(*this, text); }
+    void OnEnd(ErrorCode) override { house_.Release(*this); }
+
+    House& house_;
+};
+
+// A connection carries one request, or becomes a socket.
+class Visit : public std::enable_shared_from_this<Visit> {
+public:
+    Visit(Tcp::socket socket, std::uint16_t port, House& house)
+        : stream_(std::move(socket)), port_(port), house_(house) { ++house_.visits; }
+    ~Visit() { --house_.visits; }
+
+    void Start() {
+        parser_.body_limit(kMaxRequestBytes);
+        stream_.expires_after(kRequestTimeLimit);
+        http::async_read(stream_, buffer_, parser_,
+                         [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
+    }
+
+private:
+    void OnRead(ErrorCode error) {
+        if (error == http::error::body_limit) return Answer({HttpStatus::kTooLarge});
+        if (error) return Answer({HttpStatus::kBadRequest});
+
+        const HttpRequest request = Unpack(parser_.get(), port_);
+        if (!websocket::is_upgrade(parser_.get())) return Answer(house_.service.Handle(request));
+
+        const auto socket = std::make_shared<ServerSocket>(stream_.get_executor(), house_);
+        HttpReply verdict = house_.service.OpenSocket(request, *socket);
+        if (verdict.status != HttpStatus::kOk) return Answer(std::move(verdict));
+        house_.sockets.insert(socket.get());
+        socket->Accept(stream_.release_socket(), parser_.get());
+    }
+
+    void Answer(HttpReply reply) {
+        response_.result(static_cast<unsigned>(reply.status));
+        response_.set(http::field::content_type,
+                      reply.body.starts_with('{') ? "application/json" : "text/plain; charset=utf-8");
+        response_.keep_alive(false);
+        response_.body() = std::move(reply.body);
+        response_.prepare_payload();
+        http::async_write(stream_, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
+            self->stream_.socket().shutdown(Tcp::socket::shutdown_send, error);
+            self->Drain();
+        });
+    }
+
+    // Closing on unread bytes would reset the connection, and the caller might lose the answer.
+    void Drain() {
+        stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (!error) self->Drain();
+        });
+    }
+
+    beast::tcp_stream stream_;
+    std::uint16_t port_;
+    House& house_;
+    beast::flat_buffer buffer_;
+    http::request_parser<http::string_body> parser_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+class WebServer::Loop {
+public:
+    Loop(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports)
+        : house_{service} {
+        const asio::ip::address ip = Tcp::resolver(io_).resolve(address, "")->endpoint().address();
+        for (const std::uint16_t port : ports) Accept(acceptors_.emplace_back(io_, Tcp::endpoint(ip, port)), port);
+        Tick();
+    }
+
+    ~Loop() {
+        while (!house_.sockets.empty()) house_.Release(**house_.sockets.begin());
+    }
+
+    void Run() { io_.run(); }
+    void Stop() { io_.stop(); }
+
+    void StopOnSignal() {
+        signals_.add(SIGINT);
+        signals_.add(SIGTERM);
+        signals_.async_wait([this](ErrorCode, int) { Stop(); });
+    }
+
+private:
+    void Accept(Tcp::acceptor& acceptor, std::uint16_t port) {
+        acceptor.async_accept([this, &acceptor, port](ErrorCode error, Tcp::socket socket) {
+            // Most likely out of descriptors: trying again at once would spin.
+            if (error) return resting_.push_back([this, &acceptor, port] { Accept(acceptor, port); });
+            if (!house_.IsFull()) {
+                std::make_shared<Visit>(std::move(socket), port, house_)->Start();
+            }
+            Accept(acceptor, port);
+        });
+    }
+
+    void Tick() {
+        ticker_.expires_after(kTickInterval);
+        ticker_.async_wait([this](ErrorCode) {
+            house_.service.Tick();
+            for (const auto& resume : std::exchange(resting_, {})) resume();
+            Tick();
+        });
+    }
+
+    House house_;
+    asio::io_context io_{1};
+    asio::steady_timer ticker_{io_};
+    asio::signal_set signals_{io_};
+    std::list<Tcp::acceptor> acceptors_;
+    std::vector<std::function<void()>> resting_;
+};
+
+WebServer::WebServer(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports)
+    : loop_(std::make_unique<Loop>(service, address, ports)) {}
+
+WebServer::~WebServer() = default;
+
+void WebServer::Run() {
+    loop_->Run();
+}
+
+void WebServer::Stop() {
+    loop_->Stop();
+}
+
+void WebServer::StopOnSignal() {
+    loop_->StopOnSignal();
+}
+
+void RaiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace torvik

@@ -1,0 +1,35 @@
+// Puts a WebService behind real HTTP and WebSocket, on one thread. The size of a request, the time it may take,
+// a socket's silence and backlog, and the number of connections are all bounded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/net/WebService.h"
+
+namespace torvik {
+
+class WebServer {
+public:
+    // Listens at once. Throws when the address is not this machine's or a port is taken.
+    WebServer(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports);
+    ~WebServer();
+
+    // Serves until it is stopped.
+    void Run();
+    // May be called from any thread.
+    void Stop();
+    // Makes an interrupt or a termination signal stop it.
+    void StopOnSignal();
+
+private:
+    class Loop;
+    std::unique_ptr<Loop> loop_;
+};
+
+// Lets the process open as many connections as the system allows it, rather than the customary 1,024.
+void RaiseOpenFileLimit();
+
+}  // namespace torvik

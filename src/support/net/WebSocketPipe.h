@@ -1,0 +1,107 @@
+// An open WebSocket, the same at both ends: reads until it ends, and writes in order. Only for the two source
+// files beside it, since Beast is slow to compile.
+#pragma once
+
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace torvik::net {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using Tcp = asio::ip::tcp;
+using ErrorCode = beast::error_code;
+
+inline constexpr const char* kKeyHeader = "X-Server-Key";
+inline constexpr std::string_view kBearer = "Bearer ";
+
+class WebSocketPipe : public std::enable_shared_from_this<WebSocketPipe> {
+public:
+    virtual ~WebSocketPipe() = default;
+
+    void Write(std::string text) {
+        if (isClosing_) return;
+        backlog_ += text.size();
+        // The other end has stopped reading.
+        if (backlog_ > kMaxBacklog) return Drop();
+        outbox_.push_back(std::move(text));
+        Flush();
+    }
+
+    // Says goodbye once everything is written.
+    void Finish() {
+        isClosing_ = true;
+        Flush();
+    }
+
+protected:
+    // A silent socket is pinged after half of `idleLimit`, and dropped after all of it.
+    WebSocketPipe(Tcp::socket socket, std::size_t maxMessage, std::chrono::seconds idleLimit)
+        : stream_(std::move(socket)) {
+        stream_.read_message_max(maxMessage);
+        stream_.set_option(websocket::stream_base::timeout{std::chrono::seconds(30), idleLimit, true});
+    }
+
+    virtual void OnText(std::string text) = 0;
+    virtual void OnEnd(ErrorCode error) = 0;
+
+    websocket::stream<Tcp::socket, false>& Stream() { return stream_; }
+
+    // To be called when the handshake is done.
+    void Start() {
+        ErrorCode ignored;
+        stream_.next_layer().set_option(Tcp::no_delay(true), ignored);
+        isWriting_ = false;
+        Flush();
+        Read();
+    }
+
+    void Drop() {
+        isClosing_ = true;
+        ErrorCode ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+private:
+    static constexpr std::size_t kMaxBacklog = 1 << 20;
+
+    void Read() {
+        stream_.async_read(inbox_, [this, self = shared_from_this()](ErrorCode error, std::size_t) {
+            if (error) return OnEnd(error);
+            OnText(beast::buffers_to_string(inbox_.data()));
+            inbox_.clear();
+            Read();
+        });
+    }
+
+    void Flush() {
+        if (isWriting_ || (outbox_.empty() && !isClosing_)) return;
+        isWriting_ = true;
+        if (outbox_.empty()) {
+            return stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
+        }
+        stream_.async_write(asio::buffer(outbox_.front()),
+                            [this, self = shared_from_this()](ErrorCode error, std::size_t) {
+                                if (error) return Drop();
+                                backlog_ -= outbox_.front().size();
+                                outbox_.pop_front();
+                                isWriting_ = false;
+                                Flush();
+                            });
+    }
+
+    websocket::stream<Tcp::socket, false> stream_;
+    beast::flat_buffer inbox_;
+    std::deque<std::string> outbox_;
+    std::size_t backlog_ = 0;
+    bool isWriting_ = true;  // the handshake counts as a write
+    bool isClosing_ = false;
+};
+
+}  // namespace torvik::net
