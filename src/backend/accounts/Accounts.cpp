@@ -10,19 +10,13 @@
 #include "backend/accounts/Week.h"
 #include "backend/protocol/Leagues.h"
 #include "support/Json.h"
+#include "support/Text.h"
 #include "support/Utf8.h"
 
 namespace torvik::backend {
 namespace {
 
 constexpr std::string_view kGivenNamePrefix = "PLYR";
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
 
 bool IsPrintable(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -34,24 +28,27 @@ bool IsPrintable(std::string_view text) {
 
 bool IsAllowedName(std::string_view name) {
     const std::size_t length = utf8::Length(name);
-    const bool isBlank = name.find_first_not_of(' ') == std::string_view::npos;
+    const bool isBlank = text::Trim(name).empty();
     return length >= 4 && length <= 9 && IsPrintable(name) && !isBlank && !name.starts_with(kGivenNamePrefix);
 }
 
 bool IsWithinBounds(const SelfMetaData& metadata) {
     constexpr std::size_t kMaxTextBytes = 32;
     constexpr int kMaxArena = 999;
-    const auto isShort = [](const std::string& text) { return text.size() <= kMaxTextBytes && IsPrintable(text); };
-    const int lowest = std::min({metadata.economy.coin, metadata.economy.trophy, metadata.inventory.hint,
-                                 metadata.inventory.retry, metadata.inventory.extraTime, metadata.progress.arena});
+    const auto isShort = [](const std::string& text) {
+        return text.size() <= kMaxTextBytes && IsPrintable(text);
+    };
+    const int lowest =
+        std::min({metadata.economy.coin, metadata.economy.trophy, metadata.inventory.hint,
+                  metadata.inventory.retry, metadata.inventory.extraTime, metadata.progress.arena});
     return isShort(metadata.profile.dp) && isShort(metadata.profile.country) && lowest >= -1 &&
            metadata.progress.arena <= kMaxArena;
 }
 
 template <class Value>
 std::optional<Account> FindBy(Database& database, const char* column, const Value& value) {
-    const std::string sql =
-        fmt::format("SELECT number, id, username, metadata, league, week FROM accounts, state WHERE {} = ?", column);
+    const std::string sql = fmt::format(
+        "SELECT number, id, username, metadata, league, week FROM accounts, state WHERE {} = ?", column);
     SQLite::Statement row = database.Query(sql.c_str(), value);
     if (!row.executeStep()) return std::nullopt;
 
@@ -81,8 +78,8 @@ Account Accounts::ForDevice(const std::string& deviceId) {
     // An empty avatar tells the game to keep the one it has.
     const SelfMetaData metadata{.profile = {}};
     const std::string id = chance_.Hex(16);
-    database_.Run("INSERT INTO accounts(id, device_hash, username, metadata) VALUES(?, ?, ?, ?)", id, deviceHash,
-                  FreshName(), DumpJson(metadata));
+    database_.Run("INSERT INTO accounts(id, device_hash, username, metadata) VALUES(?, ?, ?, ?)", id,
+                  deviceHash, FreshName(), DumpJson(metadata));
     return FindById(id).value();
 }
 
@@ -106,13 +103,13 @@ std::optional<Account> Accounts::FindById(const std::string& id) {
 }
 
 std::optional<Account> Accounts::FindByName(const std::string& username) {
-    return FindBy(database_, "username", UpperCase(username));
+    return FindBy(database_, "username", text::ToUpper(username));
 }
 
 bool Accounts::Rename(const Account& account, const std::string& username) {
-    const std::string name = UpperCase(username);
-    return IsAllowedName(name) &&
-           database_.Run("UPDATE OR IGNORE accounts SET username = ? WHERE number = ?", name, account.number) > 0;
+    const std::string name = text::ToUpper(username);
+    return IsAllowedName(name) && database_.Run("UPDATE OR IGNORE accounts SET username = ? WHERE number = ?",
+                                                name, account.number) > 0;
 }
 
 void Accounts::SetMetadata(const Account& account, const SelfMetaData& metadata) {

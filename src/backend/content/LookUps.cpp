@@ -2,28 +2,19 @@
 
 #include <date/date.h>
 
-#include <fstream>
+#include <algorithm>
 
+#include "support/Countries.h"
 #include "support/Json.h"
 
 namespace torvik::backend {
 namespace {
 
-// Empty on a system without the iso-codes package.
-Json LoadCountries() {
-    std::ifstream file("/usr/share/iso-codes/json/iso_3166-1.json");
-    const Json table = Json::parse(file, nullptr, false);
-    return table.is_object() ? table.value("3166-1", Json::array()) : Json::array();
-}
-
-Json FindCountry(std::string_view locale) {
+Country FindCountry(std::string_view locale) {
     const std::size_t separator = locale.find_first_of("_-");
-    if (separator == std::string_view::npos) return Json::object();
-    static const Json countries = LoadCountries();
-    for (const Json& country : countries) {
-        if (country.value("alpha_2", "") == locale.substr(separator + 1, 2)) return country;
-    }
-    return Json::object();
+    if (separator == std::string_view::npos) return {};
+    const auto found = std::ranges::find(AllCountries(), locale.substr(separator + 1, 2), &Country::alpha2);
+    return found == AllCountries().end() ? Country{} : *found;
 }
 
 }  // namespace
@@ -37,10 +28,8 @@ Json CurrentTime(const Clock& clock) {
 }
 
 Json CountryOfLocale(std::string_view locale) {
-    const Json country = FindCountry(locale);
-    return {{"country", country.value("alpha_2", "")},
-            {"country_name", country.value("name", "")},
-            {"country_code_iso3", country.value("alpha_3", "")}};
+    const Country country = FindCountry(locale);
+    return {{"country", country.alpha2}, {"country_code_iso3", country.alpha3}};
 }
 
 }  // namespace torvik::backend

@@ -2,6 +2,7 @@
 // pass over the realtime socket. docs/backend.md describes them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ namespace Port {
 inline constexpr std::uint16_t kGame = 7434;
 inline constexpr std::uint16_t kLookUp = 4000;  // time and country
 inline constexpr std::uint16_t kChess = 3000;
+inline constexpr std::array kAll{kGame, kLookUp, kChess};
 }  // namespace Port
 
 // On the game port.

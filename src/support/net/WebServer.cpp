@@ -47,14 +47,12 @@ HttpRequest Unpack(const WireRequest& wire, std::uint16_t port) {
 class ServerSocket final : public WebSocketPipe, public SocketPeer {
 public:
     ServerSocket(const Tcp::socket::executor_type& executor, House& house)
-        : WebSocketPipe(Tcp::socket(executor), kMaxRequestBytes, kSocketIdleLimit),
-house_(house) {}
+        : WebSocketPipe(Tcp::socket(executor), kMaxRequestBytes, kSocketIdleLimit), house_(house) {}
 
     void Accept(Tcp::socket socket, const WireRequest& upgrade) {
         Stream().next_layer() = std::move(socket);
-        Stream().async_accept(upgrade, [this, self = shared_from_this()](ErrorCode error) {
-            error ? OnEnd(error) : Start();
-        });
+        Stream().async_accept(
+            upgrade, [this, self = shared_from_this()](ErrorCode error) { error ? OnEnd(error) : Start(); });
     }
 
     void Send(std::string text) override { Write(std::move(text)); }
@@ -71,7 +69,9 @@ private:
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
     Visit(Tcp::socket socket, std::uint16_t port, House& house)
-        : stream_(std::move(socket)), port_(port), house_(house) { ++house_.visits; }
+        : stream_(std::move(socket)), port_(port), house_(house) {
+        ++house_.visits;
+    }
     ~Visit() { --house_.visits; }
 
     void Start() {
@@ -111,9 +111,10 @@ private:
 
     // Closing on unread bytes would reset the connection, and the caller might lose the answer.
     void Drain() {
-        stream_.async_read_some(buffer_.prepare(1024), [self = shared_from_this()](ErrorCode error, std::size_t) {
-            if (!error) self->Drain();
-        });
+        stream_.async_read_some(buffer_.prepare(1024),
+                                [self = shared_from_this()](ErrorCode error, std::size_t) {
+                                    if (!error) self->Drain();
+                                });
     }
 
     beast::tcp_stream stream_;
@@ -128,10 +129,11 @@ private:
 
 class WebServer::Loop {
 public:
-    Loop(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports)
+    Loop(WebService& service, const std::string& address, std::span<const std::uint16_t> ports)
         : house_{service} {
         const asio::ip::address ip = Tcp::resolver(io_).resolve(address, "")->endpoint().address();
-        for (const std::uint16_t port : ports) Accept(acceptors_.emplace_back(io_, Tcp::endpoint(ip, port)), port);
+        for (const std::uint16_t port : ports)
+            Accept(acceptors_.emplace_back(io_, Tcp::endpoint(ip, port)), port);
         Tick();
     }
 
@@ -177,7 +179,7 @@ private:
     std::vector<std::function<void()>> resting_;
 };
 
-WebServer::WebServer(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports)
+WebServer::WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports)
     : loop_(std::make_unique<Loop>(service, address, ports)) {}
 
 WebServer::~WebServer() = default;

@@ -1,11 +1,11 @@
-// Puts a WebService behind real HTTP and WebSocket, on one thread. The size of a request, the time it may take,
-// a socket's silence and backlog, and the number of connections are all bounded.
+// Puts a WebService behind real HTTP and WebSocket, on one thread. The size of a request, the time it may
+// take, a socket's silence and backlog, and the number of connections are all bounded.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "support/net/WebService.h"
 
@@ -14,7 +14,7 @@ namespace torvik {
 class WebServer {
 public:
     // Listens at once. Throws when the address is not this machine's or a port is taken.
-    WebServer(WebService& service, const std::string& address, const std::vector<std::uint16_t>& ports);
+    WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports);
     ~WebServer();
 
     // Serves until it is stopped.

@@ -1,0 +1,69 @@
+// torvik-server: the backend for several players, behind HTTP and a WebSocket.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+
+#include "backend/Backend.h"
+#include "backend/protocol/Api.h"
+#include "platform/Settings.h"
+#include "support/Log.h"
+#include "support/Paths.h"
+#include "support/net/WebServer.h"
+
+namespace {
+
+using namespace torvik;
+namespace fs = std::filesystem;
+
+fs::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "torvik-server";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/torvik-server";
+}
+
+struct Options {
+    std::string address = "127.0.0.1";
+    fs::path data = DefaultDataFolder();
+    fs::path content = ProjectFolder() / "content";
+};
+
+std::string ServerKey(const fs::path& content) {
+    const fs::path own = content / "settings.json";
+    return Settings::Load(fs::exists(own) ? own : ProjectFolder() / "content/settings.json")
+        .servers.serverKey;
+}
+
+void Serve(const Options& options) {
+    RaiseOpenFileLimit();
+    const SystemClock clock;
+    backend::Backend backend({.contentFolder = options.content,
+                              .dataFolder = options.data,
+                              .serverKey = ServerKey(options.content),
+                              .hosting = backend::Hosting::Server},
+                             clock);
+    WebServer server(backend, options.address, backend::Port::kAll);
+    server.StopOnSignal();
+    Log::Info(
+        fmt::format("Listening on {}, ports {}", options.address, fmt::join(backend::Port::kAll, ", ")));
+    server.Run();
+    Log::Info("Stopped");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app("The Torvik server, where several players meet", "torvik-server");
+    app.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 lets the whole network in")
+        ->capture_default_str();
+    app.add_option("--data", options.data, "Where accounts and leaderboards are kept")->capture_default_str();
+    app.add_option("--content", options.content, "The configuration and puzzles to serve")
+        ->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+    Serve(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    Log::Error(std::string("The server cannot run: ") + error.what());
+    return EXIT_FAILURE;
+}
