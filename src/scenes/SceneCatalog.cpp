@@ -1,0 +1,25 @@
+#include "scenes/SceneCatalog.h"
+
+#include "engine/scene/Scenes.h"
+
+namespace torvik::scenes {
+
+void RegisterScenes() {
+    // Start-up.
+
+    // The lobby.
+
+    // Before the battle.
+
+    // The battle.
+
+    // After the battle.
+
+    // The store and the profile.
+
+    // Tutorials and story.
+
+    // Off the player's road.
+}
+
+}  // namespace torvik::scenes

@@ -1,0 +1,54 @@
+#include "scenes/kit/Arenas.h"
+
+#include <array>
+
+#include "scenes/kit/Kit.h"
+
+namespace torvik::scenes {
+namespace {
+
+constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
+
+// clang-format off
+constexpr std::array<ArenaLook, kArenaCount> kArenas{{
+    // sky                         squares                       ground         rock
+    {Hex(0x97FFE9), Hex(0x0FB4E8), Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "⛵", "RKn"},
+    {Hex(0xFFE7A3), Hex(0xF28C38), Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BKp"},
+    {Hex(0xCDF5A6), Hex(0x23976A), Hex(0xF1F8DF), Hex(0x76AB5E), Hex(0x5CC456), Hex(0x94795C), "🍄", "🌲", "🦋", "NQb"},
+    {Hex(0xFFD3C9), Hex(0x14B8C4), Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🐠", "PQr"},
+    {Hex(0xE8F6FF), Hex(0x6C95E6), Hex(0xF6FAFF), Hex(0x8BA9DE), Hex(0xFFFFFF), Hex(0x9CC5F0), "⛄", "🏔️", "❄️", "RKb"},
+    {Hex(0xFFB46B), Hex(0xA52B45), Hex(0xFFECDD), Hex(0xD5775B), Hex(0xFF9A4D), Hex(0x7A5560), "🔥", "🌋", "☄️", "NKr"},
+    {Hex(0xFFE3F1), Hex(0xE56BAE), Hex(0xFFF1F7), Hex(0xDE8FB8), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🕊️", "BQn"},
+    {Hex(0xA9BEDC), Hex(0x3A4A7D), Hex(0xE8EDF6), Hex(0x7C8DB2), Hex(0x9FD0C0), Hex(0x7E88A8), "🛡️", "🏰", "🌩️", "RQr"},
+    {Hex(0x8F7BE8), Hex(0x241C66), Hex(0xEEE9FF), Hex(0x9080D6), Hex(0x8FA2FF), Hex(0x6B5CB0), "🔮", "🏰", "🌙", "NKq"},
+    {Hex(0xFFE58A), Hex(0x8A3FD1), Hex(0xFFF8E1), Hex(0xD2A53F), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
+}};
+// clang-format on
+
+}  // namespace
+
+const ArenaLook& LookOfArena(int index) { return kArenas.at(static_cast<std::size_t>(std::clamp(index, 0, kArenaCount - 1))); }
+
+Box ArenaSky(int index) { return {.top = LookOfArena(index).skyTop, .bottom = LookOfArena(index).skyBottom}; }
+
+Node& AddArenaPicture(Node& parent, int index, float width) {
+    const ArenaLook& look = LookOfArena(index);
+    Node& picture = parent.AddChild("arenaPicture").SetSize(width, width * 0.9F);
+    // In shares of the width, from the picture's centre.
+    const auto put = [&](Sprite sprite, Vec2 center, float size, Color tint = kWhite) {
+        Image& image = AddIcon(picture, std::move(sprite), size * width);
+        image.SetColor(tint);
+        image.GetNode().Place(anchor::kCenter, center * width);
+    };
+    put(Drawing{"island-rock"}, {0, -0.2F}, 1, look.rock);
+    put(Drawing{"island-ground"}, {0, -0.2F}, 1, look.ground);
+    put(Emoji{std::string(look.skyProp)}, {0.33F, 0.33F}, 0.15F);
+    put(Emoji{std::string(look.leftProp)}, {-0.35F, 0.02F}, 0.24F);
+    put(Emoji{std::string(look.rightProp)}, {0.33F, 0.05F}, 0.29F);
+    put(icon::ChessPiece(look.pieces[0]), {-0.2F, 0.02F}, 0.4F);
+    put(icon::ChessPiece(look.pieces[1]), {0, 0.09F}, 0.58F);
+    put(icon::ChessPiece(look.pieces[2]), {0.2F, -0.01F}, 0.4F);
+    return picture;
+}
+
+}  // namespace torvik::scenes

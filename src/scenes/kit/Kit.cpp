@@ -1,0 +1,106 @@
+// Frames, texts, pictures, bars and dialogs.
+#include "scenes/kit/Kit.h"
+
+#include "engine/scene/Screen.h"
+#include "scenes/kit/Motion.h"
+
+namespace torvik::scenes {
+namespace {
+
+constexpr float kBarRim = 6;
+
+Node& AddTrack(Node& parent, float height) { return AddPanel(parent, surface::kPill).SetHeight(height); }
+
+}  // namespace
+
+Image& AddBackdrop(Node& parent, Color top, Color bottom) {
+    return parent.AddChild("backdrop").Fill().BlockPointer().Add<Image>(Box{.top = top, .bottom = bottom});
+}
+
+Node& AddPage(Node& root, Insets padding) {
+    const float unsafeTop = (Screen::PixelSize().y - Screen::SafeArea().max.y) / Screen::PixelsPerUnit();
+    return root.AddChild("page").SetWidth(metrics::kPageWidth).FillHeight(unsafeTop).Pad(padding);
+}
+
+Node& AddPanel(Node& parent, const Box& surface, std::string name) {
+    return parent.AddChild(std::move(name)).Add<Image>(surface).GetNode();
+}
+
+Node& AddSpacer(Node& parent, float share) { return parent.AddChild().Grow(share); }
+
+GameText& AddRibbon(Node& parent, std::string title, Tone tone, const TextStyle& style) {
+    Node& band = AddPanel(parent, surface::Raised(tone, 36), "ribbon").Pad({64, 14, 64, 26});
+    return AddGameText(band, std::move(title), style);
+}
+
+ScrollParts AddScroll(Node& parent, float gap) {
+    Node& node = parent.AddChild("scroll").Grow();
+    Node& content = node.AddChild("content").Column(gap);
+    return {node, content, node.Add<ScrollView>(content)};
+}
+
+Label& AddLabel(Node& parent, std::string text, const TextStyle& style) {
+    return parent.AddChild().Add<Label>(std::move(text), style);
+}
+
+GameText& AddGameText(Node& parent, std::string text, const TextStyle& style) {
+    return AddLabel(parent, std::move(text), style).GetNode().Add<TextTMP>();
+}
+
+Image& AddIcon(Node& parent, Sprite sprite, float size) {
+    return parent.AddChild().SetSize(size, size).Add<Image>(std::move(sprite));
+}
+
+AmountParts AddAmount(Node& parent, Sprite sprite, std::string amount, const TextStyle& style) {
+    Node& row = parent.AddChild().Row(style.size * 0.2F);
+    return {row, AddIcon(row, std::move(sprite), style.size * 1.25F), AddGameText(row, std::move(amount), style)};
+}
+
+AvatarParts AddAvatar(Node& parent, float size, Sprite face, Color tile) {
+    const float rim = std::max(4.0F, size * 0.035F);
+    Node& frame = AddPanel(parent, {.top = palette::kPaper, .radius = size * 0.22F}, "avatar").SetSize(size, size);
+    Image& tileImage = frame.AddChild().Fill(Insets::All(rim)).Add<Image>(Box{.radius = size * 0.22F - rim});
+    tileImage.SetColor(tile);
+    return {frame, tileImage, AddIcon(frame, std::move(face), size * 0.72F)};
+}
+
+GameText& AddTag(Node& parent, std::string text, Tone tone) {
+    Box face = surface::Flat(tone, Box::kRound);
+    face.border = 4;
+    face.borderColor = kWhite;
+    return AddGameText(AddPanel(parent, face, "tag").Pad({20, 5, 20, 7}), std::move(text), font::kSmall.Sized(30));
+}
+
+BarParts AddBar(Node& parent, Tone tone, float height) {
+    Node& track = AddTrack(parent, height);
+    return {track, track.AddChild("fill").Fill(Insets::All(kBarRim)).Add<Image>(surface::Flat(tone, Box::kRound))};
+}
+
+Slider& AddSliderBar(Node& parent, Tone tone, float height) {
+    Node& track = AddTrack(parent, height);
+    Node& groove = track.AddChild().Fill(Insets::All(kBarRim));
+    return track.Add<Slider>(AddPanel(groove, surface::Flat(tone, Box::kRound), "fill"));
+}
+
+TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder, std::size_t characterLimit) {
+    constexpr Box kField{.top = kWhite, .radius = 32, .border = 6, .borderColor = Color::Hex(0x5DB6FF)};
+    Node& field = AddPanel(parent, kField, std::move(name)).SetHeight(124).Pad(Insets::Axes(32, 0));
+    Label& hint = AddLabel(field, std::move(placeholder), font::kOnCard.Colored(palette::kSlate.WithAlpha(0.45F)));
+    Node& line = field.AddChild().Row(4);
+    Label& text = AddLabel(line, "", font::kOnCard.Sized(56));
+    Node& caret = AddPanel(line, {.top = palette::kInk, .radius = 3}).SetSize(5, 64).SetOpacity(0);
+    return field.Add<TextInput>(TextInput::View{text, hint.GetNode(), caret}, characterLimit);
+}
+
+Node& AddShade(Node& parent) { return AddPanel(parent, surface::kShade, "shade").Fill().BlockPointer(); }
+
+DialogParts AddDialog(Node& parent, std::string title, Tone tone, float width) {
+    Node& card = AddPanel(parent, surface::kCard, "card").SetWidth(width).BlockPointer().AlignAcross(Align::Stretch);
+    Node& content = card.AddChild("content").Column(36).Pad({56, 104, 56, 64});
+    GameText& titleText = AddRibbon(card, std::move(title), tone, font::kHeading.Sized(62));
+    Node& header = titleText.GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {}).SetMaxSize({width - 200, 200});
+    PopInWhenShown(card);
+    return {card, header, titleText, content};
+}
+
+}  // namespace torvik::scenes
