@@ -14,18 +14,14 @@ struct TextStyle {
     Align align = Align::Center;
     bool wraps = false;
 
-    constexpr TextStyle Sized(float newSize) const { return With(&TextStyle::size, newSize); }
-    constexpr TextStyle Colored(Color newColor) const { return With(&TextStyle::color, newColor); }
-    constexpr TextStyle Aligned(Align newAlign) const { return With(&TextStyle::align, newAlign); }
-    constexpr TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
-
-private:
-    template <class T>
-    constexpr TextStyle With(T TextStyle::* member, T value) const {
-        TextStyle style = *this;
-        style.*member = value;
-        return style;
+    constexpr TextStyle Sized(float newSize) const { return {newSize, color, weight, outline, align, wraps}; }
+    constexpr TextStyle Colored(Color newColor) const {
+        return {size, newColor, weight, outline, align, wraps};
     }
+    constexpr TextStyle Aligned(Align newAlign) const {
+        return {size, color, weight, outline, newAlign, wraps};
+    }
+    constexpr TextStyle Wrapped() const { return {size, color, weight, outline, align, true}; }
 };
 
 }  // namespace torvik
