@@ -29,7 +29,7 @@ public:
     template <std::derived_from<IPVPBattleController> Match>
     void RegisterGameBattleController(Match& match) {
         onOpponentMove_ = {&match, [&match](bool isCorrect) { match.OnPVPOpponentMove(isCorrect); }};
-        OnControllerRegistered();
+        Run(CatchUpController());
     }
 
     void CheckFriendlyInitData(const std::string& body);
@@ -52,7 +52,7 @@ public:
 
 private:
     void OnCreated() override;
-    void OnControllerRegistered();
+    Task<> CatchUpController();
     void OnSelfMoveMade(const std::string& move);
     void OnMatchRejoined();
 
@@ -67,9 +67,12 @@ private:
     std::optional<BattleInit> currentBattleInitData_;
     std::optional<PuzzleStart> currentPuzzleStartData_;
     std::optional<PuzzleEnd> currentPuzzleEndData_;
+    // An end that came while there was no match to hear it.
+    std::optional<BattleEnd> unheardEnd_;
     Callback<bool> onOpponentMove_;
     bool isP1_ = false;
     bool isPuzzleActive_ = false;
+    bool wasStartUnheard_ = false;
     bool isPvpGameplayOngoing_ = false;
     int lastPuzzleIdx_ = -1;
 };

@@ -47,6 +47,8 @@ public:
     // Looks the opponent up, once a match, and raises OnOpponentFound.
     void UpdateOpp(const std::string& pid);
 
+    // Ends the search for good: a match that is only half joined is left, and later ones are not joined.
+    void SettleForBot();
     // Answers whether a playable battle is in place.
     Task<bool> FetchBattleConfigForPvB();
     static void FillJourneyNodesForNakamaGames(const BattleConfig& config);
@@ -54,6 +56,7 @@ public:
     // Forgets the battle. It does not leave the match on the server: call LeaveMatch first for that.
     void OnGameExit();
     void resetOnResultExit();
+    void ExitToLobby();
 
     void SendMessage(int opCode, const std::string& msg);
     void OnReceivedMatchState(const MatchMessage& message);
@@ -72,11 +75,11 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStarted() override;
     void OnFrame() override;
 
     void HookSocket();
-    Task<> OnMatchmakerMatched(MatchmakerMatched matched);
+    void OnMatchmakerMatched(const MatchmakerMatched& matched);
+    Task<> JoinMatched(std::string matchId);
     void OnMatchPresence(const MatchPresence& presence);
     void Resume(PvpGameMode mode);
     void FindOpponentAmong(const std::vector<std::string>& userIds);
@@ -88,6 +91,7 @@ private:
 
     PvpGameMode pvpGameMode_ = PvpGameMode::NOT_PLAYING;
     float timeSinceLastHeartbeat_ = 0;
+    bool isSearchOver_ = false;
     Routine joining_;
     Routine lookUp_;
     Routine waitForMessageRoutine_;

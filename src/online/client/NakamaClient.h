@@ -85,6 +85,7 @@ private:
     void OnDisconnect();
     Task<> OnReconnect();
 
+    static int CurrentArena();
     Task<> ReadAccount();
     void AnnounceAccount();
     template <class Part>

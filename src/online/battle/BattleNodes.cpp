@@ -1,0 +1,88 @@
+#include "online/battle/BattleNodes.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "match/journey/script/JourneyKeys.h"
+
+namespace torvik {
+namespace {
+
+template <class T>
+std::string Joined(const std::vector<T>& items) {
+    return fmt::format("{}", fmt::join(items, ","));
+}
+
+template <class... Lists>
+bool CoverAllPuzzles(const BattleConfig& config, const Lists&... lists) {
+    return ((lists.size() >= config.puzzles.size()) && ...);
+}
+
+PropertyCollection NodeOf(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
+    PropertyCollection node;
+    for (const auto& [key, value] : entries) node.Add(key, value);
+    return node;
+}
+
+}  // namespace
+
+bool IsPlayable(const BattleConfig& config) {
+    return !config.puzzles.empty() && CoverAllPuzzles(config, config.multipliers, config.baseScore,
+                                                      config.timeBonusScore, config.timeLimits);
+}
+
+bool HasBotChances(const BattleConfig& config) {
+    return CoverAllPuzzles(config, config.botCorrectAnsProb, config.botUsingHintProb,
+                           config.botUsingRetryProb);
+}
+
+PropertyCollection BattleNodeOf(const BattleConfig& config, std::string_view nextNode) {
+    using namespace JourneyKeys;
+    std::vector<std::string> puzzleIds;
+    for (const PuzzleConfig& puzzle : config.puzzles) puzzleIds.push_back(puzzle.puzzleId);
+    return NodeOf({
+        {NodeName, config.battleId},
+        {NodeType, NodeTypes::Torvik},
+        {DefaultNextNode, nextNode},
+        {NextNodeOnWin, nextNode},
+        {NextNodeOnLoss, nextNode},
+        {NextNodeOnDraw, nextNode},
+        {strOpponentType, "AI"},
+        {arrQuestionSymLinks, Joined(puzzleIds)},
+        {arrScoreMultipliers, Joined(config.multipliers)},
+        {arrTimeLimits, Joined(config.timeLimits)},
+        {arrBaseScore, Joined(config.baseScore)},
+        {timeBonusScore, Joined(config.timeBonusScore)},
+        // The bot reads its chances from the configuration itself.
+        {botCorrectAnsProb, ""},
+        {botUsingHintProb, ""},
+        {botUsingRetryProb, ""},
+        {boolPlayFTUEAnimation, "false"},
+        {boolIsOneTime, "false"},
+        {boolPlayIntroSound, "false"},
+        {boolSkipProgressSave, "true"},
+    });
+}
+
+PropertyCollection PuzzleNodeOf(const PuzzleConfig& puzzle) {
+    using namespace JourneyKeys;
+    return NodeOf({
+        {NodeName, puzzle.puzzleId},
+        {NodeType, NodeTypes::ContentPuzzle},
+        {strMode, puzzle.strMode},
+        {DefaultNextNode, puzzle.defaultNextNode},
+        {strBotMove, puzzle.strBotMove},
+        {strStartFen, puzzle.strStartFen},
+        {elo, puzzle.elo},
+        {intMoves, std::to_string(puzzle.intMoves)},
+        {strBot, puzzle.strBot},
+        {objText, puzzle.objText},
+        {strLegalMovesLAN, puzzle.legalMoves},
+        {strCSVWinningMoveLAN, puzzle.winMoves},
+        {strCSVAIResponseMoves, puzzle.aiMoves},
+    });
+}
+
+}  // namespace torvik

@@ -1,0 +1,216 @@
+// Signing in, and the socket's life.
+#include "online/client/NakamaClient.h"
+
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
+#include "core/Logger.h"
+#include "core/saving/PreferenceStore.h"
+#include "economy/InventoryManager.h"
+#include "online/battle/PVPGameManager.h"
+#include "online/profile/ProfileSaver.h"
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "support/Log.h"
+#include "support/Text.h"
+
+namespace torvik::GameNakama {
+namespace {
+
+constexpr const char* m_keyDeviceId = "nakama.deviceId";
+constexpr const char* m_keyAuthToken = "nakama.authToken";
+constexpr const char* m_keyRefreshToken = "nakama.refreshToken";
+
+constexpr const char* kAuthenticatedAfresh = "Nakama :: Restore :: Device Authenticated, username: ";
+
+// A stored session is used as it is only while it has this long to live.
+constexpr std::chrono::days kSessionMargin{1};
+
+}  // namespace
+
+void NakamaClient::OnCreated() {
+    if (DI::di().nakamaClient) return GetNode().Destroy();
+    DI::di().SetNakamaClient(*this);
+
+    if (DI::di().inventoryManager && DI::di().inventoryManager->isReady()) {
+        MakeReady();
+    } else {
+        Arm();
+    }
+    EventsModel::ON_INTERNET_RESTORED.Resubscribe(this, &NakamaClient::OnReconnect);
+    EventsModel::ON_INTERNET_LOST.Resubscribe(this, &NakamaClient::OnDisconnect);
+}
+
+void NakamaClient::OnFrame() {
+    if (socket_) socket_->Poll();
+}
+
+GameServerClient& NakamaClient::client() const {
+    return *Platform::Current().gameServer;
+}
+
+RealtimeSocket& NakamaClient::socket() const {
+    if (!socket_) throw ServiceError(0, "There is no socket yet");
+    return *socket_;
+}
+
+const Session& NakamaClient::session() const {
+    if (!session_) throw ServiceError(0, "The device has not signed in");
+    return *session_;
+}
+
+std::string NakamaClient::selfUsername() const {
+    return text::ToLower(selfAccount_.value().username);
+}
+
+std::string NakamaClient::selfUsernameFailsafe() const {
+    if (isReady_) return selfUsername();
+    const std::string saved = ProfileSaver::username();
+    return saved.empty() ? "you" : saved;
+}
+
+std::string NakamaClient::GetDeviceId() {
+    if (text::Trim(deviceId_).empty()) deviceId_ = Platform::Current().device->uniqueIdentifier;
+    return deviceId_;
+}
+
+void NakamaClient::Arm() {
+    EventsModel::INVENTORY_READY.Resubscribe(this, &NakamaClient::MakeReady);
+}
+
+void NakamaClient::MakeReady() {
+    if (signIn_.IsRunning()) return;
+    isReady_ = false;
+    if (!ExtraUtils::IsNetworkConnected()) {
+        Arm();
+        Logger::PrintWarning("ERROR :: Nakama :: MakeReady :: No internet connection");
+        return;
+    }
+    signIn_ = Run(SignIn());
+}
+
+Task<> NakamaClient::SignIn() {
+    try {
+        BuildSocket();
+        authToken_ = PreferenceStore::GetString(m_keyAuthToken);
+        refreshToken_ = PreferenceStore::GetString(m_keyRefreshToken);
+        deviceId_ = PreferenceStore::GetString(m_keyDeviceId);
+        GetDeviceId();
+
+        co_await GetAuthToken();
+        co_await OpenAccount();
+
+        PreferenceStore::SetString(m_keyAuthToken, authToken_);
+        PreferenceStore::SetString(m_keyRefreshToken, refreshToken_);
+        PreferenceStore::SetString(m_keyDeviceId, deviceId_);
+
+        isReady_ = true;
+        Logger::PrintFlowLog("Prerequisite :: Firing NAKAMA_READY");
+        EventsModel::NAKAMA_READY.Raise();
+        Log::Info("SOCKET :: Internal :: Connection established");
+        co_await socket().UpdateStatus("Online");
+    } catch (const std::exception& error) {
+        Arm();
+        Logger::PrintWarning(std::string("ERROR :: Nakama :: MakeReady :: while creating socket :: ") +
+                             error.what());
+        EventsModel::SHOW_NO_INTERNET_POPUP.Raise();
+    }
+}
+
+void NakamaClient::BuildSocket() {
+    socket_ = client().NewSocket();
+    socket_->on.connected = [] { Log::Info("SOCKET :: Internal :: Socket connected"); };
+    socket_->on.closed = [] { Log::Info("SOCKET :: Internal :: Socket closed"); };
+    socket_->on.error = [](const std::string& message) {
+        Log::Info("SOCKET :: Internal :: Socket error :: " + message);
+    };
+}
+
+Task<> NakamaClient::GetAuthToken() {
+    if (text::Trim(authToken_).empty()) {
+        co_return co_await AuthenticateDevice("Nakama :: Restore :: using authToken :: username: ");
+    }
+    const Session stored = client().RestoreSession(authToken_, refreshToken_);
+    if (!stored.HasExpired(Platform::Current().clock->Now() + kSessionMargin)) {
+        UseSession(stored);
+        Log::Info("Nakama :: Restore :: using session :: username: " + stored.username);
+        co_return;
+    }
+    try {
+        UseSession(co_await client().RefreshSession(stored));
+        Log::Info("Nakama :: Restore :: Session Refreshed, username: " + session_->username);
+        co_return;
+    } catch (const ServiceError& error) {
+        if (!error.IsErrorReply()) throw;
+    }
+    co_await AuthenticateDevice(kAuthenticatedAfresh);
+}
+
+Task<> NakamaClient::AuthenticateDevice(const char* logLine) {
+    UseSession(co_await client().AuthenticateDevice(deviceId_));
+    Log::Info(logLine + session_->username);
+}
+
+void NakamaClient::UseSession(Session session) {
+    authToken_ = session.authToken;
+    refreshToken_ = session.refreshToken;
+    session_ = std::move(session);
+}
+
+Task<> NakamaClient::OpenAccount() {
+    co_await Connect();
+    // Whatever could not be sent before is for the wallet to settle against the server's own copy.
+    confirmedRevision_ = revision_;
+    // Without an account there is no game, so the first read must succeed.
+    co_await (selfAccount_ ? FetchAccount() : ReadAccount());
+}
+
+// A session can look valid and yet be unknown to the server, which may have been replaced or lost its data.
+Task<> NakamaClient::Connect() {
+    for (bool isFresh = false;; isFresh = true) {
+        try {
+            co_await socket().Connect(session());
+            co_return;
+        } catch (const ServiceError& error) {
+            if (isFresh || !error.IsUnauthorized()) {
+                Log::Error(std::string("Nakama :: Error connecting to nakama. err: ") + error.what());
+                throw;
+            }
+        }
+        co_await AuthenticateDevice(kAuthenticatedAfresh);
+    }
+}
+
+Task<> NakamaClient::Reconnect() {
+    co_await Connect();
+    co_await socket().UpdateStatus("Online");
+}
+
+void NakamaClient::OnDisconnect() {
+    if (socket_) socket_->Close();
+    Log::Info("SOCKET :: OnDisconnect :: closed");
+}
+
+Task<> NakamaClient::OnReconnect() {
+    if (!session_ || !socket_) co_return;
+    try {
+        co_await Reconnect();
+    } catch (const ServiceError& error) {
+        Log::Warning(std::string("SOCKET :: OnReconnect :: ") + error.what());
+        co_return;
+    }
+    Log::Info("SOCKET :: OnReconnect :: socket reconnected");
+
+    const Ref<PVPGameManager> battle = DI::di().pvpGameManager;
+    if (!battle || !battle->currentMatch) co_return;
+    try {
+        const JoinedMatch match = co_await socket().JoinMatch(battle->MatchId());
+        Log::Info("SOCKET :: OnReconnect :: re-joined match :: " + match.id);
+        EventsModel::ON_MATCH_REJOINED.Raise();
+    } catch (const ServiceError& error) {
+        Log::Info(std::string("ERROR :: OnReconnect :: kicking out to lobby :: ") + error.what());
+        battle->ExitToLobby();
+    }
+}
+
+}  // namespace torvik::GameNakama
