@@ -29,6 +29,9 @@ public:
     virtual void JustHide();
     virtual void Show(Action onCloseListener);
 
+    // Whether it stays open when the scene beneath it is replaced. Most popups are about their scene.
+    virtual bool OutlivesScene() const { return false; }
+
     // An equal listener is held once.
     void ListenClose(Action listener);
 

@@ -1,5 +1,7 @@
 // The popup router. It answers ShowPopup, SHOW_OVERLAP_POPUP and CLOSE_POPUP: a popup is configured at once
 // and shown a frame later, if the one on screen gives way. Requests are never queued.
+//
+// One router serves every scene. When a scene is replaced its popups go with it, unheard by their listeners.
 #pragma once
 
 #include <map>
@@ -15,7 +17,7 @@ public:
 
     struct View {
         std::map<Type, Ref<Popup>> popups;
-        // Behind the popups, active while one is open.
+        // A sibling of the popups' nodes, active while one is open.
         Ref<Node> touchBlocker;
     };
 
@@ -34,6 +36,8 @@ private:
     bool OverLapCheck(const Popup& requested);
     void DisplayPopup(Popup& popup, bool overlappable);
     void OnCurrentPopupClosed();
+    void OnSceneLoaded(const std::string& scene);
+    void BecomeIdle();
 
     View view_;
     Ref<Popup> currentPopup_;

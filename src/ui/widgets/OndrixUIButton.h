@@ -1,0 +1,15 @@
+// Makes the Button of its node play the click sound.
+#pragma once
+
+#include "engine/input/Button.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+
+class OndrixUIButton final : public Component {
+    void OnStarted() override {
+        GetNode().Get<Button>()->onClickInScene.Subscribe(this, &OndrixUtils::PlayDefaultButtonClickSound);
+    }
+};
+
+}  // namespace torvik
