@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "companions/results/MatchStatsData.h"
 #include "economy/CostDetails.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "economy/wallet/Counter.h"
@@ -61,6 +62,7 @@ public:
     BaseCombinedEconomyModel GetCurrentMilestoneReward() const;
     BaseCombinedEconomyModel IdealBoosterBalanceForBattle() const;
     bool CheckEnoughBoosterForBattle() const;
+    BaseCombinedEconomyModel GetBattleReward(MatchStatsData::Outcome winStatus);
 
     // Boosters. `boosterCount` is how many of that kind were already used in this match.
     CostDetails GetBoosterCost(InvType boosterType, int boosterCount) const;

@@ -5,16 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "core/config/ServerFileInfoModel.h"
 #include "engine/base/Object.h"
 #include "support/JsonFwd.h"
 
 namespace torvik {
-
-struct ServerFileInfoModel {
-    std::string version;
-    std::string date;
-};
-TORVIK_JSON_RECORD(ServerFileInfoModel);
 
 // Battle numbers count from 1, and windows include both ends.
 struct FeatureSwitchModel {

@@ -1,10 +1,11 @@
 #include "economy/config/ServerEconomyModel.h"
 
+#include <algorithm>
+
 #include "support/Json.h"
 
 namespace torvik::Economy::Server {
 
-TORVIK_JSON_FIELDS(ServerFileInfoModel, version, date);
 TORVIK_JSON_FIELDS(ArenaRewardsModel, win, lose, draw);
 TORVIK_JSON_FIELDS(ResultsAdModel, win, draw, lose);
 TORVIK_JSON_FIELDS(BigMilestonesModel, id, unlockNeeds, unlockRewards, arenaRewards, entryFee, oocEntreeAd,
@@ -28,6 +29,32 @@ void ServerEconomyModel::PostInit() {
     for (const BigMilestonesModel& arena : bigMilestones) bigMilestoneMap_.Add(arena.id, arena);
     subMilestoneMap_ = {};
     for (const SubMilestonesModel& milestone : subMilestones) subMilestoneMap_.Add(milestone.id, milestone);
+}
+
+void RequirePlayable(const ServerEconomyModel& economy) {
+    if (economy.bigMilestones.empty()) throw BrokenConfiguration("There is no arena");
+    for (const auto* prices : {&economy.hintCostConfig, &economy.retryCostConfig, &economy.extraTimeCostConfig}) {
+        for (const BigMilestonesModel& arena : economy.bigMilestones) {
+            const PriceList* list = prices->Find(arena.id);
+            if (!list || list->empty()) throw BrokenConfiguration("A booster has no price in " + arena.id);
+        }
+    }
+}
+
+void RequireSameLadder(const ServerEconomyModel& economy, const ServerMilestoneModel& ladder) {
+    if (!std::ranges::equal(economy.bigMilestones, ladder.milestones, {}, &BigMilestonesModel::id,
+                            &MilestonesModel::id)) {
+        throw BrokenConfiguration("The arenas are not those of the economy file");
+    }
+    KeyedMap<bool> seen;
+    for (const MilestonesModel& arena : ladder.milestones) {
+        seen.Add(arena.id, true);
+        for (const std::string& id : arena.sm) {
+            seen.Add(id, true);
+            if (economy.subMilestoneMap().Find(id)) continue;
+            throw BrokenConfiguration("Sub milestone data not found !, Please verify data is correct");
+        }
+    }
 }
 
 }  // namespace torvik::Economy::Server

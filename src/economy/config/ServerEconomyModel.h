@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/config/ServerFileInfoModel.h"
 #include "economy/config/KeyedMap.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 
@@ -14,11 +15,6 @@ namespace torvik::Economy::Server {
 // A value for each arena, by the arena's id.
 template <class T>
 using PerArena = KeyedMap<T>;
-
-struct ServerFileInfoModel {
-    std::string version;
-    std::string date;
-};
 
 struct ArenaRewardsModel {
     BaseCombinedEconomyModel win;
@@ -148,8 +144,11 @@ struct ServerMilestoneModel {
     std::vector<MilestonesModel> milestones;
 };
 
-TORVIK_JSON_RECORD(BigMilestonesModel);
-TORVIK_JSON_RECORD(SubMilestonesModel);
+// Both throw BrokenConfiguration. The first for an economy in which no battle could be played, the second for
+// two files that do not describe the same ladder.
+void RequirePlayable(const ServerEconomyModel& economy);
+void RequireSameLadder(const ServerEconomyModel& economy, const ServerMilestoneModel& ladder);
+
 TORVIK_JSON_RECORD(ServerEconomyModel);
 TORVIK_JSON_RECORD(ServerMilestoneModel);
 

@@ -16,31 +16,37 @@ public:
     int total() const;
 
     // A change with `updateView` also commits whatever was pending.
-    void Add(int toAdd, bool updateView, bool playAnim);
-    void SetTo(int toValue, bool updateView, bool playAnim);
+    void Add(int toAdd, bool updateView, bool playAnim) { Change(toAdd, updateView, playAnim, News::Yes); }
+    void SetTo(int toValue, bool updateView, bool playAnim) { Set(toValue, updateView, playAnim, News::Yes); }
     // Commits what is pending, animated.
     void UpdateInView();
     // Takes a total that was saved, seeded or kept by the account, and so is no news to the account.
-    void Restore(int toValue);
+    void Restore(int toValue) { Set(toValue, true, false, News::No); }
+    // Restores the first of the two that is not -1.
+    void RestoreOrSeed(int saved, int seed) { Restore(saved == -1 ? seed : saved); }
+    // Restores the account's total, if it has one and it differs.
+    void Adopt(int onAccount);
 
 protected:
     virtual std::string_view GetId() const = 0;
     virtual void FireToUpdateView(int toValue, int fromValue, bool playAnim) const = 0;
     virtual void SaveToProgress() const = 0;
     // What differs between the wallet and the booster stock.
-    virtual void Log(std::string_view message) const = 0;
+    virtual void Trace(std::string_view message) const = 0;
     virtual void OnSaved() const = 0;
 
 private:
-    void Apply(int toAdd, bool updateView, bool playAnim);
-    int PrepareToSet(int toValue);
+    enum class News { Yes, No };
+
+    void Change(int toAdd, bool updateView, bool playAnim, News news);
+    void Set(int toValue, bool updateView, bool playAnim, News news);
 
     int value_ = 0;
     int pending_ = 0;
 };
 
 class EconomyModelFactory : public Counter {
-    void Log(std::string_view message) const override;
+    void Trace(std::string_view message) const override;
     void OnSaved() const override;
 };
 
@@ -59,7 +65,7 @@ class TrophyModel final : public EconomyModelFactory {
 namespace Inventory {
 
 class InventoryModelFactory : public Counter {
-    void Log(std::string_view message) const override;
+    void Trace(std::string_view message) const override;
     void OnSaved() const override;
 };
 

@@ -1,8 +1,7 @@
-// Remembers, across restarts and for each account, whether this device holds changes to the wallet or the
-// booster stock that the account has not received. While it does, the device's totals win at sign-in.
+// Sends the wallet and the booster stock to the account, and remembers, across restarts and for each account,
+// whether this device holds changes that the account has not received. While it does, the device's totals win
+// at sign-in.
 #pragma once
-
-#include <string_view>
 
 namespace torvik {
 
@@ -11,9 +10,15 @@ struct SelfMetaData;
 namespace WalletSync {
 
 void NoteChange();
-// Told whenever the server is known to hold `record`.
-void NoteReceived(std::string_view userId, const SelfMetaData& record);
-bool HasUnsentChanges(std::string_view userId);
+
+// Both do nothing while signed out.
+void PushWallet();
+void PushStock();
+
+// Null while signed out.
+const SelfMetaData* AccountRecord();
+// Only while signed in.
+bool HasUnsentChanges();
 
 }  // namespace WalletSync
 }  // namespace torvik

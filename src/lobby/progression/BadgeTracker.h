@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/util/DataPair.h"
+#include "core/util/Containers.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "lobby/progression/ProgressionItem.h"
 #include "lobby/progression/TrophyLadder.h"

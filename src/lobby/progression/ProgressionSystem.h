@@ -1,6 +1,7 @@
 // Keeps the player's place on the ladder in step with their trophies, and queues one reward for each
 // milestone reached for the first time. It also keeps the place that was shown last, so that a widget can
-// draw that, animate to the present, and call OnViewUpdated: each change is shown once.
+// draw that, animate to the present, and call OnViewUpdated: each change is shown once. While it is
+// switched off it stands still.
 #pragma once
 
 #include <deque>
@@ -47,8 +48,6 @@ public:
     ProgressionItem GetNextPendingReward();
     // The progress at which the last reward was handed out.
     DataPair<int, int> highestProgress() const { return highestProgress_; }
-    // Its reward has been handed out.
-    bool IsRewarded(const ProgressionItem& item) const;
 
 private:
     struct Place {
@@ -59,9 +58,11 @@ private:
     };
 
     void OnCreated() override;
+    void OnEnabled() override;
     void SetUp();
     void Reevaluate();
     void QueueRewardIfNew();
+    void RaiseHighestProgress(MilestoneType rewarded);
     void ProcessPendingRewards();
     void WatchUnlockDate();
     void LoadProgress();

@@ -1,0 +1,26 @@
+// The result screen's bar: it plays the battle's change of trophies, and hands out the reward of a milestone
+// reached by it. The reward is shown by the IRewardProcessView on the same node.
+#pragma once
+
+#include "lobby/progression/widgets/ProgressWidget.h"
+
+namespace torvik {
+
+class MiniProgressionView final : public ProgressWidget {
+public:
+    MiniProgressionView(Bar bar, Ref<Node> container)
+        : ProgressWidget(std::move(bar)), container_(std::move(container)) {}
+
+    // Shows the progress as it was before the battle; ProcessUpdate then plays the change.
+    void Activate();
+    void Deactivate() { container_->SetActive(false); }
+
+private:
+    Task<> PlayChange(int arenasGained) override;
+    Task<> Unlock(int arenasGained);
+    void SetBadges(int arena) override;
+
+    Ref<Node> container_;
+};
+
+}  // namespace torvik

@@ -1,0 +1,20 @@
+#include "lobby/progression/widgets/ProgressCollapsedView.h"
+
+#include "lobby/progression/ProgressionSystem.h"
+
+namespace torvik {
+
+void ProgressCollapsedView::Activate() {
+    GetNode().SetActive(true);
+    SetInitialView();
+    ProcessUpdate();
+}
+
+void ProgressCollapsedView::SetBadges(int arena) {
+    bar().badge->SetIndex(arena);
+    bar().nextBadge->SetIndex(arena + 1);
+    // The last arena stays a secret until it is reached.
+    bar().nextBadge->SetShown(arena + 1 < Progression().TotalMilestones());
+}
+
+}  // namespace torvik

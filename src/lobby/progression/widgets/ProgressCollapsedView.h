@@ -1,0 +1,20 @@
+// The lobby's bar of progress towards the next arena.
+#pragma once
+
+#include "lobby/progression/widgets/ProgressWidget.h"
+
+namespace torvik {
+
+class ProgressCollapsedView final : public ProgressWidget {
+public:
+    explicit ProgressCollapsedView(Bar bar) : ProgressWidget(std::move(bar)) {}
+
+    void Activate();
+    void Deactivate() { GetNode().SetActive(false); }
+
+private:
+    void OnCreated() override { SetInitialView(); }
+    void SetBadges(int arena) override;
+};
+
+}  // namespace torvik
