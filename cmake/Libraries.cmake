@@ -6,7 +6,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
-pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image openal fontconfig)
+pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 SDL2_image openal fontconfig freetype2 harfbuzz)
 
 # Third-party headers only, so that editing ours never rebuilds it.
 set(TORVIK_COMMON_HEADERS

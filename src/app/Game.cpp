@@ -1,0 +1,118 @@
+#include "app/Game.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+#include "backend/Backend.h"
+#include "backend/client/Services.h"
+#include "engine/base/Faults.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Settings.h"
+#include "platform/device/Device.h"
+#include "scenes/SceneCatalog.h"
+#include "support/Paths.h"
+
+namespace torvik {
+namespace fs = std::filesystem;
+namespace {
+
+class ServiceReachability final : public Reachability {
+public:
+    explicit ServiceReachability(const backend::Services& services) : services_(services) {}
+    bool IsReachable() const override { return services_.IsReachable(); }
+
+private:
+    const backend::Services& services_;
+};
+
+fs::path RequireFolder(fs::path folder, std::string_view role) {
+    if (fs::is_directory(folder)) return folder;
+    throw std::runtime_error(fmt::format("The {} folder {} does not exist.", role, folder.string()));
+}
+
+fs::path ContentFolder(const Options& options) {
+    return RequireFolder(options.contentFolder.empty() ? ProjectFolder() / "content" : options.contentFolder,
+                         "content");
+}
+
+std::shared_ptr<Settings> LoadSettings(const Options& options) {
+    const fs::path own = ContentFolder(options) / "settings.json";
+    return std::make_shared<Settings>(
+        Settings::Load(fs::exists(own) ? own : ContentFolder({}) / "settings.json"));
+}
+
+std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game::Host& host,
+                                              const Settings& settings) {
+    if (!options.server.empty()) return nullptr;
+    return std::make_shared<backend::Backend>(
+        backend::BackendOptions{.contentFolder = ContentFolder(options),
+                                .dataFolder = host.dataFolder.Path() / "backend",
+                                .serverKey = settings.servers.serverKey,
+                                .seed = options.seed},
+        host.clock);
+}
+
+std::unique_ptr<backend::Services> Connect(const std::shared_ptr<backend::Backend>& own,
+                                           const Options& options, const Settings& settings) {
+    const backend::ClientSettings client{.serverKey = settings.servers.serverKey};
+    return own ? std::make_unique<backend::Services>(own, client)
+               : std::make_unique<backend::Services>(options.server, client);
+}
+
+}  // namespace
+
+Game::Game(const Options& options, const Host& host)
+    : log_(host.dataFolder.Path() / "logs"),
+      settings_(LoadSettings(options)),
+      autosave_(host.dataFolder.Path()),
+      backend_(HostBackend(options, host, *settings_)),
+      services_(Connect(backend_, options, *settings_)),
+      engine_({.text = &host.text,
+               .audio = host.audio,
+               .seed = options.seed ? *options.seed : std::random_device()(),
+               .pixelSize = host.pixelSize}) {
+    FillPlatform(options, host);
+    scenes::RegisterScenes();
+    if (Scenes::Exists("Init")) Scenes::Load("Init");
+    Step(0);
+}
+
+Game::~Game() = default;
+
+void Game::Step(float seconds) {
+    Faults::Contain([&] { services_->Pump(); });
+    engine_.Step(seconds);
+    Faults::Contain([&] { autosave_.EndFrame(seconds); });
+}
+
+void Game::SetNetworkOn(bool isOn) {
+    services_->SetNetworkOn(isOn);
+}
+
+void Game::FillPlatform(const Options& options, const Host& host) {
+    Platform& platform = Platform::Current();
+    platform.edition = options.edition;
+    platform.environment = options.environment;
+    platform.settings = settings_;
+    platform.preferences = autosave_.Store();
+    platform.clock = host.clock;
+    platform.device->uniqueIdentifier = host.dataFolder.DeviceIdentifier();
+    platform.reachability = std::make_shared<ServiceReachability>(*services_);
+    platform.appLinks->launchUrl = options.link;
+    platform.http = services_->Http();
+    platform.remoteConfig = services_->RemoteConfig();
+    platform.storage = services_->Storage();
+    platform.gameServer = services_->GameServer();
+}
+
+fs::path AssetFolder(std::string_view kind) {
+    return RequireFolder(ProjectFolder() / "assets" / kind, "asset");
+}
+
+desktop::DataFolder OpenDataFolder(const Options& options) {
+    return desktop::DataFolder(options.dataFolder.empty() ? desktop::DataFolder::Default()
+                                                          : options.dataFolder);
+}
+
+}  // namespace torvik

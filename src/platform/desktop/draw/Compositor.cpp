@@ -1,0 +1,165 @@
+#include "platform/desktop/draw/Compositor.h"
+
+namespace torvik::desktop {
+namespace {
+
+constexpr Pixel kNoTint = 0xFFFFFFFF;
+constexpr Pixel kOpaqueBlack = 0xFF000000;
+
+// Positions in a raster, in 65,536ths of a pixel.
+using Fixed = std::int64_t;
+constexpr int kFractionBits = 16;
+constexpr Fixed kOne = Fixed{1} << kFractionBits;
+
+Fixed ToFixed(float value) {
+    return static_cast<Fixed>(static_cast<double>(value) * kOne);
+}
+
+// The three ways to apply a tint, as types, so that each loop is compiled without the tests it does not need.
+struct AsItIs {
+    Pixel operator()(Pixel pixel) const { return pixel; }
+};
+struct Fade {
+    std::uint32_t share;
+    Pixel operator()(Pixel pixel) const { return Faded(pixel, share); }
+};
+struct Multiply {
+    Pixel tint;
+    Pixel operator()(Pixel pixel) const {
+        const auto channel = [&](int shift) {
+            return ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
+        };
+        return channel(0) | channel(8) | channel(16) | channel(24);
+    }
+};
+
+void FillSpan(Pixel* row, int from, int to, Pixel color) {
+    if (color >= kOpaqueBlack) {
+        for (int x = from; x < to; ++x) row[x] = color;
+    } else if (color != 0) {
+        for (int x = from; x < to; ++x) row[x] = Over(color, row[x]);
+    }
+}
+
+template <class Tint>
+void BlendSpan(Pixel* row, int from, int to, const Pixel* source, int sourceStart, Tint tint) {
+    for (int x = from; x < to; ++x) row[x] = Over(tint(source[x - sourceStart]), row[x]);
+}
+
+template <class Tint>
+void CopyAligned(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+    const int left = static_cast<int>(stamp.toScreen.origin.x);
+    const int top = static_cast<int>(stamp.toScreen.origin.y);
+    const int middle = stamp.MiddleColumn();
+    const int flatFrom = std::clamp(left + middle, area.left, area.right);
+    const int flatTo = std::clamp(left + middle + stamp.stretch, area.left, area.right);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* source = stamp.raster->bitmap.Row(y - top);
+        Pixel* row = target.Row(y);
+        BlendSpan(row, area.left, flatFrom, source, left, tint);
+        FillSpan(row, flatFrom, flatTo, tint(source[middle]));
+        BlendSpan(row, flatTo, area.right, source, left + stamp.stretch, tint);
+    }
+}
+
+// Reads a stretched raster between its pixels; (0, 0) is the centre of the first.
+class Sampler {
+public:
+    explicit Sampler(const Stamp& stamp)
+        : pixels_(stamp.raster->bitmap.Row(0)),
+          pitch_(stamp.raster->bitmap.Width()),
+          flatFrom_(stamp.MiddleColumn() * kOne),
+          stretch_(stamp.stretch * kOne),
+          width_(static_cast<std::uint64_t>((pitch_ - 1) * kOne + stretch_)),
+          height_(static_cast<std::uint64_t>((stamp.raster->bitmap.Height() - 1) * kOne)) {}
+
+    Pixel At(Fixed u, Fixed v) const {
+        if (static_cast<std::uint64_t>(u) >= width_ || static_cast<std::uint64_t>(v) >= height_) return 0;
+        u -= std::clamp<Fixed>(u - flatFrom_, 0, stretch_);
+        const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
+        const Pixel* below = above + pitch_;
+        if (above[0] == above[1] && below[0] == below[1] && above[0] == below[0]) return above[0];
+        const std::uint64_t across = u >> 8 & 0xFF;
+        const std::uint64_t mixed = Mix(Mix(Spread(above[0]), Spread(above[1]), across),
+                                        Mix(Spread(below[0]), Spread(below[1]), across), v >> 8 & 0xFF);
+        return static_cast<Pixel>(mixed | mixed >> 24);
+    }
+
+    // How many steps of `du` from `u` stay in the stretched column.
+    Fixed FlatSteps(Fixed u, Fixed du) const { return (flatFrom_ + stretch_ - u) / du; }
+    bool IsFlat(Fixed u) const { return u >= flatFrom_ && u < flatFrom_ + stretch_; }
+
+private:
+    static constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+
+    // Sixteen bits to a channel, so that all four are weighted by one multiplication.
+    static std::uint64_t Spread(Pixel pixel) { return (pixel | std::uint64_t{pixel} << 24) & kLanes; }
+    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b, std::uint64_t share) {
+        return (a * (256 - share) + b * share) >> 8 & kLanes;
+    }
+
+    const Pixel* pixels_;
+    std::ptrdiff_t pitch_;
+    Fixed flatFrom_;
+    Fixed stretch_;
+    std::uint64_t width_;
+    std::uint64_t height_;
+};
+
+template <class Tint>
+void Resample(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+    const Sampler sampler(stamp);
+    const Affine toRaster = stamp.toScreen.Inverse();
+    const Fixed du = ToFixed(toRaster.xAxis.x);
+    const Fixed dv = ToFixed(toRaster.xAxis.y);
+    const bool hasFlatRuns = dv == 0 && du > 0 && stamp.stretch > 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        // Counted from the screen's edge, so that a pixel comes out the same whatever area is being redrawn.
+        const Vec2 start = toRaster.Apply({0.5F, static_cast<float>(y) + 0.5F});
+        const Fixed firstU = ToFixed(start.x - 0.5F);
+        const Fixed firstV = ToFixed(start.y - 0.5F);
+        Pixel* row = target.Row(y);
+        for (int x = area.left; x < area.right; ++x) {
+            const Fixed u = firstU + x * du;
+            const Pixel pixel = sampler.At(u, firstV + x * dv);
+            if (hasFlatRuns && sampler.IsFlat(u)) {
+                const auto last =
+                    static_cast<int>(std::min<Fixed>(x + sampler.FlatSteps(u, du), area.right - 1));
+                FillSpan(row, x, last + 1, tint(pixel));
+                x = last;
+            } else if (pixel != 0) {
+                row[x] = Over(tint(pixel), row[x]);
+            }
+        }
+    }
+}
+
+template <class Tint>
+void CompositeTinted(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+    if (stamp.IsAligned()) {
+        CopyAligned(stamp, area, target, tint);
+    } else {
+        Resample(stamp, area, target, tint);
+    }
+}
+
+}  // namespace
+
+void Composite(const Stamp& stamp, PixelRect area, Bitmap& target) {
+    area = area.Intersection(stamp.area);
+    if (area.IsEmpty()) return;
+    const std::uint32_t alpha = stamp.tint >> 24;
+    if (stamp.tint == kNoTint) {
+        CompositeTinted(stamp, area, target, AsItIs{});
+    } else if (stamp.tint == alpha * 0x01010101) {
+        CompositeTinted(stamp, area, target, Fade{alpha});
+    } else {
+        CompositeTinted(stamp, area, target, Multiply{stamp.tint});
+    }
+}
+
+void Clear(PixelRect area, Bitmap& target) {
+    for (int y = area.top; y < area.bottom; ++y) FillSpan(target.Row(y), area.left, area.right, kOpaqueBlack);
+}
+
+}  // namespace torvik::desktop

@@ -1,0 +1,35 @@
+#include "platform/desktop/draw/RasterCache.h"
+
+namespace torvik::desktop {
+namespace {
+
+// With its bookkeeping, so that a swarm of tiny rasters is bounded too.
+std::size_t CostOf(const Raster& raster) {
+    return raster.bitmap.Bytes() + 256;
+}
+
+}  // namespace
+
+RasterCache::Entries::iterator RasterCache::Add(std::uint64_t key, Raster raster) {
+    bytes_ += CostOf(raster);
+    ++made_;
+    return entries_.emplace(key, Entry{std::make_shared<const Raster>(std::move(raster))}).first;
+}
+
+void RasterCache::EndFrame(std::size_t boundInBytes) {
+    const std::uint64_t ended = frame_++;
+    if (bytes_ <= boundInBytes) return;
+
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> oldestFirst;
+    for (const auto& [key, entry] : entries_) {
+        if (entry.lastUsed != ended) oldestFirst.emplace_back(entry.lastUsed, key);
+    }
+    std::ranges::sort(oldestFirst);
+    // Going well under the bound makes this sort a rare event.
+    for (const auto& [lastUsed, key] : oldestFirst) {
+        if (bytes_ <= boundInBytes / 4 * 3) break;
+        bytes_ -= CostOf(*entries_.extract(key).mapped().raster);
+    }
+}
+
+}  // namespace torvik::desktop

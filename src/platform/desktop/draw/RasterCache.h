@@ -1,0 +1,42 @@
+// Keeps rasters by the fingerprint of their content and size. Over its bound, it drops the longest unused.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "platform/desktop/raster/Bitmap.h"
+
+namespace torvik::desktop {
+
+class RasterCache {
+public:
+    template <class Make>
+    const std::shared_ptr<const Raster>& Get(std::uint64_t key, const Make& make) {
+        auto found = entries_.find(key);
+        if (found == entries_.end()) found = Add(key, make());
+        found->second.lastUsed = frame_;
+        return found->second.raster;
+    }
+
+    // What the ending frame used is kept whatever the bound.
+    void EndFrame(std::size_t boundInBytes);
+
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t RastersMade() const { return made_; }
+
+private:
+    struct Entry {
+        std::shared_ptr<const Raster> raster;
+        std::uint64_t lastUsed = 0;
+    };
+    using Entries = std::unordered_map<std::uint64_t, Entry>;
+
+    Entries::iterator Add(std::uint64_t key, Raster raster);
+
+    Entries entries_;
+    std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+    std::size_t made_ = 0;
+};
+
+}  // namespace torvik::desktop

@@ -1,0 +1,30 @@
+// Draws frames into a bitmap without a graphics card. The screen is cut into tiles, and only those whose
+// stamps differ from the frame before are drawn again.
+#pragma once
+
+#include "platform/desktop/draw/Stamper.h"
+
+namespace torvik::desktop {
+
+class SoftwareRenderer {
+public:
+    SoftwareRenderer(Fonts& fonts, std::filesystem::path artFolder) : stamper_(fonts, std::move(artFolder)) {}
+
+    // Returns the parts of the picture that changed.
+    std::vector<PixelRect> Render(const DrawList& list);
+    // With everything as sharp as if it had been standing still.
+    const Bitmap& RenderStill(const DrawList& list);
+
+    const Bitmap& Picture() const { return picture_; }
+    const RasterCache& Cache() const { return stamper_.Cache(); }
+
+private:
+    std::vector<std::uint64_t> FingerprintTiles() const;
+    std::vector<PixelRect> DamageSince(const std::vector<std::uint64_t>& before) const;
+
+    Stamper stamper_;
+    Bitmap picture_;
+    std::vector<std::uint64_t> tiles_;
+};
+
+}  // namespace torvik::desktop

@@ -1,0 +1,29 @@
+// One raster put on the screen. A frame is a row of stamps, for the processor or a graphics card to lay down.
+#pragma once
+
+#include <memory>
+
+#include "platform/desktop/raster/Bitmap.h"
+
+namespace torvik::desktop {
+
+struct Stamp {
+    std::shared_ptr<const Raster> raster;
+    // The raster's middle column is shown this many more times.
+    int stretch = 0;
+    // From the stretched raster's pixels to the screen's.
+    Affine toScreen;
+    Pixel tint = 0xFFFFFFFF;
+    // All that it may touch, clipping included.
+    PixelRect area;
+    // Equal for stamps that look the same.
+    std::uint64_t fingerprint = 0;
+
+    int MiddleColumn() const { return raster->bitmap.Width() / 2; }
+    // Each of its pixels falls on exactly one of the screen's.
+    bool IsAligned() const {
+        return toScreen == Affine{.origin = {std::floor(toScreen.origin.x), std::floor(toScreen.origin.y)}};
+    }
+};
+
+}  // namespace torvik::desktop

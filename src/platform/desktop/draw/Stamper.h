@@ -1,0 +1,65 @@
+// Turns a draw list into stamps. Whatever holds its size gets a raster of exactly that size, laid on whole
+// pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
+// animation makes a few rasters rather than one a frame.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+#include "platform/desktop/draw/RasterCache.h"
+#include "platform/desktop/draw/Stamp.h"
+
+namespace torvik::desktop {
+
+class Fonts;
+
+class Stamper {
+public:
+    Stamper(Fonts& fonts, std::filesystem::path artFolder)
+        : fonts_(fonts), artFolder_(std::move(artFolder)) {}
+
+    // False when the stamps are those of the frame before.
+    bool Update(const DrawList& list);
+
+    // Back to front.
+    const std::vector<Stamp>& Stamps() const { return stamps_; }
+    const RasterCache& Cache() const { return cache_; }
+
+private:
+    // Fingerprints of what one frame showed.
+    class Sightings {
+    public:
+        // Notes it for the next frame, and tells whether the last one had it.
+        bool Recurs(std::uint64_t fingerprint);
+        void EndFrame();
+
+    private:
+        std::vector<std::uint64_t> now_;
+        std::vector<std::uint64_t> before_;
+    };
+
+    void Add(const DrawItem& item, const Sprite& sprite);
+    void Add(const DrawItem& item, const TextRun& run);
+    void Add(const DrawItem& item, const Polygon& polygon);
+    void AddBox(const DrawItem& item, const Box& box);
+    template <class Picture, class Source>
+    void AddPicture(const DrawItem& item, const Picture& picture, Source& source);
+    template <class Make>
+    void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Make& make,
+               int stretch = 0);
+
+    float RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent);
+    bool IsInView(const DrawItem& item, Rect bounds) const;
+
+    Fonts& fonts_;
+    std::filesystem::path artFolder_;
+    RasterCache cache_;
+    Sightings sightings_;
+    std::vector<Stamp> stamps_;
+    std::uint64_t fingerprint_ = 0;
+    Rect screen_;
+    float pixelsPerUnit_ = 1;
+};
+
+}  // namespace torvik::desktop

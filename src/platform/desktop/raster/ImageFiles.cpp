@@ -1,0 +1,36 @@
+#include "platform/desktop/raster/ImageFiles.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+#include "platform/desktop/Sdl.h"
+
+namespace torvik::desktop {
+
+Bitmap ReadSvg(const std::filesystem::path& file, int width, int height) {
+    SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
+    if (!source) return {};
+    const SdlPtr<SDL_Surface> surface(IMG_LoadSizedSVG_RW(source, width, height));
+    SDL_RWclose(source);
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return {};
+
+    Bitmap picture(surface->w, surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* rgba =
+            static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+        for (int x = 0; x < surface->w; ++x, rgba += 4) {
+            picture.Row(y)[x] = Faded(0xFF000000U | rgba[0] << 16 | rgba[1] << 8 | rgba[2], rgba[3]);
+        }
+    }
+    return picture;
+}
+
+void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
+    const SdlPtr<SDL_Surface> surface = ViewAsSurface(picture, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+    }
+}
+
+}  // namespace torvik::desktop

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/desktop/raster/Bitmap.h"
+
+namespace torvik::desktop {
+
+// As large as fits, in its own proportions. Empty when the file is missing or is not a drawing.
+Bitmap ReadSvg(const std::filesystem::path& file, int width, int height);
+
+// For an opaque picture. Throws when the file cannot be written.
+void WritePng(const Bitmap& picture, const std::filesystem::path& file);
+
+}  // namespace torvik::desktop

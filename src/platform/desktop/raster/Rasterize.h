@@ -1,0 +1,24 @@
+// Text, pictures and polygons as pixels. `scale` is pixels to a canvas unit; `room` is in pixels.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/draw/DrawList.h"
+#include "platform/desktop/raster/Bitmap.h"
+
+namespace torvik::desktop {
+
+class Fonts;
+
+// The origin is the start of the baseline.
+Raster Rasterize(const TextRun& run, float scale, Fonts& fonts);
+
+// The origin is that of the points.
+Raster Rasterize(const Polygon& polygon, float scale);
+
+// Each as large as fits the room, with the origin at its centre. One that does not exist is logged and empty.
+Raster Rasterize(const Emoji& emoji, Vec2 room, Fonts& fonts);
+Raster Rasterize(const Glyph& glyph, Vec2 room, Fonts& fonts);
+Raster Rasterize(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder);
+
+}  // namespace torvik::desktop

@@ -1,0 +1,40 @@
+// The preference store in an SQLite file. Changes gather in memory until Commit writes them as one
+// transaction, so a kill at any moment leaves all of them or none.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/device/Preferences.h"
+
+namespace torvik::desktop {
+
+class SqlitePreferences final : public Preferences {
+public:
+    // A damaged file is set aside under another name, and the store starts empty. Throws when it cannot be
+    // opened.
+    explicit SqlitePreferences(const std::filesystem::path& file);
+    ~SqlitePreferences() override;
+
+    std::optional<Value> Get(std::string_view key) const override;
+    void Set(std::string_view key, Value value) override { Change(key, std::move(value)); }
+    void Delete(std::string_view key) override { Change(key, std::nullopt); }
+
+    // Throws when the write fails. The changes are then still readable, and wait for the next call.
+    void Commit();
+
+    // Where a damaged file was put, if one was found.
+    const std::optional<std::filesystem::path>& SetAsideAs() const { return setAsideAs_; }
+
+private:
+    class Table;
+
+    void Change(std::string_view key, std::optional<Value> value);
+
+    std::unique_ptr<Table> table_;
+    // No value is a deletion.
+    std::map<std::string, std::optional<Value>, std::less<>> unsaved_;
+    std::optional<std::filesystem::path> setAsideAs_;
+};
+
+}  // namespace torvik::desktop

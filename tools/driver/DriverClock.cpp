@@ -1,0 +1,37 @@
+#include "driver/DriverClock.h"
+
+namespace torvik {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kFileName = "driver-clock";
+
+UtcTime ReadSaved(const std::filesystem::path& file) {
+    TimeSpan::rep milliseconds = 0;
+    return std::ifstream(file) >> milliseconds ? UtcTime(TimeSpan(milliseconds)) : UtcTime();
+}
+
+}  // namespace
+
+UtcTime DriverClock::Today() {
+    return std::chrono::floor<std::chrono::days>(SystemClock().Now()) + 12h;
+}
+
+DriverClock::DriverClock(const std::filesystem::path& dataFolder, UtcTime earliest)
+    : clock_(std::max(earliest, ReadSaved(dataFolder / kFileName))),
+      file_(dataFolder / kFileName, std::ios::out) {
+    Save();
+}
+
+void DriverClock::Advance(double seconds) {
+    clock_.Advance(std::chrono::duration<double>(seconds));
+    if (Now() - saved_ >= 1s) Save();
+}
+
+void DriverClock::Save() {
+    saved_ = Now();
+    file_.seekp(0) << saved_.time_since_epoch().count() << '\n' << std::flush;
+}
+
+}  // namespace torvik
