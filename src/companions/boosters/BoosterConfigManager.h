@@ -1,5 +1,5 @@
 // Holds the booster configuration, read as soon as the cloud files are there and again whenever they are
-// fetched anew. Until then, and for a file that does not parse, it holds the defaults.
+// fetched anew. Until then it holds the defaults. A file that does not parse stops start-up.
 #pragma once
 
 #include "companions/boosters/BoosterConfigModel.h"

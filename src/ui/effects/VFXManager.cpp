@@ -1,6 +1,7 @@
 #include "ui/effects/VFXManager.h"
 
 #include "core/DI.h"
+#include "core/EnvManager.h"
 #include "economy/hud/HudManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
@@ -30,6 +31,7 @@ void VFXManager::OnStarted() {
 
 // Keys for trying the effects out.
 void VFXManager::OnFrame() {
+    if (EnvManager::isEnvProd()) return;
     if (Input::WasTyped('t')) ShowTrophyFlyToHUD(GetNode());
     if (Input::WasTyped('c')) ShowCoinFlyToHUD(GetNode());
 }

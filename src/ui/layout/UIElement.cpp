@@ -1,5 +1,6 @@
 #include "ui/layout/UIElement.h"
 
+#include "core/EnvManager.h"
 #include "engine/input/Input.h"
 
 namespace torvik {
@@ -27,6 +28,7 @@ void SlidingUIElement::Show() {
 
 // Keys for trying the slide out.
 void SlidingUIElement::OnFrame() {
+    if (EnvManager::isEnvProd()) return;
     if (Input::WasTyped('h')) Hide();
     if (Input::WasTyped('s')) Show();
 }

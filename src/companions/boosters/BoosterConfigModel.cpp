@@ -1,0 +1,12 @@
+#include "companions/boosters/BoosterConfigModel.h"
+
+#include "support/Json.h"
+
+namespace torvik {
+
+TORVIK_JSON_FIELDS(BoosterConfigModel, hintcoolDownTime, opponentProbability, hintUnlockedAtArena,
+                   retryCoolDownTime, retryUnlockedAtArena, extraTimeUnlockedAtArena,
+                   retryOpponentProbability, extraTimeDelay, enableExtraTimeAtLast,
+                   lowTimeLeftWarningShowAtLast);
+
+}  // namespace torvik

@@ -1,0 +1,100 @@
+// The booster bar of one battle: which of hint, retry and extra time are offered, when each can be used, and
+// what a use costs and does. It also tells the player of the opponent's boosters.
+#pragma once
+
+#include "companions/boosters/BoosterButtonHelper.h"
+#include "companions/boosters/BoosterCooldown.h"
+#include "companions/boosters/HintRules.h"
+
+namespace torvik {
+
+class HintArrow;
+class TorvikMatchManager;
+struct BoosterConfigModel;
+
+class BoosterManager final : public Component {
+public:
+    struct View {
+        Ref<TorvikMatchManager> torvikMatchManager;
+        Ref<Node> boosterPanel;
+        Ref<BoosterButtonHelper> hintCostPanel;
+        Ref<BoosterButtonHelper> retryCostPanel;
+        Ref<BoosterButtonHelper> extraTimeCostPanel;
+        Ref<BoosterCooldown> hintCooldown;
+        Ref<BoosterCooldown> retryCooldown;
+        Ref<HintArrow> bestArrow;
+        Ref<HintArrow> secondBestArrow;
+    };
+
+    explicit BoosterManager(View view) : view_(std::move(view)) {}
+
+    // The move that the hint would show at the start of the latest puzzle; empty until there has been one.
+    static const std::string& BestMove();
+
+    bool IsHintsUnlocked() const;
+    bool IsRetryUnlocked() const;
+    bool IsExtraTimeUnlocked() const;
+    bool IsBoostersUnlocked() const {
+        return IsHintsUnlocked() || IsRetryUnlocked() || IsExtraTimeUnlocked();
+    }
+
+private:
+    static const BoosterConfigModel& Config();
+    static bool IsFreeMatch();
+
+    // Following the puzzle, in BoosterManager.cpp.
+    void OnStarted() override;
+    void OnFrame() override { CheckForAlmostTimeOut(); }
+    void Listen();
+    Task<> ShowExtraTimeAmount();
+    bool IsUnlocked(bool isSwitchedOn, int firstArena) const;
+    void OnPuzzleStartedAfterServerResponse(int puzzleNumber, int moveCounter, bool isRetry);
+    void OnPlayerMoveRegister(int moveCounter);
+    void OnGameEndBeginOnPlayerWin();
+    void OnGameEndBeginOnPlayerLose();
+    void OnPuzzleEnded();
+    void CheckForAlmostTimeOut();
+    void SetExtraTimeWindow(bool isOpen);
+    void RefreshButtons();
+    void CheckAndChangeHintButtonState();
+    void CheckAndChangeRetryButtonState();
+    void CheckAndChangeExtraTimeButtonState();
+
+    // Paying and using, in BoosterUse.cpp.
+    void OnHintButtonClicked();
+    void OnRetryButtonClicked();
+    void OnExtraTimeButtonClicked();
+    // False, with a toast, when the player cannot pay.
+    bool Pay(InvType type);
+    void ReportUse(InvType type, const CostDetails& cost) const;
+    void SetCostForBoosters();
+    int& CoinUseCount(InvType type) { return coinUseCounts_.at(static_cast<std::size_t>(type)); }
+
+    // The hint, in BoosterHint.cpp.
+    void MakeReadyOnNewPuzzle();
+    void ChooseHint();
+    void ShowHints();
+    void ShowLine(HintArrow& arrow, const std::string& move) const;
+    void HideHints();
+
+    View view_;
+    int currentArena_ = -1;
+    int puzzleNumber_ = -1;
+    int playerMoveCounter_ = -1;
+    bool isPuzzleOngoing_ = false;
+    // The player's result for this puzzle is decided.
+    bool isPuzzleEndBegan_ = false;
+    bool wasLastMoveCorrect_ = false;
+
+    // Each use that is paid in coins raises the price of the next.
+    std::array<int, 3> coinUseCounts_{};
+
+    HintMoves hint_;
+    bool isHintShowing_ = false;
+
+    float extraTimeForBooster_ = 0;
+    bool isExtraTimeEnabled_ = false;
+    bool isExtraTimeUsed_ = false;
+};
+
+}  // namespace torvik

@@ -1,0 +1,112 @@
+#include "scenes/battle/BoosterBar.h"
+
+#include "companions/boosters/BoosterManager.h"
+#include "companions/boosters/HintArrow.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
+
+namespace torvik::scenes {
+namespace {
+
+constexpr Vec2 kButtonSize{280, 196};
+constexpr Color kArrowGreen = Color::Hex(0x749C46);
+
+Box RimmedDisc(Tone tone) {
+    Box disc = surface::Flat(tone, Box::kRound);
+    disc.border = 5;
+    disc.borderColor = kWhite;
+    return disc;
+}
+
+// Without a sheen, which would have the button grey it out for not being interactable.
+Box PressedIn(Tone tone) {
+    Box face = surface::Raised(tone);
+    face.gloss = 0;
+    return face;
+}
+
+CountIndicator& AddStockBadge(Node& button) {
+    Node& badge = AddPanel(button, RimmedDisc(Tone::Blue), "stock").SetSize(84, 84).Pad(10);
+    badge.Place(anchor::kTopRight, anchor::kCenter, {-18, -18});
+    return badge.Add<CountIndicator>(AddGameText(badge, "", font::kBody));
+}
+
+// Points down at the button from above its left shoulder.
+Node& AddHandPointer(Node& button) {
+    Node& hand = AddIcon(button, Emoji{"👇"}, 120).GetNode().SetName("hand").IgnorePointer();
+    Bob(hand.Place(anchor::kTopLeft, anchor::kCenter, {56, 16}).SetActive(false), 14, 0.8F);
+    return hand;
+}
+
+BoosterButtonHelper& AddBooster(Node& bar, std::string name, Sprite picture, std::string caption) {
+    const Box face = surface::Raised(Tone::Gold);
+    const ButtonParts button = AddBareButton(bar, std::move(name), face);
+    button.node.SetSize(kButtonSize);
+    button.body.Column(0).AlignAlong(Align::Center).Pad({16, 8, 16, 24});
+    AddIcon(button.body, std::move(picture), 92);
+    GameText& text = AddGameText(button.body, std::move(caption));
+
+    Node& plate = AddPanel(button.node, {}, "cost").SetSize(170, 60).Row().Pad(Insets::Axes(14, 0));
+    plate.Place(anchor::kBottom, anchor::kCenter, {0, -22});
+    const AmountParts price = AddAmount(plate, icon::kCoin, "", font::kOnGlass.Sized(38));
+    constexpr Box kPlate{.top = palette::kInk, .radius = Box::kRound};
+
+    return button.node.Add<BoosterButtonHelper>(BoosterButtonHelper::View{
+        .boosterButton = button.button,
+        .buttonText = text,
+        .additionalText = text,
+        .costPanel = plate.Get<Image>(),
+        .costIcon = price.icon.GetNode(),
+        .costText = price.text,
+        .boosterCountText = AddStockBadge(button.node),
+        .handPointer = AddHandPointer(button.node),
+        .enabled = {face, kWhite},
+        .disabled = {surface::Raised(Tone::Grey), palette::kPaper},
+        .active = {PressedIn(Tone::Green), kWhite},
+        .costEnabled = {kPlate, palette::kGold},
+        .costDisabled = {kPlate, Color::Hex(0xC3CBE0)},
+    });
+}
+
+BoosterCooldown& AddCooldown(BoosterButtonHelper& booster) {
+    Node& veil =
+        AddPanel(booster.GetNode(), {.top = palette::kInk.WithAlpha(0.85F), .radius = 40}, "cooldown");
+    // Over the face, under the price and the stock.
+    veil.Fill().Column().AlignAlong(Align::Center).Pad({.bottom = 16}).SetSiblingIndex(1);
+    GameText& seconds = AddGameText(veil, "", font::kTitle);
+    AddLabel(veil, "seconds left", font::kOnGlass.Sized(30));
+    return veil.Add<BoosterCooldown>(seconds);
+}
+
+HintArrow& AddArrow(Node& parent) {
+    auto& arrow = parent.AddChild("hintArrow").Fill().IgnorePointer().Add<HintArrow>();
+    arrow.SetColor(kArrowGreen);
+    return arrow;
+}
+
+}  // namespace
+
+void AddBoosterBar(Node& root, TorvikMatchManager& match) {
+    Node& boosters = root.AddChild("boosters").Fill();
+    HintArrow& bestArrow = AddArrow(boosters);
+    HintArrow& secondBestArrow = AddArrow(boosters);
+
+    Node& bar = boosters.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Place(anchor::kBottom);
+    PopInWhenShown(bar.Row(60).Pad({.bottom = 36}));
+    BoosterButtonHelper& hint = AddBooster(bar, "hint", icon::kHint, "Hint");
+    BoosterButtonHelper& retry = AddBooster(bar, "retry", icon::kRetry, "Retry");
+    boosters.Add<BoosterManager>(BoosterManager::View{
+        .torvikMatchManager = match,
+        .boosterPanel = bar,
+        .hintCostPanel = hint,
+        .retryCostPanel = retry,
+        .extraTimeCostPanel = AddBooster(bar, "extraTime", icon::kExtraTime, ""),
+        .hintCooldown = AddCooldown(hint),
+        .retryCooldown = AddCooldown(retry),
+        .bestArrow = bestArrow,
+        .secondBestArrow = secondBestArrow,
+    });
+}
+
+}  // namespace torvik::scenes

@@ -1,0 +1,12 @@
+// The popups that any feature can open: a message with buttons, a message with one, and "no connection".
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+namespace torvik::scenes {
+
+Popup& BuildGeneralPopup(Node& node);
+Popup& BuildMessagePopup(Node& node);
+Popup& BuildOfflinePopup(Node& node);
+
+}  // namespace torvik::scenes

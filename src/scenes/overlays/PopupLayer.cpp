@@ -1,0 +1,59 @@
+#include "scenes/kit/Kit.h"
+#include "scenes/overlays/GenericPopups.h"
+#include "scenes/overlays/Overlays.h"
+#include "ui/popups/PopupHandler.h"
+
+namespace torvik::scenes {
+namespace {
+
+struct PopupEntry {
+    PopupType type;
+    const char* id;
+    // A popup replaces an open one of lower priority, and is dropped otherwise.
+    int priority;
+    // Is given a hidden node that fills the screen, above the shade, and adds the popup to that node.
+    Popup& (*build)(Node& node);
+};
+
+constexpr PopupEntry kPopups[] = {
+    // Offers give way to everything.
+    {PopupType::OOC_HINT, "oocHint", 10, nullptr},
+    {PopupType::OOC_RETRY, "oocRetry", 10, nullptr},
+    {PopupType::OO_COINS, "outOfCoins", 20, nullptr},
+    {PopupType::OO_BOOSTERS, "outOfBoosters", 20, nullptr},
+    {PopupType::MARKETING_WIN, "marketingWin", 30, nullptr},
+
+    // Other players.
+    {PopupType::FRIENDLY_POPUP, "friendly", 20, nullptr},
+    {PopupType::REMATCH_SENT_AND_WAIT, "rematchSent", 30, nullptr},
+    {PopupType::REMATCH_REQUEST, "rematchRequest", 40, nullptr},
+
+    // Messages say what went wrong with any of those.
+    {PopupType::GENERAL, "general", 50, BuildGeneralPopup},
+    {PopupType::MESSAGE_ONE_BUTTON, "message", 60, BuildMessagePopup},
+
+    // A reward must not be dropped: whoever offers it waits for the claim.
+    {PopupType::RewardFeedback, "reward", 70, nullptr},
+    {PopupType::AUTO_CLAIM_REWARD, "autoClaimReward", 70, nullptr},
+    {PopupType::BADGE_PROMOTION, "badgePromotion", 70, nullptr},
+
+    // Nothing works without the network.
+    {PopupType::NO_NETWORK, "noNetwork", 100, BuildOfflinePopup},
+};
+
+}  // namespace
+
+Node& AddPopupLayer(Node& parent) {
+    Node& popups = parent.AddChild("Popups").Fill().SetSortingOrder(layer::kPopup);
+    PopupHandler::View view{.touchBlocker = AddShade(popups).SetActive(false)};
+    for (const PopupEntry& entry : kPopups) {
+        if (!entry.build) continue;
+        Popup& popup = entry.build(popups.AddChild(entry.id).Fill().SetActive(false));
+        popup.SetIdentity(entry.id, entry.priority);
+        view.popups.emplace(entry.type, popup);
+    }
+    popups.Add<PopupHandler>(std::move(view));
+    return popups;
+}
+
+}  // namespace torvik::scenes

@@ -1,0 +1,73 @@
+#include "engine/effects/Animator.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/overlays/Overlays.h"
+#include "ui/effects/AnimationHelper.h"
+#include "ui/layout/Fitters.h"
+#include "ui/toasts/SlidingToaster.h"
+#include "ui/toasts/Toaster.h"
+
+namespace torvik::scenes {
+namespace {
+
+// Clear of the tab bar and of the booster bar.
+constexpr float kBottomToastHeight = 330;
+// From the middle of the screen: between the opponent's card and the board.
+constexpr float kSlidingToastHeight = 570;
+
+void PoseRising(Node& toast, float t) {
+    toast.SetOpacity(t).SetScale(Lerp(0.8F, 1, Eased(Ease::OutBack, t)));
+}
+
+void PoseFading(Node& toast, float t) {
+    toast.SetOpacity(1 - t);
+}
+
+Toaster& AddBottomToast(Node& parent) {
+    Box face = surface::kNight;
+    face.radius = Box::kRound;
+    face.border = 4;
+    face.borderColor = palette::kPaper;
+    Node& toast = AddPanel(parent, face, "toast").Pad(Insets::Axes(60, 26)).SetMaxSize({1000, 200});
+    toast.Place(anchor::kBottom, {0, kBottomToastHeight}).SetActive(false);
+    toast.Add<Animator>()
+        .AddState(Toaster::kShow, {0.18F, PoseRising})
+        .AddState(Toaster::kHide, {0.3F, PoseFading});
+    toast.Add<AnimationHelper>(AnimationHelper::Settings{.state = Toaster::kHide});
+    return toast.Add<Toaster>(AddGameText(toast, ""));
+}
+
+Ref<SlidingToasterView> AddSlidingToast(Node& edge) {
+    Node& toast = edge.AddChild("slidingToast").Place(anchor::kLeft).SetPivot(anchor::kLeft).FillHeight();
+    toast.Row(16).Pad({28, 0, 28 + SlidingToasterView::kHiddenWidth, 0}).Add<ParentContentFitter>();
+    const SlidingToasterView::View view{
+        .bg = toast.Add<Image>(Box{.bottom = Color::Hex(0xD0D0D0), .radius = 36}),
+        .icon = AddIcon(toast, {}, 64),
+        .text = AddGameText(toast, "", font::kSmall),
+    };
+    view.text->GetNode().Add<TextScaler>();
+    return toast.Add<SlidingToasterView>(view);
+}
+
+std::vector<SlidingToasterConfig> OpponentsBoosters() {
+    return {
+        {"opp_used_hint", "Opponent used a hint", icon::kHint, kWhite, Color::Hex(0x8548E8)},
+        {"opp_used_retry", "Opponent used a retry", icon::kRetry, kWhite, Color::Hex(0xF0653A)},
+        {"opp_used_extraTime", "Opponent added time", icon::kExtraTime, kWhite, Color::Hex(0x2B7BEA)},
+    };
+}
+
+}  // namespace
+
+Node& AddToasts(Node& parent) {
+    Node& toasts = parent.AddChild("Toasts").Fill().SetSortingOrder(layer::kToast).IgnorePointer();
+    toasts.Add<ToasterController>(AddBottomToast(toasts), 1.4F);
+
+    // Clipped to the page, so that in a wide window they come in beside the board.
+    Node& page = AddPage(toasts, {}).ClipChildren();
+    const Ref<Node> edge =
+        page.AddChild("edge").SetSize(0, 88).Place(anchor::kRight, {0, kSlidingToastHeight});
+    toasts.Add<General::SlidingToaster>([edge] { return AddSlidingToast(edge); }, OpponentsBoosters());
+    return toasts;
+}
+
+}  // namespace torvik::scenes
