@@ -74,6 +74,7 @@ std::vector<Move> RankedMoves(const Position& position) {
 }
 
 std::optional<Move> BestDefence(const Position& position) {
+    if (const std::vector<Move> mates = MatingKeys(position, 1); !mates.empty()) return mates.front();
     const std::vector<Move> moves = RankedMoves(position);
     for (const int threat : {2, 1, 0}) {
         for (const Move move : moves) {

@@ -23,7 +23,8 @@ int Score(const Position& position, int depth, int alpha = -kMateScore, int beta
 // The legal moves, the best-looking first. Special moves come last, as the game's board cannot show them.
 std::vector<Move> RankedMoves(const Position& position);
 
-// The first of RankedMoves that holds out longest against a mate in two. Nothing when there is no move.
+// A mate if there is one, else the first of RankedMoves that holds out longest against a mate in two.
+// Nothing when there is no move.
 std::optional<Move> BestDefence(const Position& position);
 
 }  // namespace torvik::chess
