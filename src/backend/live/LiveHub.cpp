@@ -28,7 +28,8 @@ int PuzzleRatingOf(const std::string& level) {
 void LiveHub::Connect(SocketPeer& peer, const std::string& userId, UtcTime sessionEnd) {
     // Most likely a connection whose end has not been noticed yet.
     if (const auto old = connectionOfUser_.find(userId); old != connectionOfUser_.end()) Expel(*old->second);
-    connectionOfUser_[userId] = &connections_.emplace(&peer, Connection{peer, userId, sessionEnd}).first->second;
+    connectionOfUser_[userId] =
+        &connections_.emplace(&peer, Connection{peer, userId, sessionEnd}).first->second;
 }
 
 void LiveHub::Disconnect(const SocketPeer& peer) {
@@ -61,7 +62,8 @@ bool LiveHub::IsAcceptable(Connection& connection, std::string_view text) {
     const UtcTime now = clock_.Now();
     // The upper bound forgives a clock that was set back.
     connection.paidUntil = std::clamp(connection.paidUntil, now, now + kFrameCredit) + kFramePrice;
-    return text.size() <= kMaxRequestBytes && connection.paidUntil <= now + kFrameCredit && now < connection.sessionEnd;
+    return text.size() <= kMaxRequestBytes && connection.paidUntil <= now + kFrameCredit &&
+           now < connection.sessionEnd;
 }
 
 void LiveHub::Dispatch(Connection& connection, const Json& frame) {
@@ -106,7 +108,8 @@ std::string LiveHub::AddTicket(Connection& connection, const MatchmakerRequest& 
                                            .ratings = {opponent->Rating(), ticket.Rating()},
                                            .puzzleRating = (opponent->Rating() + ticket.Rating()) / 2});
     for (const Ticket* paired : {&*opponent, &ticket}) {
-        connectionOfUser_.at(paired->userId)->peer.Send(Frame::Write(Frame::kMatched, MatchmakerMatched{paired->id, matchId}));
+        connectionOfUser_.at(paired->userId)
+            ->peer.Send(Frame::Write(Frame::kMatched, MatchmakerMatched{paired->id, matchId}));
     }
     return ticket.id;
 }
@@ -114,7 +117,8 @@ std::string LiveHub::AddTicket(Connection& connection, const MatchmakerRequest& 
 JoinedMatch LiveHub::Join(Connection& connection, const std::string& matchId) {
     Match* match = FindMatch(matchId);
     Require(match != nullptr, HttpStatus::kNotFound, "There is no such match");
-    Require(match->Admits(connection.userId), HttpStatus::kForbidden, "The match has no seat for this player");
+    Require(match->Admits(connection.userId), HttpStatus::kForbidden,
+            "The match has no seat for this player");
     if (connection.matchId != matchId) Leave(connection);
     matchmaker_.RemoveUser(connection.userId);
     connection.matchId = matchId;
@@ -122,7 +126,8 @@ JoinedMatch LiveHub::Join(Connection& connection, const std::string& matchId) {
 }
 
 void LiveHub::Leave(Connection& connection) {
-    if (Match* match = FindMatch(std::exchange(connection.matchId, {}))) match->Leave(connection.userId, clock_.Now());
+    if (Match* match = FindMatch(std::exchange(connection.matchId, {})))
+        match->Leave(connection.userId, clock_.Now());
 }
 
 std::string LiveHub::OpenRoom(const std::string& userId, const FriendlyRequestPayload& request) {
@@ -147,16 +152,15 @@ Match* LiveHub::FindMatch(const std::string& id) {
 
 void LiveHub::Tick() {
     const UtcTime now = clock_.Now();
-    for (auto entry = matches_.begin(); entry != matches_.end();) {
-        Match& match = entry->second;
+    for (auto& [id, match] : matches_) {
         try {
             if (!match.IsClosed()) match.Tick(now);
-            entry = match.IsClosed() ? matches_.erase(entry) : std::next(entry);
         } catch (const std::exception& error) {
-            Log::Error(std::string("Backend :: a match had to be given up: ") + error.what());
-            entry = matches_.erase(entry);
+            Log::Error(std::string("Backend :: a match had to be called off: ") + error.what());
+            match.CallOff();
         }
     }
+    std::erase_if(matches_, [](const auto& entry) { return entry.second.IsClosed(); });
 }
 
 }  // namespace torvik::backend

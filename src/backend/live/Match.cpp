@@ -22,7 +22,8 @@ Match::Match(std::string id, MatchTerms terms, BattleDealer& dealer, Opener open
           return open(again);
       }) {
     for (const Side side : kSides) {
-        table_.seats[side].player = {.pid = terms_.userIds[side], .isP1 = side == 0, .elo = terms_.ratings[side]};
+        table_.seats[side].player = {
+            .pid = terms_.userIds[side], .isP1 = side == 0, .elo = terms_.ratings[side]};
     }
 }
 
@@ -63,7 +64,8 @@ void Match::Leave(const std::string& userId, UtcTime now) {
     const Side side = SideOf(userId).value();
     if (IsWaitingRoomOf(userId)) isClosed_ = true;
     Vacate(side, now);
-    // Before the first puzzle the other game may not be listening yet; the referee's own limits end that battle.
+    // Before the first puzzle the other game may not be listening yet; the referee's own limits end that
+    // battle.
     if (IsUnderWay() && referee_->HasBegun()) Kick(side, now);
 }
 
@@ -110,7 +112,8 @@ void Match::Receive(const std::string& userId, const MatchMessage& message, UtcT
     SetOnline(side, true);
     if (!referee_) return;
     try {
-        const bool isRematch = message.opCode == OpCode::REMATCH_REQUEST || message.opCode == OpCode::REMATCH_RESPONSE;
+        const bool isRematch =
+            message.opCode == OpCode::REMATCH_REQUEST || message.opCode == OpCode::REMATCH_RESPONSE;
         isRematch ? ReceiveRematch(side, message, now) : referee_->Receive(side, message, now);
     } catch (const Json::exception&) {
         table_.Send(side, OpCode::MATCH_ERROR, Json{{"error", "The message cannot be read"}});
@@ -129,19 +132,26 @@ void Match::Tick(UtcTime now) {
     IsUnderWay() ? TickBattle(now) : TickAftermath(now);
 }
 
+// No INIT goes before it: a game left alone has turned to a bot, whose battle that would overwrite.
+void Match::CallOff() {
+    table_.SendToBoth(OpCode::BATTLE_END, BattleEnd{{},
+                                                    table_.matchId,
+                                                    "",
+                                                    std::string(kInsufficientPlayers),
+                                                    table_.seats[0].player,
+                                                    table_.seats[1].player});
+    isClosed_ = true;
+}
+
 void Match::TickGathering(UtcTime now) {
-    const PlayerInfoMsg& first = table_.seats[0].player;
-    const PlayerInfoMsg& second = table_.seats[1].player;
-    if (!startAt_ && now >= expiresAt_) {
-        // No INIT goes before it: a game left alone has turned to a bot, whose battle that would overwrite.
-        table_.SendToBoth(OpCode::BATTLE_END,
-                          BattleEnd{{}, table_.matchId, "", std::string(kInsufficientPlayers), first, second});
-        isClosed_ = true;
-    }
+    if (!startAt_ && now >= expiresAt_) CallOff();
     if (!startAt_ || now < *startAt_) return;
 
+    const PlayerInfoMsg& first = table_.seats[0].player;
+    const PlayerInfoMsg& second = table_.seats[1].player;
     BattleConfig battle = dealer_.DealLive({first.pid, second.pid}, terms_.puzzleRating);
-    if (terms_.isFriendly) table_.SendToBoth(OpCode::FRIENDLY_INIT, FriendlyInit{table_.matchId, first, second});
+    if (terms_.isFriendly)
+        table_.SendToBoth(OpCode::FRIENDLY_INIT, FriendlyInit{table_.matchId, first, second});
     for (Seat& seat : table_.seats) seat.lastHeard = now;
     referee_.emplace(table_, std::move(battle), terms_.isFriendly ? kFriendlyLeadIn : kMatchmadeLeadIn, now);
     expiresAt_ = now + kAfterBattleLife;

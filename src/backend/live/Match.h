@@ -1,5 +1,5 @@
-// One meeting of two players. It minds who may come in and who is still there; once both have come a Referee runs
-// the battle, and afterwards a RematchRelay takes over.
+// One meeting of two players. It minds who may come in and who is still there; once both have come a Referee
+// runs the battle, and afterwards a RematchRelay takes over.
 #pragma once
 
 #include <array>
@@ -40,7 +40,10 @@ public:
 
     // From a user who has joined.
     void Receive(const std::string& userId, const MatchMessage& message, UtcTime now);
+    // Throws when no battle can be dealt.
     void Tick(UtcTime now);
+    // Closes it, and tells the players that there will be no battle.
+    void CallOff();
 
     bool IsWaitingRoomOf(const std::string& userId) const;
     // It can be thrown away.

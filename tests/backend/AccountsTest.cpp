@@ -1,0 +1,105 @@
+#include <fstream>
+
+#include "backend/accounts/Sessions.h"
+#include "backend/protocol/SelfMetaData.h"
+#include "tests/backend/BackendTest.h"
+
+namespace torvik::backend {
+namespace {
+
+using AccountsTest = BackendTest;
+
+TEST_F(AccountsTest, TokensExpireAndARefreshTokenServesOnce) {
+    const Session first = SignIn("ann");
+    const auto socket = Server().NewSocket();
+    Await(socket->Connect(first));
+    Jump(Sessions::kAccessLife);
+    EXPECT_TRUE(first.HasExpired(clock_.Now()));
+    EXPECT_EQ(StatusOf(Server().GetAccount(first)), 401);
+    EXPECT_EQ(StatusOf(socket->UpdateStatus("Online")), 0);
+
+    const Session second = Await(Server().RefreshSession(first));
+    EXPECT_EQ(Await(Server().GetAccount(second)).username, first.username);
+    EXPECT_EQ(StatusOf(Server().RefreshSession(first)), 401);
+    Jump(Sessions::kRefreshLife);
+    EXPECT_EQ(StatusOf(Server().RefreshSession(second)), 401);
+}
+
+TEST_F(AccountsTest, DamagedTokensRestoreAsExpired) {
+    for (const char* token :
+         {"", "junk", "..", "-5.A.b", "99999999999999999999.A.b", "4000000000.A.b\r\nX: y"}) {
+        EXPECT_TRUE(Server().RestoreSession(token, "r").HasExpired(clock_.Now())) << token;
+    }
+}
+
+TEST_F(AccountsTest, NoSecretIsStoredAsItIs) {
+    const Session session = SignIn("ann");
+    Restart();
+    std::ostringstream stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder_ / "data")) {
+        stored << std::ifstream(file.path()).rdbuf();
+        stored.clear();
+    }
+    EXPECT_TRUE(stored.str().find(session.username) != std::string::npos);
+    for (const std::string& secret :
+         {session.authToken, session.refreshToken, std::string("device-of-ann")}) {
+        EXPECT_TRUE(stored.str().find(secret) == std::string::npos) << secret;
+    }
+}
+
+TEST_F(AccountsTest, NamesAreUniqueAndFourToNineCharacters) {
+    Call(SignIn("bob"), Procedure::kChangeUsername, ChangeUsernamePayload{"TAKEN"});
+    const Session ann = SignIn("ann");
+    std::string current = ann.username;
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"ANN", false},   {"ANNA", true},    {"ANNABELLE", true}, {"ANNABELLE2", false}, {"taken", false},
+        {"plyr1", false}, {"AN\nNA", false}, {"     ", false},    {"ÅÅÅÅÅÅÅÅÅ", true},   {"';DROP--", true},
+    };
+    for (const auto& [name, isAllowed] : cases) {
+        EXPECT_EQ(Call(ann, Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"), isAllowed)
+            << name;
+        if (isAllowed) current = name;
+        EXPECT_EQ(Await(Server().GetAccount(ann)).username, current);
+    }
+}
+
+TEST_F(AccountsTest, BadMetadataChangesNothing) {
+    const Session ann = SignIn("ann");
+    Call(ann, Procedure::kUpdateMetadata, SelfMetaData{.economy = {10, 20}});
+    const std::string before = Await(Server().GetAccount(ann)).metadata;
+    for (const char* payload :
+         {"{", "[]", R"({"economy": {"coin": "many"}})", R"({"economy": {"trophy": -2}})",
+          R"({"economy": {"trophy": 4294967297}})", R"({"progress": {"arena": 2147483647}})",
+          R"({"profile": {"dp": "an avatar id that goes on and on and on"}})"}) {
+        EXPECT_EQ(StatusOf(Server().Rpc(ann, Procedure::kUpdateMetadata, payload)), 400) << payload;
+    }
+    EXPECT_EQ(Await(Server().GetAccount(ann)).metadata, before);
+    EXPECT_EQ(StatusOf(Server().Rpc(ann, "no_such_procedure", "")), 404);
+    EXPECT_EQ(StatusOf(Server().AuthenticateDevice("")), 400);
+}
+
+TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
+    std::filesystem::create_directories(folder_ / "damaged");
+    std::ofstream(folder_ / "damaged/backend.db") << std::string(4096, 'x');
+    backend_ = std::make_shared<Backend>(BackendOptions{.dataFolder = folder_ / "damaged", .serverKey = kKey},
+                                         clock_);
+    services_ = NewServices();
+    EXPECT_EQ(StatusOf(Server().GetAccount(SignIn("ann"))), 200);
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "damaged/backend.db.damaged"), 4096);
+}
+
+TEST_F(AccountsTest, ASeedRepeatsARunAndNoSeedDoesNot) {
+    const auto run = [&](std::optional<std::uint64_t> seed) {
+        backend_ = std::make_shared<Backend>(
+            BackendOptions{folder_ / "content", {}, kKey, Hosting::InProcess, seed}, clock_);
+        services_ = NewServices();
+        const Session session = SignIn("ann");
+        return session.authToken + DumpJson(Call(session, Procedure::kFetchNewBattleConfig));
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+    EXPECT_NE(run({}), run({}));
+}
+
+}  // namespace
+}  // namespace torvik::backend

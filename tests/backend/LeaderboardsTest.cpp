@@ -1,0 +1,135 @@
+#include "backend/protocol/Leagues.h"
+#include "backend/protocol/SelfMetaData.h"
+#include "tests/backend/BackendTest.h"
+
+namespace torvik::backend {
+namespace {
+
+using testing::ElementsAre;
+constexpr std::chrono::weeks kWeek{1};
+
+class LeaderboardsTest : public BackendTest {
+protected:
+    // Each claims to be in the highest league, which must count for nothing.
+    void Report(const Session& session, std::initializer_list<int> trophyCounts) {
+        for (const int trophies : trophyCounts) {
+            Call(
+                session, Procedure::kUpdateMetadata,
+                SelfMetaData{.profile = {"fox", "PRT"}, .economy = {0, trophies}, .tournament = {"Diamond"}});
+        }
+    }
+
+    LeaderboardPage List(const Session& session, const std::string& board, int limit = 50) {
+        return Await(
+            Server().ListLeaderboard(session, board, {Await(Server().GetAccount(session)).id}, limit));
+    }
+
+    std::vector<std::string> Scores(const Session& session, const std::string& board) {
+        std::vector<std::string> scores;
+        for (const LeaderboardRecord& record : List(session, board).records) scores.push_back(record.score);
+        return scores;
+    }
+
+    std::string LeagueOf(const Session& session) {
+        return ParseJson(Await(Server().GetAccount(session)).metadata).get<SelfMetaData>().tournament.id;
+    }
+
+    int Claim(const Session& session) { return Call(session, Procedure::kGetTournamentReward).at("coins"); }
+};
+
+TEST_F(LeaderboardsTest, TheWorldGoesByTrophiesHeldAndALeagueByThoseGained) {
+    const Session ann = SignIn("ann");
+    EXPECT_TRUE(List(ann, "world").records.empty());
+    Report(ann, {0, 30, 10, 40});
+    Report(SignIn("veteran"), {900, 910});
+    EXPECT_THAT(Scores(ann, "world"), ElementsAre("910", "40"));
+    EXPECT_THAT(Scores(ann, "Bronze"), ElementsAre("60", "10"));
+    EXPECT_TRUE(List(ann, "Diamond").records.empty());
+    EXPECT_EQ(StatusOf(Server().ListLeaderboard(ann, "daily", {}, 50)), 404);
+
+    const LeaderboardRecord own = List(ann, "Bronze").ownerRecords.at(0);
+    EXPECT_EQ(own.username, ann.username);
+    EXPECT_EQ(own.expiryTime, "2031-03-17T00:00:00Z");
+    EXPECT_EQ(own.metadata, R"({"dp":"fox","elo":"","arena":0,"country":"PRT","trophy":"40"})");
+    EXPECT_EQ(List(ann, "world").ownerRecords.at(0).expiryTime, "");
+}
+
+TEST_F(LeaderboardsTest, OwnRankIsGivenBeyondThePageAndTiesGoToWhoeverCameFirst) {
+    const std::vector players{SignIn("a"), SignIn("b"), SignIn("c"), SignIn("d")};
+    Report(players[3], {70});
+    Report(players[2], {50});
+    Jump(1s);
+    Report(players[0], {50});
+    Report(players[1], {50});
+    Jump(1s);
+    Report(players[2], {50});
+
+    const LeaderboardPage page = List(players[0], "world");
+    std::vector<std::string> ranks;
+    for (const Session& player : players) {
+        const LeaderboardPage top = List(player, "world", 1);
+        EXPECT_EQ(top.records.size(), 1);
+        ranks.push_back(top.ownerRecords.at(0).rank);
+        EXPECT_EQ(page.records.at(std::stoul(ranks.back()) - 1).username, player.username);
+    }
+    EXPECT_THAT(ranks, ElementsAre("3", "4", "2", "1"));
+}
+
+TEST_F(LeaderboardsTest, AFinishedWeekPaysAndPromotesItsFirstFourExactlyOnce) {
+    std::vector<Session> players;
+    for (int place = 0; place < 5; ++place) {
+        players.push_back(SignIn(std::to_string(place)));
+        Report(players.back(), {0, 100 - place});
+    }
+    EXPECT_EQ(Claim(players[0]), 0);
+    Jump(kWeek);
+    Restart();
+
+    const auto one = Server().Rpc(players[0], Procedure::kGetTournamentReward, "");
+    const auto another = Server().Rpc(players[0], Procedure::kGetTournamentReward, "");
+    EXPECT_THAT((std::vector{Await(one), Await(another)}),
+                ElementsAre(R"({"coins":2000})", R"({"coins":0})"));
+    Restart();
+
+    std::vector<std::string> outcomes;
+    for (const Session& player : players)
+        outcomes.push_back(fmt::format("{} {}", LeagueOf(player), Claim(player)));
+    EXPECT_THAT(outcomes, ElementsAre("Silver 0", "Silver 1000", "Silver 500", "Silver 200", "Bronze 0"));
+    EXPECT_TRUE(Scores(players[0], "Bronze").empty());
+}
+
+TEST_F(LeaderboardsTest, TheLastFifthIsDemotedAndIdlersWinNothing) {
+    std::vector<Session> players;
+    for (int week = 0; week < 2; ++week) {
+        for (int i = 0; i < 4; ++i) {
+            players.push_back(SignIn(std::to_string(players.size())));
+            Report(players.back(), {0, 10});
+        }
+        Jump(kWeek);
+    }
+    for (const Session& player : players) {
+        Claim(player);
+        Report(player, {10});
+    }
+    Report(players[3], {20});
+    Jump(kWeek);
+
+    std::vector<std::string> outcomes;
+    for (const Session& player : players)
+        outcomes.push_back(fmt::format("{} {}", LeagueOf(player), Claim(player)));
+    EXPECT_THAT(outcomes, ElementsAre("Silver 0", "Silver 0", "Silver 0", "Gold 15000", "Silver 0",
+                                      "Silver 0", "Silver 0", "Bronze 0"));
+}
+
+TEST_F(LeaderboardsTest, UnclaimedPrizesAddUpAndDiamondIsTheTop) {
+    for (int week = 0; week < 6; ++week) {
+        Report(SignIn("ann"), {week, week + 1});
+        Jump(kWeek);
+    }
+    const Session ann = SignIn("ann");
+    EXPECT_EQ(LeagueOf(ann), "Diamond");
+    EXPECT_EQ(Claim(ann), 2000 + 15000 + 30000 + 50000 + 2 * 100000);
+}
+
+}  // namespace
+}  // namespace torvik::backend
