@@ -1,0 +1,154 @@
+#include "core/EventsModel.h"
+#include "core/analytics/EventData.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/overlays/GenericPopups.h"
+#include "tests/ui/UiTest.h"
+#include "ui/popups/OneButtonPopup.h"
+#include "ui/popups/PopupHandler.h"
+#include "ui/popups/PopupModels.h"
+
+namespace torvik {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class Popups : public UiTest {
+protected:
+    Popups() { scenes::AddButton(AddNode(), "behind", "").node.SetOffset({0, -800}); }
+
+    void Show(PopupType type, const std::any& config) {
+        EventsModel::ShowPopup.Raise(type, config);
+        Frame();
+    }
+    PopupModels::MessagePopupOneButtonModel Message(const std::string& text) {
+        return {"Title", text, Note(text), "OK"};
+    }
+    PopupModels::OfflinePopupModel Offline() { return {Note("retry"), "Try Again"}; }
+    static bool IsIdle() { return Buttons() == std::vector<std::string>{"behind"}; }
+};
+
+class PopupLayer : public Popups {
+protected:
+    PopupLayer() { scenes::AddPopupLayer(Scenes::Root()); }
+};
+
+TEST_F(PopupLayer, AMessageShowsAFrameLaterBlocksTheSceneAndClosesBeforeItsAction) {
+    bool wasIdle = false;
+    auto message = Message("<s>as written</s>");
+    message.okButtonClick = Action::Unowned([&] { wasIdle = IsIdle(); });
+    EventsModel::ShowPopup.Raise(PopupType::MESSAGE_ONE_BUTTON, message);
+    EXPECT_TRUE(IsIdle());
+    Frame();
+    EXPECT_THAT(Buttons(), ElementsAre("ok"));
+    EXPECT_THAT(Texts(), Contains("<s>as written</s>"));
+    EXPECT_EQ(sounds.Count("PopupOpen"), 1);
+    Tap("ok");
+    EXPECT_TRUE(wasIdle);
+}
+
+TEST_F(PopupLayer, TheOfflinePopupReplacesAnyOtherAndGivesWayToNone) {
+    Show(PopupType::MESSAGE_ONE_BUTTON, Message("first"));
+    Show(PopupType::NO_NETWORK, Offline());
+    Show(PopupType::MESSAGE_ONE_BUTTON, Message("second"));
+    EXPECT_THAT(log.Errors(), ElementsAre("Can't display popupmessage, another popup is Active!"));
+    Tap("tryAgain");
+    engine.StepFor(1);
+    EXPECT_THAT(diary, ElementsAre("retry"));
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(PopupLayer, AGeneralPopupHasTheButtonsOfItsLatestConfigurationAndIsClosedByThem) {
+    Show(PopupType::GENERAL, PopupModels::GeneralPopup("old", {{"Old", Note("old")}}, "Header"));
+    const Action close = Action::Unowned([] { EventsModel::CLOSE_POPUP.Raise(); });
+    Show(PopupType::GENERAL, PopupModels::GeneralPopup("new", {{"Stay", Note("stay")}, {"Go", close}}, " "));
+    EXPECT_THAT(Texts(), UnorderedElementsAre("new", "Stay", "Go"));
+    Tap("ok");
+    Tap("answer2");
+    EXPECT_THAT(diary, ElementsAre("stay"));
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(PopupLayer, AGeneralPopupAskedForAsTheLastOneClosesStillHasItsButtons) {
+    Show(PopupType::GENERAL, PopupModels::GeneralPopup("old", {{"OK", Note("old")}}));
+    EventsModel::ShowPopup.Raise(PopupType::GENERAL, PopupModels::GeneralPopup("new", {{"OK", Note("new")}}));
+    EventsModel::CLOSE_POPUP.Raise();
+    Frame();
+    Tap("ok");
+    EXPECT_THAT(diary, ElementsAre("new"));
+}
+
+TEST_F(PopupLayer, APopupEndsWithItsSceneButAMessageWaitsToBeRead) {
+    Node& owner = Scenes::Find("Empty")->AddChild();
+    Show(PopupType::GENERAL, PopupModels::GeneralPopup("ad", {{"OK", {&owner, [] {}}}}));
+    Scenes::LoadAdditive("Sheet");
+    Frame();
+    EXPECT_THAT(Texts(), Contains("ad"));
+    Scenes::Load("Empty");
+    Frame();
+    EXPECT_TRUE(IsIdle());
+
+    Show(PopupType::MESSAGE_ONE_BUTTON, Message("sorry"));
+    Scenes::Load("Empty");
+    Frame();
+    Tap("ok");
+    EXPECT_THAT(diary, ElementsAre("sorry"));
+}
+
+// A router with a message in the place of the hint offer, and the offline popup in that of the reward.
+class PopupRouter : public Popups {
+protected:
+    PopupRouter() {
+        Node& layer = AddNode().Fill();
+        offer = scenes::BuildMessagePopup(layer.AddChild().SetActive(false));
+        layer.Add<PopupHandler>(
+            PopupHandler::View{.popups = {{PopupType::OOC_HINT, offer},
+                                          {PopupType::RewardFeedback,
+                                           scenes::BuildOfflinePopup(layer.AddChild().SetActive(false))}},
+                               .touchBlocker = scenes::AddShade(layer).SetActive(false)});
+    }
+
+    Ref<Popup> offer;
+};
+
+TEST_F(PopupRouter, ClosingAnOverlapClaimsTheOfferBeneathAndHidesItUnheard) {
+    EventsModel::OOC_HINT_IAP_CLAIMED.Subscribe(Note("hint claimed"));
+    EventsModel::OOC_RETRY_IAP_CLAIMED.Subscribe(Note("retry claimed"));
+    Show(PopupType::OOC_HINT, Message("offer"));
+    offer->ListenClose(Note("offer closed"));
+    EventsModel::SHOW_OVERLAP_POPUP.Raise(PopupType::RewardFeedback, Offline());
+    Frame();
+    EXPECT_THAT(Buttons(), ElementsAre("tryAgain"));
+
+    EventsModel::CLOSE_POPUP.Raise();
+    EventsModel::CLOSE_POPUP.Raise();
+    EXPECT_THAT(diary, ElementsAre("hint claimed"));
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(PopupRouter, ARequestForAPopupItLacksIsLoggedAndDropped) {
+    Show(PopupType::MARKETING_WIN, {});
+    EXPECT_EQ(log.Errors().size(), 1U);
+    EXPECT_TRUE(IsIdle());
+}
+
+TEST_F(Popups, AnUnroutedPanelReportsOnlyTheClicksItIsToldTo) {
+    std::vector<EventData> sent;
+    EventsModel::SendEvent.Subscribe(&Scenes::Root(), [&](const EventData& event) { sent.push_back(event); });
+    auto& panel = AddNode().Add<OneButtonPopup>(OneButtonPopup::Settings{.sendClickEvent = true,
+                                                                         .closeOnInteraction = false,
+                                                                         .uiClickEventName = "go",
+                                                                         .currentScreenName = "here"});
+    panel.onButtonClick.Subscribe(Note("clicked"));
+
+    panel.OnButtonClick();
+    EXPECT_TRUE(panel.GetNode().IsActive());
+    panel.OnCloseButtonClick();
+    EXPECT_FALSE(panel.GetNode().IsActive());
+    EXPECT_THAT(diary, ElementsAre("clicked"));
+    EXPECT_THAT(sent, ElementsAre(AnalyticsEventBuilders::Build_UI_CLICK_Event("go", "here")));
+}
+
+}  // namespace
+}  // namespace torvik
