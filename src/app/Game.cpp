@@ -9,6 +9,7 @@
 #include "engine/base/Faults.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Settings.h"
+#include "platform/desktop/standins/StandIns.h"
 #include "platform/device/Device.h"
 #include "scenes/SceneCatalog.h"
 #include "support/Paths.h"
@@ -74,7 +75,7 @@ Game::Game(const Options& options, const Host& host)
                .pixelSize = host.pixelSize}) {
     FillPlatform(options, host);
     scenes::RegisterScenes();
-    if (Scenes::Exists("Init")) Scenes::Load("Init");
+    Scenes::Load("Init");
     Step(0);
 }
 
@@ -104,6 +105,7 @@ void Game::FillPlatform(const Options& options, const Host& host) {
     platform.remoteConfig = services_->RemoteConfig();
     platform.storage = services_->Storage();
     platform.gameServer = services_->GameServer();
+    desktop::InstallStandIns(platform, host.dataFolder.Path());
 }
 
 fs::path AssetFolder(std::string_view kind) {

@@ -25,6 +25,7 @@ class FeatureSwitchManager;
 class FirebaseManager;
 class HapticsManager;
 class IDateTimeProvider;
+class MainThreadDispatcher;
 class MonoUtils;
 class PlayerJourneyManager;
 class ProgressSaver;
@@ -114,6 +115,7 @@ public:
     Ref<ExpertiseSelectManager> expertiseSelectManager;
     Ref<NakamaClient> nakamaClient;
     Ref<PVPGameManager> pvpGameManager;
+    Ref<MainThreadDispatcher> mainThreadDispatcher;
     Ref<MonoUtils> monoUtils;
     Ref<ExtraUtils> extraUtils;
     Ref<DateTimeProvider> dateTimeProvider;

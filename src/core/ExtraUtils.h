@@ -48,11 +48,13 @@ private:
     void OnInternetRestored();
     void ShowNoInternetPopup();
     void RetryJourney();
-    Task<> OfferRetry(bool pausesGame, Action onRetry);
+    Task<> PauseUntilRestored();
+    Task<> OfferRetry();
     Task<> WaitAndKickOutToLobby();
 
     View view_;
-    Routine pendingPopup_;
+    Routine pendingPause_;
+    Routine pendingRetry_;
     Routine kickOut_;
     float timeSinceLastCheck_ = 0;
     bool isPopupActive_ = false;

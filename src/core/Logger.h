@@ -27,6 +27,10 @@ void PrintWarning(std::string_view msg, std::string_view color = {});
 void PrintError(std::string_view msg);
 void PrintException(const std::exception& exception);
 
+// As the log spells a flag.
+constexpr std::string_view NameOf(bool flag) {
+    return flag ? "True" : "False";
+}
 std::string GetMessageWithColor(std::string_view msg, std::string_view color);
 // Sends nothing until the remote configuration is in and allows it.
 void LogToCrashlytics(std::string_view msg);

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace torvik {
 
 struct Settings {
@@ -44,6 +46,8 @@ struct Settings {
 
     // Throws a std::runtime_error that names the file.
     static Settings Load(const std::filesystem::path& file);
+
+    const EditionKeys& KeysOf(App edition) const { return edition == App::Torvik ? torvik : zandrel; }
 
     Servers servers;
     Links links;

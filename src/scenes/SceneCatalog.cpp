@@ -1,11 +1,13 @@
 #include "scenes/SceneCatalog.h"
 
 #include "engine/scene/Scenes.h"
+#include "scenes/init/InitScene.h"
 
 namespace torvik::scenes {
 
 void RegisterScenes() {
     // Start-up.
+    Scenes::Register("Init", BuildInitScene);
 
     // The lobby.
 

@@ -24,6 +24,10 @@ ProcessStore::~ProcessStore() {
     current = nullptr;
 }
 
+bool ProcessStore::Exists() {
+    return current != nullptr;
+}
+
 ProcessStore& ProcessStore::Current() {
     if (!current) throw std::logic_error("There is no Engine");
     return *current;

@@ -18,6 +18,7 @@ public:
 
     // Throws when no Engine exists.
     static ProcessStore& Current();
+    static bool Exists();
 
     // The value kept under `key`, made on first use. T's constructor must not ask for the same value.
     template <class T>

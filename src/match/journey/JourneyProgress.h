@@ -44,6 +44,8 @@ PropertyCollection FindNode(std::string_view name);
 // Ends the current activity and has the journey execute `nextNode`.
 void GoToNode(const PropertyCollection& nextNode);
 void GoToLobby();
+// Back to the splash, to run the start-up chain again.
+void RetryStartUp();
 
 // A missing value is false; one that is no boolean throws.
 bool TranslateConfigBoolToRealBool(const std::optional<std::string>& value);

@@ -57,6 +57,9 @@ public:
     virtual void RequestPermission() {}
     virtual void RegisterChannel(const Channel& /*channel*/) {}
     virtual void Schedule(const Reminder& /*reminder*/) {}
+
+    Event<> onPushToken;
+    Event<const std::string&> onPushMessage;
 };
 
 // The app store's "rate this game" sheet. Both steps are rejected on failure.

@@ -62,4 +62,14 @@ Popup& BuildOfflinePopup(Node& node) {
     return node.Add<OfflinePopup>(AddMainButton(dialog.content, "tryAgain"));
 }
 
+Popup& BuildCannotStartPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "", Tone::Red);
+    AddIcon(dialog.content, Emoji{"🧩"}, 200);
+    return node.Add<MessagePopupOneButton>(MessagePopupOneButton::View{
+        .header = dialog.title,
+        .msg = AddMessage(dialog.content),
+        .okButton = AddMainButton(dialog.content, "tryAgain"),
+    });
+}
+
 }  // namespace torvik::scenes

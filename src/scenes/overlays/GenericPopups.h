@@ -8,5 +8,6 @@ namespace torvik::scenes {
 Popup& BuildGeneralPopup(Node& node);
 Popup& BuildMessagePopup(Node& node);
 Popup& BuildOfflinePopup(Node& node);
+Popup& BuildCannotStartPopup(Node& node);
 
 }  // namespace torvik::scenes

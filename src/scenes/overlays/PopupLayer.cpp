@@ -37,8 +37,9 @@ constexpr PopupEntry kPopups[] = {
     {PopupType::AUTO_CLAIM_REWARD, "autoClaimReward", 70, nullptr},
     {PopupType::BADGE_PROMOTION, "badgePromotion", 70, nullptr},
 
-    // Nothing works without the network.
+    // Nothing works without the network, or without its configuration.
     {PopupType::NO_NETWORK, "noNetwork", 100, BuildOfflinePopup},
+    {PopupType::CANNOT_START, "cannotStart", 90, BuildCannotStartPopup},
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ enum class PopupType {
     REMATCH_REQUEST = 13,        // PopupModels::RematchRequestModel
     REMATCH_SENT_AND_WAIT = 14,  // PopupModels::RematchRequestSentAndWaitModel
     MARKETING_WIN = 15,          // PopupModels::MarketingWinModel
+    CANNOT_START = 16,           // PopupModels::MessagePopupOneButtonModel
 };
 
 }  // namespace torvik

@@ -1,0 +1,125 @@
+#include "core/DI.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "core/EventsModel.h"
+#include "core/Logger.h"
+#include "core/MainThreadDispatcher.h"
+#include "core/analytics/AnalyticsProgressSaver.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "core/config/FirebaseManager.h"
+#include "core/config/S3Manager.h"
+#include "core/saving/ProgressSaver.h"
+#include "core/time/DateTimeProvider.h"
+#include "core/time/SystemDateTime.h"
+#include "economy/EconomyManager.h"
+#include "economy/InventoryManager.h"
+#include "economy/ads/AdCooldownManager.h"
+#include "economy/config/ServerEconomyManager.h"
+#include "lobby/loading/ExpertiseSelectManager.h"
+#include "online/client/NakamaClient.h"
+
+namespace torvik {
+namespace {
+
+struct Prerequisite {
+    Prerequisite(std::string_view entryName, const auto& entry)
+        : name(entryName), isReady(entry ? std::optional(entry->isReady()) : std::nullopt) {}
+
+    std::string_view name;
+    std::optional<bool> isReady;
+};
+
+}  // namespace
+
+DI& DI::di() {
+    DI& di = ProcessState<DI>();
+    // Not in the constructor, so that the services can reach one another while they are being built.
+    if (!std::exchange(di.isBuilt_, true)) di.BuildServices();
+    return di;
+}
+
+// The order is that of their handlers on the readiness events.
+void DI::BuildServices() {
+    progressSaver = std::make_shared<ProgressSaver>();
+    economyManager = std::make_shared<EconomyManager>();
+    analyticsProgressSaver = std::make_shared<AnalyticsProgressSaver>();
+    featureSwitchManager = std::make_shared<FeatureSwitchManager>();
+    adCooldownManager = std::make_shared<AdCooldownManager>();
+    dateTime = std::make_shared<SystemDateTime>();
+    inventoryManager = std::make_shared<InventoryManager>();
+    placeholderTime_ = std::make_shared<DateTimeProvider>();
+    dateTimeProvider = placeholderTime_.get();
+    EventsModel::NAKAMA_READY.Subscribe(this, &DI::OnAPrerequisiteReady);
+}
+
+bool DI::IsPrerequisitesReady() const {
+    const std::initializer_list<Prerequisite> prerequisites{
+        {"firebaseManager", firebaseManager},
+        {"expertiseSelectManager", expertiseSelectManager},
+        {"s3Manager", s3Manager},
+        {"serverEconomyManager", serverEconomyManager},
+        {"economyManager", economyManager},
+        {"inventoryManager", inventoryManager},
+        {"nakamaClient", nakamaClient}};
+    std::string line = "DI :: IsPrerequisitesReady";
+    for (const auto& [name, isReady] : prerequisites) {
+        line += fmt::format(" :: {}={}", name, isReady ? Logger::NameOf(*isReady) : "");
+    }
+    Logger::PrintInfoLog(line);
+    return std::ranges::all_of(prerequisites, [](const Prerequisite& step) { return step.isReady == true; });
+}
+
+void DI::WhenPrerequisitesReady(Action work) {
+    if (IsPrerequisitesReady()) return work();
+    EventsModel::ALL_PREREQUISITES_READY.Subscribe(
+        this, [work = std::move(work)]() mutable { std::exchange(work, {})(); });
+}
+
+void DI::OnAPrerequisiteReady() {
+    const bool isReady = IsPrerequisitesReady();
+    Logger::PrintFlowLog(fmt::format("DI :: OnAPrerequisiteReady :: Checking = {}", Logger::NameOf(isReady)));
+    if (!isReady) return;
+    Logger::PrintFlowLog("DI :: All prerequisites are ready.");
+    Logger::PrintFlowLog("Prerequisite :: Firing ALL_PREREQUISITES_READY");
+    EventsModel::ALL_PREREQUISITES_READY.Raise();
+}
+
+void DI::OnMainThread(Action action) const {
+    mainThreadDispatcher->Enqueue(std::move(action));
+}
+
+void DI::SetEnvManager(Ref<EnvManager> entry) {
+    envManager = std::move(entry);
+    EventsModel::ENV_INITIALIZED.Raise();
+}
+
+void DI::SetFirebaseManager(Ref<FirebaseManager> entry) {
+    firebaseManager = std::move(entry);
+    EventsModel::FIREBASE_INITIALIZED.Raise();
+}
+
+void DI::SetS3Manager(Ref<S3Manager> entry) {
+    s3Manager = std::move(entry);
+    EventsModel::S3_INITIALIZED.Raise();
+}
+
+void DI::SetPlayerJourneyManager(Ref<PlayerJourneyManager> entry) {
+    journeyManager = std::move(entry);
+    EventsModel::JOURNEY_INITIALIZED.Raise();
+}
+
+void DI::SetServerEconomyManager(Ref<ServerEconomyManager> entry) {
+    serverEconomyManager = std::move(entry);
+    EventsModel::SERVER_ECO_INITIALIZED.Raise();
+}
+
+void DI::SetBoosterConfigManager(Ref<BoosterConfigManager> entry) {
+    boosterConfigManager = std::move(entry);
+    EventsModel::BOOSTER_CONFIG_INITIALIZED.Raise();
+}
+
+}  // namespace torvik

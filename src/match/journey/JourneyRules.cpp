@@ -1,0 +1,69 @@
+#include "match/journey/JourneyRules.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "match/journey/script/IniData.h"
+#include "match/journey/script/JourneyKeys.h"
+#include "support/Log.h"
+#include "support/Text.h"
+
+namespace torvik {
+namespace {
+
+bool IsSkipped(const PropertyCollection& node) {
+    const std::string type = node.Text(JourneyKeys::NodeType);
+    return type == NodeTypes::Skippable || type == NodeTypes::CompletedAll;
+}
+
+// The first node on from here that is not skipped; one that is, if they run in a circle.
+PropertyCollection SkipAhead(const IniData& script, PropertyCollection node) {
+    for (std::size_t step = 0; step < script.Sections.Count() && IsSkipped(node); ++step) {
+        node = script.Item(node.Unquoted(JourneyKeys::DefaultNextNode));
+    }
+    return node;
+}
+
+}  // namespace
+
+PropertyCollection StartPointOf(const IniData& script) {
+    return script.Item(script.Item(NodeNames::Manifest).Unquoted(JourneyKeys::JourneyStartPoint));
+}
+
+bool LeadsToScreen(const IniData& script, const PropertyCollection& node) {
+    const std::string type = SkipAhead(script, node).Text(JourneyKeys::NodeType);
+    return type == NodeTypes::Lobby || type == NodeTypes::Torvik || type == NodeTypes::FTUEBattle ||
+           type == NodeTypes::NPCConversation;
+}
+
+void CheckJourneyScript(const IniData& script) {
+    if (!script.Item(NodeNames::Manifest)) throw std::runtime_error("The script has no manifest");
+    if (!LeadsToScreen(script, StartPointOf(script)))
+        throw std::runtime_error("JourneyStartPoint names no node that can be played");
+    if (!LeadsToScreen(script, script.Item(NodeNames::Lobby)))
+        throw std::runtime_error("The Lobby node cannot be played");
+    for (const auto& section : script.Sections.All()) {
+        if (IsSkipped(SkipAhead(script, section.Properties)))
+            throw std::runtime_error("The node " + section.Name + " skips in a circle");
+    }
+}
+
+std::optional<RoomLink> RoomLink::Parse(std::string_view link) {
+    const auto parts = text::Split(link, '?');
+    if (parts.size() < 2) {
+        Log::Warning(fmt::format("NodeProgress :: error :: parts length = {}", parts.size()));
+        return std::nullopt;
+    }
+    const auto fields = text::Split(parts[1], '$');
+    if (fields.size() != 2) {
+        Log::Warning(fmt::format("NodeProgress :: error :: length = {}", fields.size()));
+        return std::nullopt;
+    }
+    const auto room = text::Split(fields[0], '~');
+    const auto level = text::Split(fields[1], '~');
+    if (room.size() < 2 || level.size() < 2) return std::nullopt;
+    return RoomLink{.roomId = room[1], .difficulty = level[1]};
+}
+
+}  // namespace torvik

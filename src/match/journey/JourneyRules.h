@@ -1,0 +1,31 @@
+// What the journey runner needs to know of a script and of an invitation before it acts on them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "match/journey/script/ScriptFwd.h"
+
+namespace torvik {
+
+// The node that the script's manifest names as its start.
+PropertyCollection StartPointOf(const IniData& script);
+
+// Whether executing the node ends on a screen, however many nodes it skips on the way.
+bool LeadsToScreen(const IniData& script, const PropertyCollection& node);
+
+// Throws, saying why, for a merged script that the game could not start from or would skip through for ever.
+void CheckJourneyScript(const IniData& script);
+
+struct RoomLink {
+    // Reads "...?name~room$name~difficulty".
+    static std::optional<RoomLink> Parse(std::string_view link);
+
+    bool operator==(const RoomLink&) const = default;
+
+    std::string roomId;
+    std::string difficulty;
+};
+
+}  // namespace torvik

@@ -1,0 +1,49 @@
+// The game's main loop. It waits for start-up, loads the journey script, and from then on executes one node
+// each time a screen says where to go next. It also joins the friendly matches that links lead to.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "match/journey/script/ScriptFwd.h"
+
+namespace torvik {
+
+class PlayerJourneyManager final : public Component {
+public:
+    struct View {
+        // Each child holds one sound.
+        Ref<Node> goSounds;
+        Ref<Node> goSplashParent;
+        Ref<Node> logoImage;
+    };
+
+    explicit PlayerJourneyManager(View view) : view_(std::move(view)) {}
+
+    // The script is loaded and the start node chosen.
+    bool isReady() const { return isReady_; }
+    void ShowHideSplashImage(bool show) const;
+    // Throws for a node that is missing or of a type that cannot be executed.
+    void ExecuteTheNextPlayerJourneyActivity();
+    void ProcessDeepLinks(const std::string& link);
+
+private:
+    void OnCreated() override;
+    void OnStarted() override;
+    void OnSceneChanged(const std::string& scene) const;
+
+    void CheckForDependenciesAndContinue();
+    void MakeReady();
+    Task<> LoadJourney();
+    void FadeOutSplash();
+    void RespondToPlayerChoicesInsideActivityNodes(const PropertyCollection& nextNode);
+
+    Task<> ProcessFriendlyMatchReceived(std::string roomId, std::string difficulty);
+    Task<> ProcessFriendlyMatchSent();
+
+    View view_;
+    Routine loading_;
+    bool isReady_ = false;
+};
+
+}  // namespace torvik

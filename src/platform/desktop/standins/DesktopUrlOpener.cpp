@@ -1,0 +1,41 @@
+#include "platform/desktop/standins/DesktopUrlOpener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include "support/Log.h"
+#include "support/Text.h"
+
+namespace torvik::desktop {
+
+bool IsSafeToOpen(std::string_view url) {
+    const std::string lower = text::ToLower(url);
+    const bool isKnownScheme =
+        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    return isKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+}
+
+void DesktopUrlOpener::Open(const std::string& url) {
+    if (!IsSafeToOpen(url)) return Log::Error("Refused to open the link " + url);
+
+    // The link is one argument, and no shell reads it.
+    std::string program = "xdg-open";
+    std::string argument = url;
+    const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
+    // A browser may outlive the game, and must not keep its data folder locked or its sockets open.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return Log::Error("There is no program to open " + url);
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace torvik::desktop

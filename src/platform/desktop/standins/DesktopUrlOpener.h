@@ -1,0 +1,19 @@
+// Hands links to the user's browser or mail program. Only the game in a window uses it, so no test or script
+// ever opens one.
+#pragma once
+
+#include <string_view>
+
+#include "platform/device/Device.h"
+
+namespace torvik::desktop {
+
+// Only http, https and mailto, and nothing with blanks or control characters in it.
+bool IsSafeToOpen(std::string_view url);
+
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    void Open(const std::string& url) override;
+};
+
+}  // namespace torvik::desktop
