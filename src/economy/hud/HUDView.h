@@ -3,6 +3,7 @@
 #pragma once
 
 #include "economy/EconomyFwd.h"
+#include "engine/base/Color.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {
@@ -21,6 +22,8 @@ public:
         // Shows a change for a moment before the number takes it in.
         Ref<Node> badge;
         Ref<Label> badgeText;
+        Color gainColor;
+        Color lossColor;
     };
     struct View {
         CounterView coins;
@@ -38,7 +41,6 @@ private:
     struct ShownCounter {
         CounterView view;
         std::string_view updatedLog;
-        int shown = 0;
         Routine delayedUpdate;
 
         void Write(int count);

@@ -88,7 +88,8 @@ void SceneTree::Apply(const PendingChange& pending) {
         if (isNamed || pending.change == Change::Replace) scene->Destroy();
     }
     DestroyCondemned();
-    if (pending.change != Change::Unload) Build(pending.scene);
+    if (pending.change == Change::Unload) return onUnloaded.Raise(pending.scene);
+    Build(pending.scene);
 }
 
 void SceneTree::Build(const std::string& scene) {

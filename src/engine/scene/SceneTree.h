@@ -32,6 +32,7 @@ public:
 
     std::map<std::string, Scenes::Builder, std::less<>> builders;
     Event<const std::string&> onLoaded;
+    Event<const std::string&> onUnloaded;
 
 private:
     struct PendingChange {

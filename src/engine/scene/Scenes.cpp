@@ -49,6 +49,10 @@ Event<const std::string&>& Loaded() {
     return Tree().onLoaded;
 }
 
+Event<const std::string&>& Unloaded() {
+    return Tree().onUnloaded;
+}
+
 void KeepAcrossLoads(Node& node) {
     if (!node.IsWithin(Tree().Kept())) node.SetParent(Tree().Kept());
 }

@@ -31,6 +31,8 @@ std::string ActiveName();
 bool IsLoaded(std::string_view name);
 // Raised with the name once a scene's components are created, before they start.
 Event<const std::string&>& Loaded();
+// Raised with the name once Unload has taken effect.
+Event<const std::string&>& Unloaded();
 
 // Moves the node out of its scene, to last as long as the process. Kept nodes draw over the scenes.
 void KeepAcrossLoads(Node& node);

@@ -1,3 +1,4 @@
+#include "scenes/economy/RewardPopups.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlays/GenericPopups.h"
 #include "scenes/overlays/Overlays.h"
@@ -33,8 +34,8 @@ constexpr PopupEntry kPopups[] = {
     {PopupType::MESSAGE_ONE_BUTTON, "message", 60, BuildMessagePopup},
 
     // A reward must not be dropped: whoever offers it waits for the claim.
-    {PopupType::RewardFeedback, "reward", 70, nullptr},
-    {PopupType::AUTO_CLAIM_REWARD, "autoClaimReward", 70, nullptr},
+    {PopupType::RewardFeedback, "reward", 70, BuildClaimRewardPopup},
+    {PopupType::AUTO_CLAIM_REWARD, "autoClaimReward", 70, BuildAutoClaimPopup},
     {PopupType::BADGE_PROMOTION, "badgePromotion", 70, nullptr},
 
     // Nothing works without the network, or without its configuration.

@@ -23,6 +23,8 @@ public:
 
     explicit PopupHandler(View view) : view_(std::move(view)) {}
 
+    bool IsShowingPopup() const { return static_cast<bool>(currentPopup_); }
+
 private:
     void OnCreated() override;
 

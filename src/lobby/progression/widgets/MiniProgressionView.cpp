@@ -1,0 +1,44 @@
+#include "lobby/progression/widgets/MiniProgressionView.h"
+
+#include "core/DI.h"
+#include "economy/EconomyManager.h"
+#include "economy/rewards/RewardProcessViews.h"
+#include "lobby/progression/ProgressionSystem.h"
+#include "support/Log.h"
+
+namespace torvik {
+
+void MiniProgressionView::Activate() {
+    SetInitialView();
+    container_->SetActive(true);
+}
+
+Task<> MiniProgressionView::PlayChange(int arenasGained) {
+    if (Progression().NewMSUnlockAvailable()) {
+        co_await Unlock(arenasGained);
+        co_return;
+    }
+    co_await ProgressWidget::PlayChange(arenasGained);
+    if (arenasGained < 0) co_await Seconds(0.5F);
+}
+
+// One reward only: any others wait for the lobby's ladder.
+Task<> MiniProgressionView::Unlock(int arenasGained) {
+    const Routine fill = Run(ProgressWidget::PlayChange(arenasGained));
+    co_await Seconds(0.5F);
+    if (arenasGained != 0) co_await fill;
+
+    const ProgressionItem item = Progression().GetNextPendingReward();
+    const BaseCombinedEconomyModel reward = DI::di().economyManager->GetMilestoneUnlockReward(item.id);
+    GetNode().Get<IRewardProcessView>()->ShowRewardView(reward, {});
+    co_await Seconds(2.5F);
+}
+
+void MiniProgressionView::SetBadges(int arena) {
+    Log::Info("MiniProgressionView :: SetCurrentBadge :: " + std::to_string(arena));
+    bar().badge->SetIndex(arena);
+    bar().nextBadge->SetIndex(arena + 1);
+    bar().nextBadge->SetShown(arena < Progression().TotalMilestones());
+}
+
+}  // namespace torvik

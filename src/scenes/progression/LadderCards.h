@@ -1,0 +1,16 @@
+// What the trophy road is made of. Every rung is equally high, so that the ticks beside them line up.
+#pragma once
+
+#include "lobby/ladder/LadderItems.h"
+
+namespace torvik::scenes {
+
+inline constexpr float kRungHeight = 350;
+
+// Both go on top of their column.
+MilestoneUIItem& AddArenaRung(Node& rungs, int index, const MSViewData& data);
+SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data);
+
+TickObject& AddTick(Node& ticks);
+
+}  // namespace torvik::scenes
