@@ -21,6 +21,7 @@
 #include "match/journey/PlayerJourneyManager.h"
 #include "online/OnlineServices.h"
 #include "scenes/battle/Bots.h"
+#include "scenes/economy/CounterBar.h"
 #include "scenes/init/Connectivity.h"
 #include "scenes/init/Splash.h"
 #include "scenes/overlays/Overlays.h"
@@ -52,6 +53,7 @@ void AddStartUpChain(Node& kept) {
 
 // What every scene has without building it.
 void AddOverlays(Node& kept) {
+    AddCounterBar(kept);
     AddPopupLayer(kept);
     AddToasts(kept);
     AddFlyEffects(kept);
