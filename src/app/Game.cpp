@@ -50,7 +50,8 @@ std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game
         backend::BackendOptions{.contentFolder = ContentFolder(options),
                                 .dataFolder = host.dataFolder.Path() / "backend",
                                 .serverKey = settings.servers.serverKey,
-                                .seed = options.seed},
+                                .seed = options.seed,
+                                .readsAhead = !options.seed},
         host.clock);
 }
 

@@ -27,7 +27,8 @@ struct Target {
     std::map<std::string, std::string> query;
 };
 
-// Turns whatever `answer` throws into an error reply. A parser's message may quote a token, so it is not kept.
+// Turns whatever `answer` throws into an error reply. A parser's message may quote a token, so it is not
+// kept.
 template <class Answer>
 HttpReply Guarded(const Answer& answer) {
     try {
@@ -54,7 +55,9 @@ public:
           overlay_(options.hosting == Hosting::Server ? "server.json" : "in-process.json"),
           content_(options.contentFolder),
           database_(options.dataFolder),
-          chance_(options.seed, database_.RunNumber()) {}
+          chance_(options.seed, database_.RunNumber()) {
+        if (options.readsAhead) dealer_.ReadAhead();
+    }
 
     std::string Answer(const HttpRequest& request) {
         Require(request.body.size() <= kMaxRequestBytes, HttpStatus::kTooLarge, "The request is too large");
@@ -72,7 +75,9 @@ public:
     LiveHub& Hub() { return hub_; }
 
 private:
-    static void RequireRoute(bool exists) { Require(exists, HttpStatus::kNotFound, "There is no such route"); }
+    static void RequireRoute(bool exists) {
+        Require(exists, HttpStatus::kNotFound, "There is no such route");
+    }
 
     // By hash, so that the time it takes tells nothing about the key.
     void RequireKey(const HttpRequest& request) const {

@@ -1,5 +1,6 @@
-// The outside services in one object: remote configuration, cloud files, time, country, chess moves, accounts,
-// leaderboards and live battles. The game holds it in-process; torvik-server puts it behind a WebServer.
+// The outside services in one object: remote configuration, cloud files, time, country, chess moves,
+// accounts, leaderboards and live battles. The game holds it in-process; torvik-server puts it behind a
+// WebServer.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ struct BackendOptions {
     Hosting hosting = Hosting::InProcess;
     // Makes every draw repeatable, tokens included. Never for a backend that others can reach.
     std::optional<std::uint64_t> seed;
+    // Reads the puzzle bank in the background from the start, so that the first battle holds up no frame. A
+    // run that is not in real time saves the work until it needs a battle.
+    bool readsAhead = false;
 };
 
 class Backend final : public WebService {

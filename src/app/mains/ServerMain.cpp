@@ -40,7 +40,8 @@ void Serve(const Options& options) {
     backend::Backend backend({.contentFolder = options.content,
                               .dataFolder = options.data,
                               .serverKey = ServerKey(options.content),
-                              .hosting = backend::Hosting::Server},
+                              .hosting = backend::Hosting::Server,
+                              .readsAhead = true},
                              clock);
     WebServer server(backend, options.address, backend::Port::kAll);
     server.StopOnSignal();

@@ -34,8 +34,8 @@ constexpr int kLowestRating = 600;
 constexpr int kHighestRating = 2400;
 constexpr std::ptrdiff_t kPuzzlesRemembered = 100;
 
-// The puzzle with the lowest cost is picked. Costs are in rating points: a puzzle of another mode is as bad as
-// one that many points off.
+// The puzzle with the lowest cost is picked. Costs are in rating points: a puzzle of another mode is as bad
+// as one that many points off.
 constexpr unsigned kLuck = 150;
 constexpr int kCostOfOtherMode = 350;
 constexpr int kCostOfRecent = 5'000;
@@ -49,8 +49,9 @@ float TimeLimitOf(const PuzzleConfig& puzzle) {
 }
 
 void AddBotChances(BattleConfig& battle, int rating) {
-    const float strength = static_cast<float>(std::clamp(rating, kLowestRating, kHighestRating) - kLowestRating) /
-                           (kHighestRating - kLowestRating);
+    const float strength =
+        static_cast<float>(std::clamp(rating, kLowestRating, kHighestRating) - kLowestRating) /
+        (kHighestRating - kLowestRating);
     for (const PuzzleConfig& puzzle : battle.puzzles) {
         const float handicap = puzzle.strMode == kMateIn1 ? 0 : 0.1F;
         battle.botCorrectAnsProb.push_back(std::lerp(0.55F, 0.9F, strength) - handicap);
@@ -74,8 +75,12 @@ BattleConfig BattleDealer::DealLive(const std::vector<std::string>& userIds, int
     return Deal(userIds, rating, true);
 }
 
+void BattleDealer::ReadAhead() {
+    reading_ = std::async(std::launch::async, &ContentFolder::Puzzles, &content_);
+}
+
 void BattleDealer::LoadBank() {
-    for (PuzzleConfig& puzzle : content_.Puzzles()) {
+    for (PuzzleConfig& puzzle : reading_.valid() ? reading_.get() : content_.Puzzles()) {
         int rating = kLowestRating;
         std::from_chars(puzzle.elo.data(), puzzle.elo.data() + puzzle.elo.size(), rating);
         bank_.push_back({std::move(puzzle), std::clamp(rating, kLowestRating, kHighestRating)});
@@ -138,7 +143,8 @@ std::vector<int> BattleDealer::WearinessOf(const std::vector<std::string>& userI
 
 // The oldest first.
 std::vector<std::string> BattleDealer::RecentPuzzles(const std::string& userId) {
-    SQLite::Statement row = database_.Query("SELECT puzzle_ids FROM recent_puzzles WHERE user_id = ?", userId);
+    SQLite::Statement row =
+        database_.Query("SELECT puzzle_ids FROM recent_puzzles WHERE user_id = ?", userId);
     if (!row.executeStep()) return {};
     return ParseJson(row.getColumn(0).getString()).get<std::vector<std::string>>();
 }

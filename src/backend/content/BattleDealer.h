@@ -2,6 +2,7 @@
 // players have met lately.
 #pragma once
 
+#include <future>
 #include <map>
 #include <random>
 #include <string>
@@ -18,6 +19,9 @@ class Database;
 class BattleDealer {
 public:
     BattleDealer(const ContentFolder& content, Database& database, Chance& chance);
+
+    // Starts reading the bank on another thread. Otherwise it is read for the first battle.
+    void ReadAhead();
 
     // Puzzles of every mode, as far as the bank has them near the rating.
     BattleConfig DealAgainstBot(const std::string& userId, int rating);
@@ -48,7 +52,8 @@ private:
     Database& database_;
     Chance& chance_;
     std::minstd_rand dice_;
-    std::vector<Entry> bank_;  // read on first use
+    std::future<std::vector<PuzzleConfig>> reading_;
+    std::vector<Entry> bank_;
     std::map<std::string, std::size_t> positions_;
 };
 
