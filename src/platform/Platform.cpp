@@ -4,6 +4,7 @@
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
+#include "platform/device/ShareSheet.h"
 #include "platform/services/Reporting.h"
 #include "support/Clock.h"
 
@@ -28,7 +29,7 @@ Platform::Platform() {
     preferences = std::make_shared<MemoryPreferences>();
     clock = std::make_shared<ManualClock>(kBlankDeviceTime);
     FillWithDefaults(settings, device, reachability, haptics, notifications, reviewPrompt, appLinks,
-                     urlOpener);
+                     urlOpener, shareSheet);
     FillWithDefaults(analytics, attribution, social, screenRecorder, crashReporter);
 }
 

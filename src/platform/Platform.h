@@ -23,6 +23,7 @@ class Reachability;
 class RemoteConfigService;
 class ReviewPrompt;
 class ScreenRecorder;
+class ShareSheet;
 class SocialService;
 class UrlOpener;
 struct DeviceInfo;
@@ -73,6 +74,7 @@ struct Platform {
     Facility<ReviewPrompt> reviewPrompt;
     Facility<AppLinks> appLinks;
     Facility<UrlOpener> urlOpener;
+    Facility<ShareSheet> shareSheet;
 
     // Where reports go: platform/services/Reporting.h.
     Facility<AnalyticsService> analytics;

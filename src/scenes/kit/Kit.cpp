@@ -2,6 +2,7 @@
 #include "scenes/kit/Kit.h"
 
 #include "engine/scene/Screen.h"
+#include "online/profile/DpOptionManager.h"
 #include "scenes/kit/Motion.h"
 
 namespace torvik::scenes {
@@ -10,6 +11,23 @@ namespace {
 constexpr float kBarRim = 6;
 
 Node& AddTrack(Node& parent, float height) { return AddPanel(parent, surface::kPill).SetHeight(height); }
+
+class TileFollowsFace final : public Component {
+public:
+    TileFollowsFace(Image& tile, const Image& face) : tile_(tile), face_(face), matched_(face.GetSprite()) {}
+
+private:
+    void OnStarted() override { OnFrame(); }
+    void OnFrame() override {
+        if (matched_ == face_.GetSprite()) return;
+        matched_ = face_.GetSprite();
+        tile_.SetColor(DPOptionConfig::TileColorOf(matched_));
+    }
+
+    Image& tile_;
+    const Image& face_;
+    Sprite matched_;
+};
 
 }  // namespace
 
@@ -56,12 +74,14 @@ AmountParts AddAmount(Node& parent, Sprite sprite, std::string amount, const Tex
     return {row, AddIcon(row, std::move(sprite), style.size * 1.25F), AddGameText(row, std::move(amount), style)};
 }
 
-AvatarParts AddAvatar(Node& parent, float size, Sprite face, Color tile) {
+AvatarParts AddAvatar(Node& parent, float size, Sprite face, std::optional<Color> tile) {
     const float rim = std::max(4.0F, size * 0.035F);
     Node& frame = AddPanel(parent, {.top = palette::kPaper, .radius = size * 0.22F}, "avatar").SetSize(size, size);
     Image& tileImage = frame.AddChild().Fill(Insets::All(rim)).Add<Image>(Box{.radius = size * 0.22F - rim});
-    tileImage.SetColor(tile);
-    return {frame, tileImage, AddIcon(frame, std::move(face), size * 0.72F)};
+    Image& faceImage = AddIcon(frame, std::move(face), size * 0.72F);
+    tileImage.SetColor(tile.value_or(DPOptionConfig::TileColorOf(faceImage.GetSprite())));
+    if (!tile) frame.Add<TileFollowsFace>(tileImage, faceImage);
+    return {frame, tileImage, faceImage};
 }
 
 GameText& AddTag(Node& parent, std::string text, Tone tone) {

@@ -54,11 +54,11 @@ AmountParts AddAmount(Node& parent, Sprite sprite, std::string amount, const Tex
 
 struct AvatarParts {
     Node& node;
-    // Tint it for the avatar's colour.
     Image& tile;
     Image& face;
 };
-AvatarParts AddAvatar(Node& parent, float size, Sprite face = {}, Color tile = Color::Hex(0xFFB866));
+// Without a colour of its own, the tile takes that of whichever face it is given.
+AvatarParts AddAvatar(Node& parent, float size, Sprite face = {}, std::optional<Color> tile = {});
 
 // A small coloured tag with a word or two, such as "30% OFF".
 GameText& AddTag(Node& parent, std::string text, Tone tone = Tone::Red);
