@@ -12,6 +12,7 @@
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/device/Device.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/online/DesktopShareSheet.h"
 #include "support/Paths.h"
 
 namespace torvik {
@@ -102,6 +103,7 @@ void Game::FillPlatform(const Options& options, const Host& host) {
     platform.device->uniqueIdentifier = host.dataFolder.DeviceIdentifier();
     platform.reachability = std::make_shared<ServiceReachability>(*services_);
     platform.appLinks->launchUrl = options.link;
+    platform.shareSheet = std::make_shared<scenes::DesktopShareSheet>(options.server, host.copyToClipboard);
     platform.http = services_->Http();
     platform.remoteConfig = services_->RemoteConfig();
     platform.storage = services_->Storage();

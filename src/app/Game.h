@@ -2,6 +2,7 @@
 // driver works it. Destroying it and making another on the same data folder is a restart.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/Autosave.h"
@@ -26,6 +27,7 @@ public:
         TextMeasurer& text;
         AudioDevice* audio = nullptr;
         Vec2 pixelSize;
+        std::function<void(const std::string&)> copyToClipboard = [](const std::string&) {};
     };
 
     // Ends with the first scene loaded. Throws, with a message for the player, when it cannot start.

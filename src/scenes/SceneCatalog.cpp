@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/init/InitScene.h"
+#include "scenes/matchmaking/MatchmakingScene.h"
 
 namespace torvik::scenes {
 
@@ -12,6 +13,7 @@ void RegisterScenes() {
     // The lobby.
 
     // Before the battle.
+    Scenes::Register("MatchMakingSim_Torvik", BuildMatchmaking);
 
     // The battle.
 

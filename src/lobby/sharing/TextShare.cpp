@@ -1,0 +1,44 @@
+#include "lobby/sharing/TextShare.h"
+
+#include <fmt/format.h>
+
+#include "core/EnvManager.h"
+#include "core/EventsModel.h"
+#include "platform/Settings.h"
+#include "platform/device/ShareSheet.h"
+#include "support/Log.h"
+
+namespace torvik::nativeShare {
+
+std::string TextShare::GetMatchLink(const std::string& roomId, const std::string& difficulty) {
+    const Settings& settings = *Platform::Current().settings;
+    const Settings::Invitations& links = settings.invitations;
+    const bool isProd = EnvManager::isEnvProd();
+    return fmt::format("Get game from this link: {0}/?link={1}?roomid~{2}$l~{3}&apn={4}&ibi={4}&ofl={5}",
+                       isProd ? links.prodDynamicLinkBase : links.stagingDynamicLinkBase, links.appLink, roomId,
+                       difficulty, isProd ? links.prodApplicationId : links.stagingApplicationId,
+                       settings.links.website);
+}
+
+void TextShare::ShareText(const std::string& roomId, const std::string& difficulty, int shareOption) {
+    if (std::exchange(isProcessing_, true)) return;
+    const ShareSheet::Request request{.title = "Share your high score",
+                                      .subject = "Zandrel - join my puzzle duel",
+                                      .text = GetMatchLink(roomId, difficulty),
+                                      .prefersMessenger = shareOption == kMessenger};
+    if (Platform::Current().shareSheet->Open(request, {this, &TextShare::Complete})) return;
+    Log::Info(request.text);
+    Complete();
+}
+
+void TextShare::OnFocusChanged(bool hasFocus) {
+    if (hasFocus) Complete();
+}
+
+void TextShare::Complete() {
+    if (!std::exchange(isProcessing_, false)) return;
+    Platform::Current().shareSheet->Close();
+    EventsModel::ON_SHARING_COMPLETE.Raise();
+}
+
+}  // namespace torvik::nativeShare

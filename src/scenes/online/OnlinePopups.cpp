@@ -1,0 +1,97 @@
+#include "scenes/online/OnlinePopups.h"
+
+#include "online/friendly/FriendlyPopup.h"
+#include "online/rematch/RematchPopups.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik::scenes {
+namespace {
+
+struct Level {
+    const char* name;
+    const char* button;
+    const char* caption;
+    Tone tone;
+    char piece;
+};
+
+constexpr std::array<Level, 3> kLevels{{
+    {FriendlyPopup::kLevels[0], "easy", "Easy", Tone::Blue, 'P'},
+    {FriendlyPopup::kLevels[1], "medium", "Medium", Tone::Gold, 'N'},
+    {FriendlyPopup::kLevels[2], "hard", "Hard", Tone::Red, 'Q'},
+}};
+
+Button& Clicking(const ButtonParts& parts) {
+    parts.button.onClickInScene.Subscribe(Action::Unowned(&OndrixUtils::PlayDefaultButtonClickSound));
+    return parts.button;
+}
+
+Button& AddLevel(Node& row, const Level& level) {
+    Node& choice = row.AddChild(level.name);
+    const ButtonParts parts = AddBareButton(choice, level.button, surface::Raised(level.tone));
+    parts.node.SetSize(244, 280);
+    parts.body.Column(4).AlignAlong(Align::Center).AlignAcross(Align::Center);
+    AddIcon(parts.body, icon::ChessPiece(level.piece), 150);
+    AddLabel(parts.body, level.caption);
+
+    Box disc = surface::Flat(Tone::Green, Box::kRound);
+    disc.border = 6;
+    disc.borderColor = kWhite;
+    Node& tick = AddPanel(choice, disc, "tick").SetSize(88, 88).Place(anchor::kTopRight, {18, 22});
+    AddIcon(tick, icon::kCheck, 54);
+    PopInWhenShown(tick);
+    return Clicking(parts);
+}
+
+GameText& AddCountdown(Node& content) {
+    Box dial = surface::kNight;
+    dial.radius = Box::kRound;
+    dial.border = 10;
+    dial.borderColor = palette::kGold;
+    return AddGameText(AddPanel(content, dial).SetSize(190, 190), "", font::kNumber.Sized(88));
+}
+
+}  // namespace
+
+Popup& BuildFriendlyPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "Play a Friend");
+    AddLabel(dialog.content, "Pick a difficulty, then send your friend the link. There is no entry fee.", font::kMessage);
+    Node& levels = dialog.content.AddChild("levels").Row(28);
+    Node& tray = dialog.content.AddChild("tray").Column();
+
+    // Beside the popup, so that it hears the focus return while the popup is hidden.
+    auto& textShare = node.Parent()->AddChild("TextShare").Add<TextShare>();
+    auto& popup = node.Add<FriendlyPopup>(FriendlyPopup::View{textShare, tray});
+    for (const Level& level : kLevels) {
+        AddLevel(levels, level).onClick.Subscribe(&popup, [&popup, level] { popup.DifficultySelector(level.name); });
+    }
+    Clicking(AddButton(tray, "confirm", "Invite", Tone::Green, Emoji{"✉️"}))
+        .onClick.Subscribe(&popup, [&popup] { popup.NativeShare(TextShare::kAnyApp); });
+    Clicking(AddCloseButton(dialog.card)).onClick.Subscribe(&popup, &FriendlyPopup::ClosePopup);
+    return popup;
+}
+
+Popup& BuildRematchRequestPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "Rematch?", Tone::Gold);
+    AddLabel(dialog.content, "Your opponent wants another battle!", font::kMessage);
+    GameText& timer = AddCountdown(dialog.content);
+    Node& answers = dialog.content.AddChild().Row(28);
+    const ButtonParts reject = AddButton(answers, "reject", "Decline", Tone::Red);
+    const ButtonParts accept = AddButton(answers, "confirm", "Accept");
+    reject.node.Grow();
+    accept.node.Grow();
+    return node.Add<RematchRequestPopup>(RematchRequestPopup::View{.acceptButton = Clicking(accept),
+                                                                   .rejectButton = Clicking(reject),
+                                                                   .closeButton = Clicking(AddCloseButton(dialog.card)),
+                                                                   .timerText = timer});
+}
+
+Popup& BuildRematchWaitPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "Rematch", Tone::Gold);
+    AddLabel(dialog.content, "Waiting for your opponent's answer", font::kMessage);
+    return node.Add<RematchRequestSentAndWaitPopup>(AddCountdown(dialog.content));
+}
+
+}  // namespace torvik::scenes
