@@ -1,5 +1,6 @@
 #include "scenes/economy/RewardPopups.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/online/OnlinePopups.h"
 #include "scenes/overlays/GenericPopups.h"
 #include "scenes/overlays/Overlays.h"
 #include "ui/popups/PopupHandler.h"
@@ -25,9 +26,9 @@ constexpr PopupEntry kPopups[] = {
     {PopupType::MARKETING_WIN, "marketingWin", 30, nullptr},
 
     // Other players.
-    {PopupType::FRIENDLY_POPUP, "friendly", 20, nullptr},
-    {PopupType::REMATCH_SENT_AND_WAIT, "rematchSent", 30, nullptr},
-    {PopupType::REMATCH_REQUEST, "rematchRequest", 40, nullptr},
+    {PopupType::FRIENDLY_POPUP, "friendly", 20, BuildFriendlyPopup},
+    {PopupType::REMATCH_SENT_AND_WAIT, "rematchSent", 30, BuildRematchWaitPopup},
+    {PopupType::REMATCH_REQUEST, "rematchRequest", 40, BuildRematchRequestPopup},
 
     // Messages say what went wrong with any of those.
     {PopupType::GENERAL, "general", 50, BuildGeneralPopup},
