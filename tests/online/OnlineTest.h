@@ -21,7 +21,7 @@ public:
         SetPref("progress-ftueComplete", 1);
         SetPref("progress-firstMatch", 1);
         SetPref("progress-matchCount", 8);
-        SetPref("progress-node", "M_9");
+        SetPref("progress-node", "Duel");
         SetPref("progress-coins", kCoins);
         SetPref("progress-trophy", 0);
     }

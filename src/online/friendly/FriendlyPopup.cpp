@@ -69,7 +69,8 @@ Task<> FriendlyPopup::ShareNewRoom(std::string level, int type) {
 
 void FriendlyPopup::StartPVF() {
     OndrixUtils::StopAllSoundFX();
-    DI::di().pvpGameManager->OnPvfStart();
+    // A share that was dismissed has let go of its room.
+    if (!GameRuntimeData::friendlyRoomId().empty()) DI::di().pvpGameManager->OnPvfStart();
     ClosePopup();
 }
 

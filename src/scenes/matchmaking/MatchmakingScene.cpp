@@ -2,7 +2,9 @@
 
 #include "core/GameRuntimeData.h"
 #include "engine/tween/Tween.h"
+#include "lobby/loading/LoadingScreenManager.h"
 #include "lobby/matchmaking/MMSceneController.h"
+#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
@@ -137,6 +139,7 @@ void BuildMatchmaking(Node& root) {
                            tween::ShakePosition(duel, 0.35F, {.strength = 18, .vibrato = 24}).SetDelay(0.3F);
                        }};
     root.Add<MMSceneController>(std::move(view));
+    root.Add<MatchMakingSceneManager>(AddLoadingScreen(root));
 
     SlideIn(opponent.node, metrics::kPageWidth);
     SlideIn(player.node, -metrics::kPageWidth);

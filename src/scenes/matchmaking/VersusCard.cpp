@@ -5,7 +5,7 @@
 #include "online/profile/FlagsManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
-#include "scenes/progression/Badges.h"
+#include "scenes/progression/ProgressViews.h"
 
 namespace torvik::scenes {
 namespace {

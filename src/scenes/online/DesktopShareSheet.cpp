@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/device/ShareHandler.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/kit/Kit.h"
 
@@ -35,7 +36,11 @@ bool DesktopShareSheet::Open(const Request& request, Action onClosed) {
                  "A friend needs a server to reach you. Start torvik-server, then start both games with --server HOST.",
                  font::kNote.Colored(palette::kDanger));
     }
-    AddButton(dialog.content, "ok", "Done").button.onClick.Subscribe(std::move(onClosed));
+    AddButton(dialog.content, "ok", "Done").button.onClick.Subscribe(onClosed);
+    AddCloseButton(dialog.card).button.onClick.Subscribe(sheet_.Get(), [onClosed] {
+        ShareHandler::OnShareDismissed("closed");
+        onClosed();
+    });
     return true;
 }
 
