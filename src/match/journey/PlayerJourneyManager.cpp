@@ -268,7 +268,8 @@ Task<> PlayerJourneyManager::ProcessFriendlyMatchSent() {
     const bool hasJoined =
         co_await DI::di().pvpGameManager->JoinFriendly(roomId, GameRuntimeData::friendlyMatchDifficulty());
     Logger::PrintInfoLog(fmt::format("NodeProgress :: ProcessFriendlyMatchSent :: joined = {}", hasJoined));
-    if (hasJoined) StartBattle(roomId);
+    if (!hasJoined) co_return TellPlayer("Failed To Join", "The match link has either expired or invalid.");
+    StartBattle(roomId);
 }
 
 }  // namespace torvik

@@ -4,6 +4,7 @@
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/GameRuntimeData.h"
 #include "economy/EconomyManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/BattleNodes.h"
@@ -88,8 +89,11 @@ Task<bool> PVPGameManager::JoinFriendly(std::string matchId, std::string difficu
         Log::Warning(std::string("PVPGameManager :: JoinFriendly :: ") + error.what());
         currentMatch.reset();
     }
-    if (!currentMatch) OnGameExit();
-    co_return currentMatch.has_value();
+    if (currentMatch) co_return true;
+    // Left in place, the room would waylay the player's next battle.
+    GameRuntimeData::ResetFriendlyMatchId();
+    OnGameExit();
+    co_return false;
 }
 
 void PVPGameManager::JoinFriendlyResume() {

@@ -1,0 +1,161 @@
+// Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
+#include "tests/online/LiveTest.h"
+
+namespace torvik {
+namespace {
+
+using namespace std::chrono_literals;
+
+class LiveBattle : public LiveTest {
+public:
+    void BeOffline(double seconds) {
+        SetNetwork(false);
+        Step(seconds);
+        SetNetwork(true);
+        WaitUntil([&] { return Server().socket().IsConnected(); }, "the socket");
+        Step(0.5);
+    }
+};
+
+TEST_F(LiveBattle, TheFasterSolverWinsThePrize) {
+    StartLiveBattle();
+    EXPECT_EQ(Coins(), kCoins - Fee());
+    SolveFrom(0);
+    const MatchStatsData& result = Result();
+    EXPECT_EQ(result.MatchOutcome, Outcome::PLAYER_WON);
+    EXPECT_EQ(result.TotalCorrect(), 5);
+    EXPECT_EQ(Coins(), kCoins - Fee() + Prize());
+    EXPECT_EQ(Rival().Count(OpCode::PLAYER_ONLINE_CHANGE), 0U);
+}
+
+TEST_F(LiveBattle, APlayerWhoNeverMovesLosesOnlyTheFee) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    WaitForScene(kResult, 200);
+    EXPECT_EQ(Result().MatchOutcome, Outcome::PLAYER_LOST);
+    EXPECT_GE(Coins(), kCoins - Fee());
+}
+
+TEST_F(LiveBattle, APlayerWhoDropsInMidPuzzleRejoinsAndFinishesIt) {
+    StartLiveBattle();
+    for (const std::size_t puzzle : {0, 1}) {
+        WaitForPuzzle(puzzle);
+        BeOffline(4);
+        Solve(puzzle);
+    }
+    SolveFrom(2);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+}
+
+TEST_F(LiveBattle, APlayerWhoMissesAWholePuzzleCatchesUp) {
+    StartLiveBattle();
+    Solve(0);
+    WaitForPuzzle(1);
+    BeOffline(24.5);
+    SolveFrom(2);
+    EXPECT_EQ(Result().TotalCorrect(), 4);
+}
+
+TEST_F(LiveBattle, AMoveMadeIntoADeadLineCanBeMadeAgain) {
+    StartLiveBattle();
+    for (const std::size_t puzzle : {0, 1}) {
+        WaitForPuzzle(puzzle);
+        SetNetwork(false);
+        Solve(puzzle);
+        BeOffline(3);
+        Solve(puzzle);
+    }
+    SolveFrom(2);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+}
+
+TEST_F(LiveBattle, AnOpponentWhoDropsAndReturnsPlaysOn) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    Rival().Drop();
+    Solve(0);
+    Step(2);
+    Rival().Rejoin();
+    SolveFrom(1);
+    EXPECT_GT(Result().OpponentScore, 0);
+}
+
+TEST_F(LiveBattle, AnOpponentWhoNeverReturnsDidNotFinish) {
+    StartLiveBattle();
+    WaitUntil([&] { return Rival().Has(OpCode::PUZZLE_END); }, "the rival to take the lead", 40);
+    Rival().Drop();
+    WaitForScene(kResult, 45);
+    WaitForText("DNF");
+    EXPECT_EQ(GameRuntimeData::LastResult().Stats->MatchOutcome, Outcome::PLAYER_WON);
+    EXPECT_EQ(Coins(), kCoins - Fee() + Prize());
+}
+
+TEST_F(LiveBattle, AnOpponentWhoNeverGetsReadyCallsTheBattleOff) {
+    StartInLobby();
+    Rival().habits.acknowledges = false;
+    MeetRival();
+    WaitForText("Insufficient Players");
+    Tap("ok");
+    Tap("home");
+    WaitForScene(kLobby);
+    EXPECT_GE(Coins(), kCoins - Fee());
+}
+
+TEST_F(LiveBattle, APlayerWhoStaysAwayEndsInTheLobbyAndCanPlayAgain) {
+    StartLiveBattle();
+    Solve(0);
+    SetNetwork(false);
+    WaitForScene(kLobby, 40);
+    Step(1);
+    SetNetwork(true);
+    Step(5);
+    EXPECT_FALSE(Battle().isPlaying());
+    EXPECT_EQ(Coins(), kCoins - Fee());
+
+    MeetRival();
+    WaitForScene(kBattle);
+    Solve(0);
+    WaitForPuzzle(1);
+}
+
+TEST_F(LiveBattle, NoBodyUnderAnyOpcodeUpsetsTheBattle) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    const std::string ours = R"({"battleId":")" + Battle().battleConfig.battleId + R"(","matchId":"x",)";
+    const std::string bodies[] = {"", "{", "\xff\xfe", "[1]", "7", "null", "{}", std::string(50'000, '['),
+                                  R"({"puzzleIdx":"0"})", R"({"puzzleIdx":1e99})", R"({"puzzleIdx":-5})",
+                                  ours + R"("puzzleIdx":2147483647,"p1InfoPuzzles":[{}],"p2InfoPuzzles":7})"};
+    for (const std::string& body : bodies) {
+        // An end names no battle, so an empty one would be a true end of the first puzzle.
+        const bool isEmptyRecord = body == "{}" || body == "null";
+        for (int opCode = -1; opCode <= 255; ++opCode) {
+            if (isEmptyRecord && opCode == OpCode::PUZZLE_END) continue;
+            Battle().OnReceivedMatchState({Battle().MatchId(), opCode, body});
+        }
+        Step(0.5);
+    }
+    SolveFrom(0);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+}
+
+TEST_F(LiveBattle, WellFormedNonsenseStillLeadsOutOfTheBattle) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    const Json wild{{"timeRemain", -1e30}, {"puzzleState", 77}, {"score", 2147483647}, {"move", "z9\xc3\xa9"}};
+    const Json tooMany(std::vector(40, wild));
+    const Json body{{"matchId", Battle().MatchId()}, {"battleId", Battle().battleConfig.battleId},
+                    {"puzzleIdx", 1}, {"pid", Rival().user.id},
+                    {"p1InfoPuzzle", wild}, {"p2InfoPuzzle", wild},
+                    {"p1InfoPuzzles", tooMany}, {"p2InfoPuzzles", tooMany}};
+    using namespace OpCode;
+    for (const int opCode : {MOVE_BROADCAST, PUZZLE_END, PUZZLE_START, EXTRA_TIME_BROADCAST, RETRY_BROADCAST,
+                             HINT_BROADCAST, PUZZLE_END, PUZZLE_END, BATTLE_END}) {
+        Battle().OnReceivedMatchState({Battle().MatchId(), opCode, body.dump()});
+        Step(2);
+    }
+    Tap("home", 200);
+    WaitForScene(kLobby);
+}
+
+}  // namespace
+}  // namespace torvik

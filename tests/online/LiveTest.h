@@ -1,0 +1,102 @@
+// The fixture of live battles: the whole game, and a scripted second player on the same backend and clock.
+#pragma once
+
+#include "companions/results/MatchResultData.h"
+#include "companions/results/MatchStatsData.h"
+#include "core/GameRuntimeData.h"
+#include "driver/Look.h"
+#include "economy/EconomyManager.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "tests/backend/ScriptedPlayer.h"
+#include "tests/online/OnlineTest.h"
+#include "tests/online/Solutions.h"
+
+namespace torvik {
+
+class LiveTest : public OnlineTest {
+public:
+    using Answer = backend::ScriptedPlayer::Answer;
+    using Outcome = MatchStatsData::Outcome;
+
+    LiveTest() {
+        EditJson("remote-config/in-process.json", [](Json& config) { config["Features"] = "features.json"; });
+    }
+
+    // Lives and plays within the game's frames.
+    backend::ScriptedPlayer& Rival() {
+        if (!seat_) seat_ = Scenes::Root().AddChild().Add<Seat>(Backend());
+        return seat_->player;
+    }
+
+    void MeetRival() {
+        Rival().FindOpponent(DI::di().economyManager->GetSelfElo(), 0);
+        Tap("play");
+        WaitForScene(kMatchmaking);
+    }
+
+    void StartLiveBattle() {
+        StartInLobby();
+        MeetRival();
+        WaitForScene(kBattle);
+    }
+
+    void WaitForPuzzle(std::size_t index) {
+        const std::string id = Battle().battleConfig.puzzles.at(index).puzzleId;
+        Json board;
+        for (int tries = 0; !(board.is_object() && board["puzzle"] == id && board["canMove"] == true); ++tries) {
+            if (tries == 400) throw std::runtime_error("Puzzle " + std::to_string(index) + " never came: " + Look().dump());
+            Step(0.1);
+            board = Look()["board"];
+        }
+    }
+
+    void Solve(std::size_t index) {
+        WaitForPuzzle(index);
+        const Json board = Look()["board"];
+        const std::string move = WinningMoveOf(board["puzzle"]);
+        const auto centreOf = [&](std::size_t at) {
+            const Json& square = board["squares"][move.substr(at, 2)];
+            return Vec2{square[0], square[1]};
+        };
+        Drive().Drag(centreOf(0), centreOf(2));
+    }
+
+    void SolveFrom(std::size_t first) {
+        for (std::size_t index = first; index < Battle().battleConfig.puzzles.size(); ++index) Solve(index);
+    }
+
+    // Waits for the result screen, and holds its scores against the referee's.
+    const MatchStatsData& Result() {
+        WaitForScene(kResult, 60);
+        const MatchStatsData& stats = *GameRuntimeData::LastResult().Stats;
+        const auto end = Rival().Last<BattleEnd>(OpCode::BATTLE_END);
+        const bool isP1 = end.p1PlayerInfo.pid == Battle().selfPid();
+        EXPECT_EQ(stats.PlayerScore, Total(end.getSelfPast(isP1)));
+        EXPECT_EQ(stats.OpponentScore, Total(end.getOppPast(isP1)));
+        return stats;
+    }
+
+    static int Fee() { return DI::di().economyManager->GetBattleFee(); }
+    static int Prize() { return DI::di().economyManager->GetCurrentMilestoneReward().economy.coins; }
+
+private:
+    struct Seat final : Component {
+        explicit Seat(const std::shared_ptr<backend::Backend>& server)
+            : player(server, Platform::Current().settings->servers.serverKey, "rival-device", *Platform::Current().clock) {}
+        void OnFrame() override { player.Update(); }
+
+        backend::ScriptedPlayer player;
+    };
+
+    static int Total(const std::vector<PlayerPuzzlesInfo>& puzzles) {
+        int total = 0;
+        for (const PlayerPuzzlesInfo& puzzle : puzzles) total += puzzle.score;
+        return total;
+    }
+
+    Ref<Seat> seat_;
+};
+
+}  // namespace torvik
