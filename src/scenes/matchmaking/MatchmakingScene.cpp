@@ -1,6 +1,7 @@
 #include "scenes/matchmaking/MatchmakingScene.h"
 
 #include "core/GameRuntimeData.h"
+#include "economy/hud/HUDDisabler.h"
 #include "engine/tween/Tween.h"
 #include "lobby/loading/LoadingScreenManager.h"
 #include "lobby/matchmaking/MMSceneController.h"
@@ -60,14 +61,19 @@ Clash AddClash(Node& page) {
 TrophyFlyVFX& AddCoinFlight(Node& root, Node& from, Node& to) {
     Node& node = root.AddChild("coins").SetSortingOrder(2);
     const auto coin = [](Node& flyer) { flyer.SetSize(76, 76).Add<Image>(icon::kCoin); };
-    auto& flight = node.Add<ObjectFlyVFX>(ObjectFlyVFX::Settings{.flyAnimationPrefab = coin, .duration = 0.7F});
+    auto& flight =
+        node.Add<ObjectFlyVFX>(ObjectFlyVFX::Settings{.flyAnimationPrefab = coin, .duration = 0.7F});
     return node.Add<TrophyFlyVFX>(TrophyFlyVFX::View{flight, from, to});
 }
 
 void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const VersusCard& player, View& view) {
     view.rewardSection = parent.AddChild("rewardSection");
-    view.rewardsPanel = AddPanel(*view.rewardSection, surface::kCard).SetSize(700, 200).Row(70).Pad({.top = 16});
-    AddTag(*view.rewardsPanel, "WINNER TAKES", Tone::Purple).GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {});
+    view.rewardsPanel =
+        AddPanel(*view.rewardSection, surface::kCard).SetSize(700, 200).Row(70).Pad({.top = 16});
+    AddTag(*view.rewardsPanel, "WINNER TAKES", Tone::Purple)
+        .GetNode()
+        .Parent()
+        ->Place(anchor::kTop, anchor::kCenter, {});
 
     const TextStyle style = font::kNumber.Sized(80);
     const AmountParts coins = AddAmount(*view.rewardsPanel, icon::kCoin, "0", style);
@@ -75,18 +81,22 @@ void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const Versus
     PopInWhenShown(trophies.node.SetActive(false));
     AddSparkleBurst(trophies.node);
     view.rewardTrohpyText = trophies.text;
-    view.animationHelper = root.Add<MMAnimationHelper>(
-        MMAnimationHelper::View{.opponentCoinFly = AddCoinFlight(root, opponent.stakeCoin, coins.icon.GetNode()),
-                                .playerCoinFly = AddCoinFlight(root, player.stakeCoin, coins.icon.GetNode()),
-                                .opponentCoinCount = opponent.stakeText,
-                                .playerCoinCount = player.stakeText,
-                                .rewardCoinCount = coins.text,
-                                .trophyPanel = trophies.node});
+    view.animationHelper = root.Add<MMAnimationHelper>(MMAnimationHelper::View{
+        .opponentCoinFly = AddCoinFlight(root, opponent.stakeCoin, coins.icon.GetNode()),
+        .playerCoinFly = AddCoinFlight(root, player.stakeCoin, coins.icon.GetNode()),
+        .opponentCoinCount = opponent.stakeText,
+        .playerCoinCount = player.stakeText,
+        .rewardCoinCount = coins.text,
+        .trophyPanel = trophies.node});
 }
 
 void AddFriendlySection(Node& parent, View& view) {
-    Node& card = AddPanel(parent, surface::kCard, "friendlySection").SetSize(940, 200).Row(56).Pad({.top = 16});
-    AddTag(card, "FRIENDLY BATTLE", Tone::Purple).GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {});
+    Node& card =
+        AddPanel(parent, surface::kCard, "friendlySection").SetSize(940, 200).Row(56).Pad({.top = 16});
+    AddTag(card, "FRIENDLY BATTLE", Tone::Purple)
+        .GetNode()
+        .Parent()
+        ->Place(anchor::kTop, anchor::kCenter, {});
     view.friendlySection = card;
     view.friendlyHardnessText = AddGameText(card, "", font::kOnCard);
     const AmountParts clock = AddAmount(card, icon::kExtraTime, "02:00", font::kOnCard.Sized(52));
@@ -131,7 +141,8 @@ void BuildMatchmaking(Node& root) {
     view.oldLoadingPanel = AddWaitingPanel(opponent.node);
     view.opponentPanel = opponent.helper;
     view.playerPanel = player.helper;
-    view.milestoneBadgeView = root.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge});
+    view.milestoneBadgeView =
+        root.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge});
     view.closeDoors = AddDoors(root);
     view.playReveal = {&page, [&ribbon, &duel, clash] {
                            ribbon.SetActive(true);
@@ -140,6 +151,7 @@ void BuildMatchmaking(Node& root) {
                        }};
     root.Add<MMSceneController>(std::move(view));
     root.Add<MatchMakingSceneManager>(AddLoadingScreen(root));
+    root.Add<HUDDisabler>();
 
     SlideIn(opponent.node, metrics::kPageWidth);
     SlideIn(player.node, -metrics::kPageWidth);
