@@ -25,6 +25,10 @@ inline SdlPtr<SDL_Surface> ViewAsSurface(const Bitmap& bitmap, SDL_PixelFormatEn
         const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), 32, bitmap.Width() * 4, format));
 }
 
+inline Vec2 ToVec2(int x, int y) {
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 inline SDL_Rect ToSdl(PixelRect rect) {
     return {rect.left, rect.top, rect.Width(), rect.Height()};
 }

@@ -1,0 +1,82 @@
+#include "app/WindowedGame.h"
+
+#include <thread>
+
+#include "app/Game.h"
+#include "engine/base/Faults.h"
+#include "engine/scene/Screen.h"
+#include "platform/desktop/raster/Fonts.h"
+#include "platform/desktop/sound/OpenAlAudio.h"
+#include "platform/desktop/standins/DesktopUrlOpener.h"
+#include "platform/desktop/window/Window.h"
+#include "support/Clock.h"
+
+namespace torvik {
+namespace {
+
+using namespace std::chrono_literals;
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr Stopwatch::duration kFrame = 1'000'000'000ns / 60;
+// Hidden, the game goes on so that a live battle is not lost, but undrawn and at a walk.
+constexpr Stopwatch::duration kHiddenFrame = 100ms;
+// The display sets the pace; this only guards against a driver that does not wait for it.
+constexpr Stopwatch::duration kSyncedFrame = 5ms;
+// After a stall or a suspend, play resumes rather than leaping ahead.
+constexpr float kLongestStep = 0.25F;
+
+class FramePacer {
+public:
+    // Sleeps until the next frame is due. Returns the seconds since the last.
+    float Wait(Stopwatch::duration period) {
+        due_ = std::max(due_ + period, Stopwatch::now());
+        std::this_thread::sleep_until(due_);
+        const Stopwatch::time_point before = std::exchange(began_, Stopwatch::now());
+        return std::min(std::chrono::duration<float>(began_ - before).count(), kLongestStep);
+    }
+
+private:
+    Stopwatch::time_point began_ = Stopwatch::now();
+    Stopwatch::time_point due_ = began_;
+};
+
+// Returns how long the frame should last.
+Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList& list) {
+    if (!window.IsVisible()) return kHiddenFrame;
+    bool isSynced = false;
+    Faults::Contain([&] {
+        game.Draw(list);
+        isSynced = window.Show(list);
+    });
+    return isSynced ? kSyncedFrame : kFrame;
+}
+
+}  // namespace
+
+void PlayInWindow(const Options& options) {
+    const desktop::DataFolder dataFolder = OpenDataFolder(options);
+    desktop::Fonts fonts;
+    desktop::Window window(options.edition == App::Torvik ? "Torvik" : "Zandrel", options.size, fonts,
+                           AssetFolder("art"));
+    desktop::OpenAlAudio audio(AssetFolder("sounds"));
+    SystemClock clock;
+    Game game(options, {.dataFolder = dataFolder,
+                        .clock = clock,
+                        .text = fonts,
+                        .audio = &audio,
+                        .pixelSize = window.PixelSize(),
+                        .copyToClipboard = [&window](const std::string& text) { window.Copy(text); }});
+    Platform::Current().urlOpener = std::make_shared<desktop::DesktopUrlOpener>();
+
+    DrawList list;
+    FramePacer pacer;
+    while (!window.IsClosed()) {
+        const float seconds = pacer.Wait(Present(game, window, list));
+        for (Input::Event& event : window.TakeInput()) Input::Post(std::move(event));
+        if (window.PixelSize() != Screen::PixelSize()) Screen::Resize(window.PixelSize());
+        game.Step(seconds);
+        audio.Update(window.IsVisible());
+    }
+}
+
+}  // namespace torvik

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/draw/SoftwareRenderer.h"
+#include "platform/desktop/raster/Fonts.h"
+#include "support/Paths.h"
+#include "tests/harness/Recorders.h"
+
+namespace torvik::desktop {
+namespace {
+
+constexpr Vec2 kScreen{200, 300};
+constexpr Pixel kBlackPixel = 0xFF000000;
+constexpr Pixel kWhitePixel = 0xFFFFFFFF;
+constexpr Color kRed = Color::Hex(0xFF0000);
+const Box kButton{kRed, kWhite, 20, 4, kWhite, 8, kRed, 0.3F};
+
+using Shape = decltype(DrawItem::shape);
+
+// At half a pixel to the unit; `corner` is in pixels.
+DrawItem Item(Shape shape, Vec2 corner, Vec2 size, float scale = 1, float degrees = 0) {
+    return {
+        std::move(shape), size, Affine::Of(corner, degrees, Vec2{scale, scale} / 2), kWhite, {{}, kScreen}};
+}
+
+DrawList List(std::vector<DrawItem> items) {
+    return {kScreen, 0.5F, std::move(items)};
+}
+
+std::vector<Shape> EveryKind() {
+    return {kButton,
+            Drawing{"coin"},
+            Emoji{"🇵🇹"},
+            Glyph{"♞", kWhite, kRed},
+            TextRun{"Aя⭐", 40, FontWeight::ExtraBold, kWhite, 4, 2, kRed},
+            Polygon{{{0, 0}, {120, 20}, {40, 50}, {100, 120}}}};
+}
+
+PixelRect Ink(const Bitmap& picture) {
+    PixelRect ink{picture.Width(), picture.Height(), 0, 0};
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            if (picture.Row(y)[x] == kBlackPixel) continue;
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1};
+        }
+    }
+    return ink;
+}
+
+class Renderer : public testing::Test {
+protected:
+    SoftwareRenderer Fresh() { return {fonts, ProjectFolder() / "assets/art"}; }
+    Bitmap Still(std::vector<DrawItem> items) { return Fresh().RenderStill(List(std::move(items))); }
+
+    Fonts fonts;
+    SoftwareRenderer renderer = Fresh();
+};
+
+TEST_F(Renderer, EveryKindOfShapeLandsInItsItemAndObeysItsClip) {
+    for (const Shape& shape : EveryKind()) {
+        DrawItem item = Item(shape, {50, 100}, {120, 120});
+        const PixelRect ink = Ink(Still({item}));
+        EXPECT_GT(ink.Width(), 40);
+        EXPECT_EQ(ink.Intersection({47, 100, 113, 160}), ink);
+
+        item.clip = {{70, 125}, {85, 135}};
+        const PixelRect clipped = Ink(Still({item}));
+        EXPECT_FALSE(clipped.IsEmpty());
+        EXPECT_EQ(clipped.Intersection({70, 125, 85, 135}), clipped);
+    }
+}
+
+TEST_F(Renderer, TintMultipliesColourAndAlphaWhetherTurnedOrNot) {
+    for (const float degrees : {0.0F, 20.0F}) {
+        DrawItem veil = Item(Box{kWhite}, {50, 50}, {200, 200}, 1, degrees);
+        veil.tint = kRed.WithAlpha(0.5F);
+        EXPECT_EQ(Still({Item(Box{Color::Hex(0x0000FF)}, {}, kScreen * 2), veil}).Row(100)[80], 0xFF80007F);
+    }
+}
+
+TEST_F(Renderer, BoxesThatTouchBetweenPixelsLeaveNoSeam) {
+    std::vector<DrawItem> squares;
+    for (float i = 0; i < 8; ++i) squares.push_back(Item(Box{kWhite}, {i * 23.3F, 0}, {46.6F, 46.6F}));
+    const Bitmap picture = Still(squares);
+    EXPECT_EQ(std::count(picture.Row(10), picture.Row(10) + 186, kWhitePixel), 186);
+}
+
+TEST_F(Renderer, CapitalsAreCentredAndAsWideAsMeasured) {
+    const float width = fonts.Width("HEH", FontWeight::ExtraBold) * 100;
+    const PixelRect ink = Ink(Still({Item(TextRun{"HEH", 100}, {20, 100}, {width, 200})}));
+    EXPECT_NEAR(ink.top + ink.bottom, 2 * 150, 2);
+    EXPECT_NEAR(ink.left + ink.right, 2 * 20 + width / 2, 2);
+}
+
+TEST_F(Renderer, ChessPiecesShareABaseAndKeepTheirHeights) {
+    const PixelRect king = Ink(Still({Item(Glyph{"♚", kWhite, kRed}, {}, {400, 400})}));
+    const PixelRect rook = Ink(Still({Item(Glyph{"♜", kWhite, kRed}, {}, {400, 400})}));
+    EXPECT_NEAR(king.bottom, rook.bottom, 1);
+    EXPECT_GT(king.Height(), rook.Height() + 5);
+}
+
+TEST_F(Renderer, DrawsAgainOnlyWhatChanged) {
+    DrawList list = List({Item(kButton, {}, kScreen * 2), Item(Emoji{"🦊"}, {40, 40}, {30, 30})});
+    renderer.Render(list);
+    EXPECT_TRUE(renderer.Render(list).empty());
+
+    list.items[1].tint.a = 0.5F;
+    EXPECT_EQ(renderer.Render(list), (std::vector<PixelRect>{{32, 32, 64, 64}}));
+}
+
+TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
+    std::mt19937 chance(7);
+    const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
+    const std::vector<Shape> shapes = EveryKind();
+    std::vector<DrawItem> items(8, Item(kButton, {}, {100, 100}));
+    for (int frame = 0; frame < 60; ++frame) {
+        DrawItem& item = items[chance() % items.size()];
+        item = Item(shapes[chance() % shapes.size()], {upTo(260) - 60, upTo(360) - 60}, {160, 120},
+                    frame % 2 == 0 ? 1 : upTo(2), frame % 3 == 0 ? upTo(360) : 0);
+        item.tint.a = upTo(1);
+        std::swap(item, items[chance() % items.size()]);
+        ASSERT_TRUE(renderer.RenderStill(List(items)) == Still(items)) << "frame " << frame;
+    }
+}
+
+TEST_F(Renderer, AnimationMakesFewRastersAndComesToRestSharp) {
+    for (const Shape& shape : EveryKind()) {
+        const std::size_t before = renderer.Cache().RastersMade();
+        for (float frame = 1; frame <= 60; ++frame)
+            renderer.Render(List({Item(shape, {}, {120, 120}, frame / 40)}));
+        EXPECT_LE(renderer.Cache().RastersMade() - before, 4U);
+
+        // Scaled by one and a half, it looks as it would on a screen that much denser.
+        const DrawItem resting = Item(shape, {}, {120, 120}, 1.5F);
+        renderer.Render(List({resting}));
+        EXPECT_TRUE(renderer.Picture() == Fresh().RenderStill({kScreen, 0.75F, {resting}}));
+    }
+}
+
+TEST_F(Renderer, MemoryStaysBounded) {
+    renderer.Render(List({Item(kButton, {}, {8000, 2000})}));
+    EXPECT_LT(renderer.Cache().Bytes(), 200'000U);
+
+    for (float frame = 0; frame < 200; ++frame) {
+        renderer.Render(List({Item(Polygon{{{0, 0}, {400, frame}, {400, 600}}}, {}, {400, 600})}));
+        ASSERT_LE(renderer.Cache().Bytes(), 10U << 20);
+    }
+}
+
+TEST_F(Renderer, AbsurdItemsDoNoHarm) {
+    const harness::CapturedLog log;
+    for (const Shape& shape : EveryKind()) {
+        for (const float absurd : {0.0F, -1.0F, 1e-9F, 1e4F, 1e30F, NAN, INFINITY}) {
+            renderer.RenderStill(List({Item(shape, {absurd, 0}, {100, 100}), Item(shape, {}, {absurd, 100}),
+                                       Item(shape, {}, {100, 100}, absurd)}));
+        }
+    }
+    const std::vector<DrawItem> empty{Item(Drawing{"absent"}, {}, {99, 99}), Item(Emoji{}, {}, {99, 99}),
+                                      Item(Glyph{}, {}, {99, 99}), Item(Polygon{}, {}, {99, 99})};
+    EXPECT_TRUE(Ink(renderer.RenderStill(List(empty))).IsEmpty());
+    EXPECT_EQ(log.Count("absent.svg"), 1);
+}
+
+TEST(Fonts, FindAGlyphForOtherScriptsAndJoinEmojiSequences) {
+    Fonts fonts;
+    for (const char* text : {"Привет", "Ελλάδα", "مرحبا", "हिन्दी", "日本", "♞✓…"}) {
+        for (const ShapedGlyph& glyph : fonts.Shape(text, FontWeight::Medium).glyphs)
+            EXPECT_NE(glyph.index, 0U) << text;
+    }
+    for (const char* emoji : {"🇧🇷", "⚔️", "1️⃣", "👍🏽", "👩‍🚀"}) {
+        const ShapedLine line = fonts.Shape(std::string("a") + emoji + "b", FontWeight::ExtraBold);
+        ASSERT_EQ(line.glyphs.size(), 3U) << emoji;
+        EXPECT_TRUE(line.glyphs[1].face->IsPictorial()) << emoji;
+    }
+}
+
+}  // namespace
+}  // namespace torvik::desktop
