@@ -2,7 +2,9 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/init/InitScene.h"
+#include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
+#include "scenes/results/ResultScenes.h"
 
 namespace torvik::scenes {
 
@@ -11,6 +13,8 @@ void RegisterScenes() {
     Scenes::Register("Init", BuildInitScene);
 
     // The lobby.
+    Scenes::Register("MainMenuScene", BuildLobbyScene);
+    Scenes::Register("SettingsPanel", BuildSettingsScene);
 
     // Before the battle.
     Scenes::Register("MatchMakingSim_Torvik", BuildMatchmaking);
@@ -18,12 +22,15 @@ void RegisterScenes() {
     // The battle.
 
     // After the battle.
+    Scenes::Register("ResultScene", BuildResultScene);
+    Scenes::Register("XpProgressScene", BuildXpProgressScene);
 
     // The store and the profile.
 
     // Tutorials and story.
 
     // Off the player's road.
+    Scenes::Register("RewardsChest", BuildRewardsChestScene);
 }
 
 }  // namespace torvik::scenes

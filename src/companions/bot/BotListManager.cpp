@@ -31,6 +31,15 @@ const BotFace& OndrixUtils::GetNewBotFace() {
     return cast.arrSpriteBotFaces.at(static_cast<std::size_t>(Random::Int(0, count)));
 }
 
+Sprite OndrixUtils::GetBotFace(const std::string& id) {
+    const BotCast& cast = ProcessState<BotCast>();
+    for (const auto* faces : {&cast.arrSpriteBotFaces, &cast.arrSpriteFTUEBotFaces}) {
+        const auto found = std::ranges::find(*faces, id, &BotFace::id);
+        if (found != faces->end()) return found->sprite;
+    }
+    return cast.arrSpriteBotFaces.at(0).sprite;
+}
+
 std::string OndrixUtils::GetBotFlag(const std::string& id) {
     return ProcessState<BotCast>().botFlagConf.GetBotFlag(id);
 }

@@ -54,6 +54,8 @@ private:
 namespace OndrixUtils {
 
 const BotFace& GetNewBotFace();
+// The first face for an unknown id.
+Sprite GetBotFace(const std::string& id);
 std::string GetBotFlag(const std::string& id);
 
 }  // namespace OndrixUtils

@@ -20,6 +20,7 @@
 #include "lobby/progression/ProgressionSystem.h"
 #include "match/journey/PlayerJourneyManager.h"
 #include "online/OnlineServices.h"
+#include "online/history/BattlesHistoryManager.h"
 #include "scenes/battle/Bots.h"
 #include "scenes/economy/CounterBar.h"
 #include "scenes/init/Connectivity.h"
@@ -62,7 +63,7 @@ void AddOverlays(Node& kept) {
 
 // These wait for ALL_PREREQUISITES_READY.
 void AddGameServices(Node& kept) {
-    AddServices<ProgressionSystem>(kept);
+    AddServices<ProgressionSystem, BattlesHistoryManager>(kept);
     AddBots(kept);
 }
 

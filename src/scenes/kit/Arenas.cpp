@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/EventsModel.h"
+#include "core/GameRuntimeData.h"
 #include "scenes/kit/Kit.h"
 
 namespace torvik::scenes {
@@ -25,11 +27,31 @@ constexpr std::array<ArenaLook, kArenaCount> kArenas{{
 }};
 // clang-format on
 
+class SkyOfCurrentArena final : public Component {
+    void OnCreated() override {
+        Repaint();
+        EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &SkyOfCurrentArena::Repaint);
+    }
+    void Repaint() const { GetNode().Get<Image>()->SetSprite(ArenaSky(GameRuntimeData::CurrentArenaIndex())); }
+};
+
 }  // namespace
 
 const ArenaLook& LookOfArena(int index) { return kArenas.at(static_cast<std::size_t>(std::clamp(index, 0, kArenaCount - 1))); }
 
 Box ArenaSky(int index) { return {.top = LookOfArena(index).skyTop, .bottom = LookOfArena(index).skyBottom}; }
+
+void AddArenaBackdrop(Node& parent) {
+    struct Cloud {
+        Vec2 where;
+        float size;
+    };
+    Node& sky = AddBackdrop(parent).GetNode();
+    sky.Add<SkyOfCurrentArena>();
+    for (const Cloud cloud : {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.95F, 0.5F}, 380}, Cloud{{0.14F, 0.42F}, 240}}) {
+        AddIcon(sky, Drawing{"cloud"}, cloud.size).GetNode().Place(cloud.where, anchor::kCenter, {}).SetOpacity(0.32F);
+    }
+}
 
 Node& AddArenaPicture(Node& parent, int index, float width) {
     const ArenaLook& look = LookOfArena(index);

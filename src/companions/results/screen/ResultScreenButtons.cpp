@@ -1,0 +1,136 @@
+// Continue, Home, the profile and the ad offer.
+#include "companions/results/screen/ResultRules.h"
+#include "companions/results/screen/ResultScreenView.h"
+#include "core/Constants.h"
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
+#include "core/analytics/EventData.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "core/saving/ProgressSaver.h"
+#include "core/util/GeneralExtensions.h"
+#include "economy/EconomyManager.h"
+#include "economy/ads/AdData.h"
+#include "engine/scene/Scenes.h"
+#include "match/journey/JourneyProgress.h"
+#include "online/battle/PVPGameManager.h"
+#include "ui/effects/VFXManager.h"
+#include "ui/layout/DisplayView.h"
+#include "ui/popups/PopupModels.h"
+#include "ui/popups/PopupType.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+EconomyManager& Wallet() { return *DI::di().economyManager; }
+PVPGameManager& Battle() { return *DI::di().pvpGameManager; }
+
+}  // namespace
+
+void ResultScreenView::OnButtonClicked(bool disablePopup) {
+    flow_.Stop();
+    view_.rewardView->StopRoutines();
+    DI::di().vFXManager->StopAllAnimations();
+    if (disablePopup) EventsModel::CLOSE_POPUP.Raise();
+    OndrixUtils::StopAllSoundFX();
+    // Winnings whose flight was cut short must still count towards the next entry fee.
+    Wallet().UpdateEconomyInView();
+}
+
+void ResultScreenView::OnContinue() {
+    OnButtonClicked(true);
+    if (RefusesWhileOffline()) return;
+    AnalyticsForButtonClick("play_button");
+    OndrixUtils::PlayDefaultButtonClickSound();
+    DenyRematchRequest();
+    Battle().OnGameExit();
+    if (CheckEntryFee()) CheckForBoosterBalance({this, &ResultScreenView::LoadNextNodeAfterBattle});
+}
+
+void ResultScreenView::OnHomeButton() {
+    OnButtonClicked(true);
+    if (RefusesWhileOffline()) return;
+    DenyRematchRequest();
+    AnalyticsForButtonClick("home_button");
+    Battle().OnGameExit();
+    OndrixUtils::GoToLobby();
+}
+
+void ResultScreenView::OnPlayerProfileClicked() {
+    OnButtonClicked(true);
+    if (Battle().isPvP()) isRematchPossible_ = false;
+    DenyRematchRequest();
+    AnalyticsForButtonClick("profile_button");
+    Scenes::LoadAdditive(SceneNameConstants::selfProfile);
+}
+
+bool ResultScreenView::RefusesWhileOffline() {
+    if (ExtraUtils::isConnected() || !(Battle().isPvB() || Battle().isTutorial())) return false;
+    DI::di().extraUtils->ShowNoNetworkPopup();
+    return true;
+}
+
+bool ResultScreenView::CheckEntryFee() {
+    if (Wallet().CheckEnoughCoinForBattle()) return true;
+    if (Battle().isPvP()) isRematchPossible_ = false;
+    DenyRematchRequest();
+    EventsModel::ShowPopup.Raise(PopupType::OO_COINS, {});
+    return false;
+}
+
+void ResultScreenView::CheckForBoosterBalance(const Action& onComplete) {
+    if (Wallet().CheckEnoughBoosterForBattle() || FeatureSwitches().IsFreeMatch(DI::di().progressSaver->MatchCount())) {
+        return onComplete();
+    }
+    EventsModel::ShowPopup.Raise(PopupType::OO_BOOSTERS, PopupModels::OOResourceModel{Wallet().IdealBoosterBalanceForBattle(), onComplete});
+    AnalyticsEventBuilders::BuildScreenView("oob_popup", "match_end_screen").Send();
+}
+
+void ResultScreenView::LoadNextNodeAfterBattle() const {
+    if (Outcome() == MatchStatsData::Outcome::DNF) return;
+    OndrixUtils::GoToNode(OndrixUtils::FindNode(OndrixUtils::GetLastProgressNode().value_or("")));
+}
+
+void ResultScreenView::AnalyticsForButtonClick(const std::string& uiName) {
+    AnalyticsEventBuilders::Build_UI_CLICK_Event(uiName, "match_end_screen").Send();
+}
+
+void ResultScreenView::SetUpAdOffer() {
+    view_.adDisabledButton->SetActive(false);
+    if (!ShouldAdButtonBeEnabled()) {
+        view_.watchAdButtonParent->SetActive(false);
+        return;
+    }
+    SetAdRewardCost();
+    view_.watchAdButton->onClick.Subscribe(this, &ResultScreenView::OnWatchAdClicked);
+}
+
+bool ResultScreenView::ShouldAdButtonBeEnabled() const {
+    return !Battle().isPvF() && !Wallet().GetRewardKey(ResultRules::AdIdFor(Outcome())).empty();
+}
+
+void ResultScreenView::SetAdRewardCost() const {
+    const int coins = Wallet().GetReward(ResultRules::AdIdFor(Outcome())).economy.coins;
+    for (const auto& text : view_.adRewardTexts) text->SetText(StringFormatter::FormatAdMessage(std::to_string(coins)));
+}
+
+void ResultScreenView::OnWatchAdClicked() {
+    OnButtonClicked(true);
+    DenyRematchRequest();
+    OndrixUtils::PlayDefaultButtonClickSound();
+    const AdData ad{.adId = ResultRules::AdIdFor(Outcome()), .adPlacement = Wallet().GetPlacementID("match_end_win"), .adAnalyticsData = {"result_screen"}};
+    EventsModel::SHOW_AD.Raise(ad, {this, &ResultScreenView::ShowClaimRewardPopup});
+}
+
+void ResultScreenView::ShowClaimRewardPopup(bool status) {
+    if (!status) return;
+    EventsModel::ON_AD_REWARD.Raise({ResultRules::AdIdFor(Outcome()), true}, {this, &ResultScreenView::DisableRewardButton});
+}
+
+void ResultScreenView::DisableRewardButton() const {
+    view_.watchAdButton->GetNode().SetActive(false);
+    view_.adDisabledButton->SetActive(true);
+}
+
+}  // namespace torvik

@@ -1,0 +1,139 @@
+#include "companions/results/screen/ResultViews.h"
+
+#include <fmt/format.h>
+
+#include "companions/bot/OpponentBotProfile.h"
+#include "companions/results/BattleReport.h"
+#include "companions/results/screen/ResultRules.h"
+#include "core/DI.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "core/saving/ProgressSaver.h"
+#include "economy/EconomyManager.h"
+#include "economy/config/ServerEconomyModel.h"
+#include "lobby/progression/EloManager.h"
+#include "online/battle/PVPGameManager.h"
+#include "online/client/NakamaClient.h"
+#include "ui/effects/VFXManager.h"
+
+namespace torvik {
+namespace {
+
+using Outcome = MatchStatsData::Outcome;
+
+bool WasFreeMatch() { return DI::di().progressSaver->MatchCount() <= FeatureSwitches().freeMatchesEnd; }
+
+std::string ToHex(Color color) {
+    const auto byte = [](float channel) { return std::lround(channel * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+int OpponentTrophyDelta(Outcome outcome) {
+    const auto& rewards = DI::di().economyManager->CurrentArena().arenaRewards;
+    switch (outcome) {
+        case Outcome::PLAYER_WON: return rewards.lose.economy.trophy;
+        case Outcome::PLAYER_LOST: return rewards.win.economy.trophy;
+        case Outcome::DRAW: return rewards.draw.economy.trophy;
+        case Outcome::DNF: break;
+    }
+    return 0;
+}
+
+void SetAllActive(const std::vector<Ref<Node>>& nodes, bool active) {
+    for (const auto& node : nodes) node->SetActive(active);
+}
+
+}  // namespace
+
+void ResultBattleRepotView::Display(const std::any& data) {
+    const auto* report = std::any_cast<BattleReport>(&data);
+    if (!report) return LogTypeMissMatch();
+    view_.playerCorrectCount->SetText(report->PlayerCorrectCount);
+    view_.playerIncorrectCount->SetText(report->PlayerIncorrectCount);
+    view_.opponentCorrectCount->SetText(report->OpponentCorrectCount);
+    view_.opponentInorrectCount->SetText(report->OpponentIncorrectCount);
+    view_.playerTimeBonus->SetText(report->PlayerTimeBonus);
+    view_.OpponentTimeBonus->SetText(report->OpponentTimeBonus);
+}
+
+void WinnerDisplayView::Display(const std::any& data) {
+    const auto* outcome = std::any_cast<Outcome>(&data);
+    if (!outcome) return;
+    constexpr std::array kNames{"PLAYER_WON", "PLAYER_LOST", "DRAW", "DNF"};
+    const auto index = static_cast<std::size_t>(*outcome);
+    Log::Info(fmt::format("Highlighting {}", kNames.at(index)));
+
+    const std::array sets{&view_.winnerHighlights, &view_.oppHighlights, &view_.gameDrawHighlight};
+    if (index >= sets.size()) return;
+    for (const auto* set : sets) SetAllActive(*set, false);
+    SetAllActive(*sets[index], true);
+}
+
+void ResultMatchStatsView::Display(const std::any& data) {
+    const auto* stats = std::any_cast<MatchStatsData>(&data);
+    if (!stats) return LogTypeMissMatch();
+    Run(CountUp(view_.playerScore, stats->PlayerScore));
+    if (stats->OpponentScore == MatchStatsData::kDidNotFinish) {
+        view_.opponentScore->SetText("DNF");
+    } else {
+        Run(CountUp(view_.opponentScore, stats->OpponentScore));
+    }
+    ShowRatings(*stats);
+    view_.winnerHighlighter->Display(stats->MatchOutcome);
+}
+
+Task<> ResultMatchStatsView::CountUp(Ref<GameText> text, int target) {
+    for (float shown = 0; (shown = ResultRules::NextShownScore(shown, target)) != static_cast<float>(target);) {
+        text->SetText(static_cast<int>(shown));
+        co_await NextFrame();
+    }
+    text->SetText(target);
+}
+
+void ResultMatchStatsView::ShowRatings(const MatchStatsData& stats) const {
+    const PVPGameManager& battle = *DI::di().pvpGameManager;
+    const int own = DI::di().economyManager->totalTrophy();
+    ShowRating(view_.playerElo, own - (battle.isPvF() ? 0 : stats.trophyDelta), own);
+
+    const int theirs = battle.isPvP() ? DI::di().nakamaClient->oppMetaData.economy.trophy
+                                      : OndrixUtils::GetCurrentBotProfile().trophyCount;
+    ShowRating(view_.opponentElo, theirs, theirs + (battle.isPvF() ? 0 : OpponentTrophyDelta(stats.MatchOutcome)));
+}
+
+void ResultMatchStatsView::ShowRating(GameText& text, int trophiesBefore, int trophiesAfter) const {
+    text.SetMarkup(ResultRules::RatingLine(EloManager::GetElo(trophiesBefore), EloManager::GetElo(trophiesAfter),
+                                           ToHex(view_.eloUpgradeColor), ToHex(view_.eloDowngradeColor)));
+    if (WasFreeMatch()) text.GetNode().SetActive(false);
+}
+
+void ResultRewardView::OnCreated() {
+    if (WasFreeMatch()) view_.trophySection->SetActive(false);
+}
+
+void ResultRewardView::Display(const std::any& data) {
+    const auto* reward = std::any_cast<BaseCombinedEconomyModel>(&data);
+    if (!reward) return LogTypeMissMatch();
+    if (!isDisplaying()) return;
+    Run(CountUp(view_.trophies, reward->economy.trophy));
+    Run(CountUp(view_.coins, reward->economy.coins));
+    if (reward->economy.coins > 0) Run(FlyCoins());
+}
+
+Task<> ResultRewardView::CountUp(Ref<GameText> text, int value) {
+    constexpr int kSteps = 10;
+    constexpr float kSeconds = 0.5F;
+    for (int step = 1; step <= kSteps; ++step) {
+        text->SetText(value / kSteps * step);
+        co_await Seconds(kSeconds / kSteps);
+    }
+    text->SetText(value);
+}
+
+Task<> ResultRewardView::FlyCoins() {
+    co_await Seconds(2);
+    DI::di().vFXManager->ShowCoinFlyToHUD(view_.coinRect);
+    co_await Seconds(1);
+    DI::di().economyManager->UpdateCoinsInView();
+    OnDisplayComplete();
+}
+
+}  // namespace torvik

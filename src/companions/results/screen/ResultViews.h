@@ -1,0 +1,97 @@
+// The four displays of the result screen, each of which presents one part of the battle's result.
+#pragma once
+
+#include <vector>
+
+#include "ui/layout/DisplayView.h"
+#include "ui/widgets/GameText.h"
+
+namespace torvik {
+
+struct MatchStatsData;
+
+// Displays a BattleReport.
+class ResultBattleRepotView final : public DisplayView {
+public:
+    struct View {
+        Ref<GameText> playerCorrectCount;
+        Ref<GameText> opponentCorrectCount;
+        Ref<GameText> playerIncorrectCount;
+        Ref<GameText> opponentInorrectCount;
+        Ref<GameText> playerTimeBonus;
+        Ref<GameText> OpponentTimeBonus;
+    };
+
+    explicit ResultBattleRepotView(View view) : view_(std::move(view)) {}
+
+    void Display(const std::any& data) override;
+
+private:
+    View view_;
+};
+
+// Displays a MatchStatsData::Outcome.
+class WinnerDisplayView final : public DisplayView {
+public:
+    struct View {
+        std::vector<Ref<Node>> winnerHighlights;
+        std::vector<Ref<Node>> oppHighlights;
+        std::vector<Ref<Node>> gameDrawHighlight;
+    };
+
+    explicit WinnerDisplayView(View view) : view_(std::move(view)) {}
+
+    void Display(const std::any& data) override;
+
+private:
+    View view_;
+};
+
+// Displays a MatchStatsData: both scores and ratings, and the winner.
+class ResultMatchStatsView final : public DisplayView {
+public:
+    struct View {
+        Ref<GameText> playerScore;
+        Ref<GameText> opponentScore;
+        Ref<GameText> playerElo;
+        Ref<GameText> opponentElo;
+        Ref<DisplayView> winnerHighlighter;
+        Color eloDowngradeColor;
+        Color eloUpgradeColor;
+    };
+
+    explicit ResultMatchStatsView(View view) : view_(std::move(view)) {}
+
+    void Display(const std::any& data) override;
+
+private:
+    static Task<> CountUp(Ref<GameText> text, int target);
+    void ShowRatings(const MatchStatsData& stats) const;
+    void ShowRating(GameText& text, int trophiesBefore, int trophiesAfter) const;
+
+    View view_;
+};
+
+// Displays a BaseCombinedEconomyModel, and flies its coins to the counter bar.
+class ResultRewardView final : public DisplayView {
+public:
+    struct View {
+        Ref<GameText> trophies;
+        Ref<GameText> coins;
+        Ref<Node> coinRect;
+        Ref<Node> trophySection;
+    };
+
+    explicit ResultRewardView(View view) : view_(std::move(view)) {}
+
+    void Display(const std::any& data) override;
+
+private:
+    void OnCreated() override;
+    static Task<> CountUp(Ref<GameText> text, int value);
+    Task<> FlyCoins();
+
+    View view_;
+};
+
+}  // namespace torvik

@@ -1,0 +1,82 @@
+// A small, still board that shows a puzzle's start position with one move drawn on it. Stored battles feed it,
+// so a position or a move that cannot be read is logged and left out.
+#pragma once
+
+#include <functional>
+
+#include "companions/solutions/SimpleMatchState.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Line.h"
+#include "match/board/ChessPieces.h"
+
+namespace torvik::Solutions {
+
+enum class LineType { CORRECT, INCORRECT };
+
+class SolutionsSquareManager final : public Component {
+public:
+    struct View {
+        Ref<Image> bg;
+        Ref<Image> underlayBKing;
+        Ref<Image> underlay;
+        Ref<Image> image;
+        // A light square keeps the picture it comes with.
+        Sprite sprSquareSpriteForBlack;
+        Sprite (*spriteOfPiece)(ChessPieces) = nullptr;
+    };
+
+    explicit SolutionsSquareManager(View view) : view_(std::move(view)) {}
+
+    void Initialize(ChessPieces piece);
+    void SetPiece(ChessPieces piece);
+    void SetSquareColor(bool isWhite);
+    void ShowAndSetUnderlayColor(Color color);
+
+private:
+    View view_;
+};
+
+class SolutionsBoard final : public Component {
+public:
+    struct View {
+        // Its arrangement gives the cell size.
+        Ref<Node> goChessGridCanvas;
+        std::function<SolutionsSquareManager&(Node& grid)> PrefabForChessSquare;
+        Ref<Node> incorrectYourMoveBanner;
+        Ref<Node> correctMoveBanner;
+        Ref<Node> timeoutBanner;
+        // Both lie over the grid.
+        Ref<Line> correctLine;
+        Ref<Line> incorrectLine;
+    };
+
+    explicit SolutionsBoard(View view) : view_(std::move(view)) {}
+
+    void Init(const std::string& fen);
+    void SetAsCorrect() { view_.correctMoveBanner->SetActive(true); }
+    void SetAsIncorrect() { view_.incorrectYourMoveBanner->SetActive(true); }
+    void SetAsTimeout() { view_.timeoutBanner->SetActive(true); }
+
+    // An empty move draws nothing.
+    void ShowLine(const std::string& move, LineType type);
+    void ShowCorrectLine(const std::string& move) { ShowLine(move, LineType::CORRECT); }
+    void ShowIncorrectLine(const std::string& move) { ShowLine(move, LineType::INCORRECT); }
+
+    // Throws for a square that the board lacks.
+    SolutionsSquareManager& GetSquare(int row, int column) const;
+
+private:
+    void BuildSquares();
+    void DrawLine(const std::string& move, LineType type);
+
+    View view_;
+    SimpleMatchState state_;
+    std::vector<Ref<SolutionsSquareManager>> squares_;
+};
+
+// Shrinks the review's boards on all but the tallest screens, so that two fit one above the other.
+class SolutionsBoardResizer final : public Component {
+    void OnStarted() override;
+};
+
+}  // namespace torvik::Solutions

@@ -1,0 +1,47 @@
+// The lobby's entry sequence, and its ways into the other features.
+#include "core/Constants.h"
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/analytics/EventData.h"
+#include "economy/EconomyManager.h"
+#include "engine/scene/Scenes.h"
+#include "lobby/ladder/MilestoneController.h"
+#include "lobby/menu/MainMenuScene.h"
+#include "lobby/progression/widgets/ProgressionViewController.h"
+#include "ui/effects/PointerAnimationHelper.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik::Ondrix {
+
+void MainMenuScene::StartEntrySequence() { Run(TriggerFeatures()); }
+
+Task<> MainMenuScene::TriggerFeatures() {
+    view_.progressionView->Trigger();
+    co_await While([this] { return view_.progressionView->isBusy(); });
+
+    view_.navigatorBar->BlockNav();
+
+    co_await WaitForMilestones();
+    co_await WaitForMilestones();
+    BlockUserInteraction(false);
+
+    InsistPlayerForCoins();
+    view_.navigatorBar->UnBlockNav();
+    OndrixUtils::PlaySoundFX("bg_loop", true);
+}
+
+Task<> MainMenuScene::WaitForMilestones() {
+    if (view_.progressionView->isBusy()) BlockUserInteraction(true);
+    co_await While([this] { return view_.milestoneSystem->isBusy(); });
+}
+
+void MainMenuScene::InsistPlayerForCoins() {
+    if (!DI::di().economyManager->CheckEnoughCoinForBattle()) view_.buyInsistPointer->StartShowing();
+}
+
+void MainMenuScene::OpenPlayerProfile() {
+    AnalyticsEventBuilders::Build_UI_CLICK_Event("profile_button", "lobby_screen").Send();
+    Scenes::LoadAdditive(SceneNameConstants::selfProfile);
+}
+
+}  // namespace torvik::Ondrix

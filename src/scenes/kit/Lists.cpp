@@ -1,0 +1,25 @@
+#include "scenes/kit/Lists.h"
+
+#include "ui/layout/ScrollArrow.h"
+
+namespace torvik::scenes {
+
+Node& AddTabPage(Node& panel) {
+    return AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin, metrics::kTabBarHeight}).Column(24);
+}
+
+void AddScrollArrow(ScrollView& scroll) {
+    Node& arrow = AddPanel(scroll.GetNode(), surface::kPill, "scrollArrow").SetSize(88, 88).Place(anchor::kBottom, {0, 44});
+    AddIcon(arrow, icon::kChevron, 52).GetNode().SetRotation(-90);
+    arrow.SetOpacity(0).SetActive(false);
+    scroll.GetNode().Add<ScrollArrow>(scroll, arrow.Add<FadeDisableEnable>());
+}
+
+Node& AddEmptyNotice(Node& parent, Sprite picture, std::string text) {
+    Node& notice = parent.AddChild("emptyNotice").SetWidth(760).Place(anchor::kCenter, {0, 60}).Column(28);
+    AddIcon(notice, std::move(picture), 220);
+    AddLabel(notice, std::move(text), font::kBody.Wrapped());
+    return notice;
+}
+
+}  // namespace torvik::scenes

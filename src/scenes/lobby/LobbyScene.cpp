@@ -1,0 +1,128 @@
+#include "scenes/lobby/LobbyScene.h"
+
+#include "lobby/menu/BattleButton.h"
+#include "lobby/menu/MainMenuScene.h"
+#include "online/friendly/FriendlyButton.h"
+#include "online/profile/PlayerProfileView.h"
+#include "scenes/history/HistoryTab.h"
+#include "scenes/init/LoadingScreen.h"
+#include "scenes/kit/Arenas.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
+#include "scenes/lobby/TabBar.h"
+#include "scenes/progression/ProgressViews.h"
+#include "ui/effects/PointerAnimationHelper.h"
+#include "ui/layout/SelectiveTouchBlocker.h"
+#include "ui/layout/UIElement.h"
+#include "ui/widgets/OndrixUIButton.h"
+
+namespace torvik::scenes {
+namespace {
+
+using View = MainMenuScene::View;
+
+void AddProfileCard(Node& parent) {
+    const ButtonParts card = AddBareButton(parent, "profile", surface::kGlass);
+    card.node.SetSize(600, 168).Add<OndrixUIButton>();
+    card.button.onClick.Subscribe(&card.node, &MainMenuScene::OpenPlayerProfile);
+    card.body.Pad({16, 0, 32, 0});
+
+    const AvatarParts avatar = AddAvatar(card.body, 136);
+    Node& lines = card.body.AddChild().Grow().Column().Pad({.left = 6});
+    GameText& name = AddGameText(lines, "", font::kHeading.Sized(52).Aligned(Align::Start));
+    GameText& elo = AddGameText(lines, "", font::kNumber.Sized(40).Aligned(Align::Start));
+    Image& flag = AddIcon(card.body, {}, 76);
+    card.node.Add<PlayerProfileController>(card.node.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, elo, flag}));
+}
+
+void AddFriendlyButton(Node& row) {
+    const ButtonParts friendly = AddBareButton(row, "friendly", surface::Raised(Tone::Blue, 48));
+    friendly.node.SetWidth(280).Add<OndrixUIButton>();
+    friendly.body.Column().AlignAlong(Align::Center);
+    AddIcon(friendly.body, Emoji{"🤝"}, 112);
+    AddLabel(friendly.body, "Friend", font::kBody.Sized(50));
+    friendly.node.Add<FriendlyButton>();
+}
+
+void AddPlayButton(Node& row, View& view) {
+    const ButtonParts play = AddBareButton(row, "play", surface::Raised(Tone::Green, 48));
+    play.node.Grow();
+    play.body.Column().AlignAlong(Align::Center);
+    AddLabel(play.body, "PLAY", font::kHero).GetNode().SetHeight(128);
+
+    const TextStyle caption = font::kSmall.Sized(38);
+    const TextStyle amount = font::kNumber.Sized(40);
+    Node& terms = play.body.AddChild().Row(10).Pad(Insets::Axes(20, 0));
+    AddLabel(terms, "Entry", caption);
+    BattleButton::View labels{.entryFeeText = AddAmount(terms, icon::kCoin, "", amount).text};
+    AddLabel(terms.AddChild().Pad({.left = 22}), "Win", caption);
+    labels.rewardText = AddAmount(terms, icon::kCoin, "", amount).text;
+    labels.rewardTrophies = AddAmount(terms, icon::kTrophy, "", amount).text;
+
+    view.btPlayButton = play.button;
+    view.battleButton = play.node.Add<BattleButton>(std::move(labels));
+}
+
+void AddBattlePanel(Node& page, View& view) {
+    Node& row = page.AddChild("battlePanel").SetHeight(232).Row(32).AlignAcross(Align::Stretch);
+    AddFriendlyButton(row);
+    AddPlayButton(row, view);
+    auto& fade = row.Add<FadeDisableEnable>();
+    fade.fadeDuration = 0.2F;
+    fade.disableOnHide = false;
+    view.battlePanel = fade;
+}
+
+// Arrows that run up towards the counter bar's coin button.
+PointerAnimationHelper& AddCoinPointer(Node& page) {
+    Node& arrows = page.AddChild("coinPointer").Place(anchor::kTopLeft, {290, -150}).SetSortingOrder(layer::kHud);
+    std::vector<Ref<Node>> pointers;
+    for (const float drop : {110.0F, 55.0F, 0.0F}) {
+        Image& arrow = AddIcon(arrows, icon::kChevron, 84);
+        arrow.SetColor(palette::kGold);
+        pointers.emplace_back(arrow.GetNode().Place(anchor::kTop, {0, -drop}).SetRotation(90));
+    }
+    return arrows.Add<PointerAnimationHelper>(PointerAnimationHelper::View{.pointers = pointers, .cycleTime = 0.22F, .loops = 10});
+}
+
+void BuildBattleTab(Node& root, Node& panel, View& view) {
+    Node& page = AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin, metrics::kTabBarHeight + 90}).Column();
+    AddProfileCard(page.AddChild().AlignAcross(Align::Start));
+
+    AddSpacer(page, 3);
+    const ProgressArea progress = AddProgressArea(page, root);
+    view.progressionView = progress.progressionView;
+    view.milestoneSystem = progress.milestoneSystem;
+    AddSpacer(page, 2);
+
+    AddBattlePanel(page, view);
+    view.buyInsistPointer = AddCoinPointer(page);
+}
+
+Node& AddTabPanel(Node& root, std::string name) { return root.AddChild(std::move(name)).Fill().SetActive(false); }
+
+}  // namespace
+
+void BuildLobbyScene(Node& root) {
+    AddArenaBackdrop(root);
+    Node& store = AddTabPanel(root, "storePanel");
+    Node& battle = AddTabPanel(root, "battleTab").SetActive(true);
+    Node& league = AddTabPanel(root, "leaguePanel");
+    Node& history = AddTabPanel(root, "historyPanel");
+
+    View view;
+    view.navigatorBar = AddTabBar(root, {{"tabStore", "Store", Emoji{"🛒"}, store},
+                                         {"tabBattle", "Battle", Emoji{"⚔️"}, battle},
+                                         {"tabLeague", "League", Emoji{"🏅"}, league},
+                                         {"tabHistory", "History", Emoji{"📜"}, history}});
+    BuildBattleTab(root, battle, view);
+    BuildHistoryTab(history);
+
+    view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
+    view.selectiveTouchBlocker = AddShade(root).SetOpacity(0.6F).SetActive(false);
+    view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(std::vector<Ref<Node>>{view.btPlayButton->GetNode()});
+    view.goLoadingScreen = AddLoadingScreen(root);
+    root.Add<MainMenuScene>(std::move(view));
+}
+
+}  // namespace torvik::scenes

@@ -1,0 +1,114 @@
+#include "scenes/results/SolutionsPanel.h"
+
+#include <fmt/format.h>
+
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Pieces.h"
+#include "ui/widgets/OndrixUIButton.h"
+
+namespace torvik::scenes {
+namespace {
+
+using namespace Solutions;
+
+// Any board is scaled to ten cells across.
+constexpr float kCell = 92;
+constexpr float kBoard = 10 * kCell;
+constexpr Color kLightSquare = Color::Hex(0xE9F6FF);
+constexpr Color kDarkSquare = Color::Hex(0x7DB8DE);
+
+SolutionsSquareManager& AddSquare(Node& grid) {
+    Node& square = grid.AddChild();
+    return square.Add<SolutionsSquareManager>(SolutionsSquareManager::View{
+        .bg = square.Add<Image>(),
+        .underlayBKing = AddIcon(square, Box{.top = Color::Hex(0xFFD84A, 0.85F), .radius = Box::kRound}, kCell * 0.94F),
+        .underlay = AddIcon(square, Box{.top = kWhite.WithAlpha(0.62F)}, kCell),
+        .image = AddIcon(square, {}, kCell * 0.94F),
+        .sprSquareSpriteForBlack = Box{.top = kDarkSquare},
+        .spriteOfPiece = SpriteOf,
+    });
+}
+
+Node& AddBanner(Node& slot, std::string text, Tone tone) {
+    Node& banner = AddPanel(slot, surface::Flat(tone, Box::kRound)).Pad({56, 6, 56, 10});
+    AddLabel(banner, std::move(text), font::kHeading.Sized(62));
+    return banner;
+}
+
+Line& AddArrow(Node& frame, Color color) {
+    auto& arrow = frame.AddChild().Add<Line>(Line::Style{.width = 20, .headLength = 46, .headWidth = 56});
+    arrow.SetColor(color);
+    return arrow;
+}
+
+SolutionsBoard& AddBoard(Node& area) {
+    Node& banners = area.AddChild().SetHeight(100);
+    Node& frame = area.AddChild().SetSize(kBoard + 24, kBoard + 24);
+    // The light squares are the grid's own face, which leaves no seams between the cells.
+    Node& grid = AddPanel(frame, {.top = kLightSquare, .radius = 12}).Grid(8, {kCell, kCell}).Pad(10).Place(anchor::kCenter);
+    return area.Add<SolutionsBoard>(SolutionsBoard::View{
+        .goChessGridCanvas = grid,
+        .PrefabForChessSquare = AddSquare,
+        .incorrectYourMoveBanner = AddBanner(banners, "Your move", Tone::Red),
+        .correctMoveBanner = AddBanner(banners, "Correct move", Tone::Green),
+        .timeoutBanner = AddBanner(banners, "Out of time", Tone::Gold),
+        .correctLine = AddArrow(frame, Color::Hex(0x2FA30F, 0.92F)),
+        .incorrectLine = AddArrow(frame, Color::Hex(0xE8303C, 0.92F)),
+    });
+}
+
+SolutionsBoardPair& AddPair(Node& container) {
+    Node& page = container.AddChild("page").Column(34).Place(anchor::kCenter).SetActive(false);
+    return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
+        .yourMoveBoardParent = page.AddChild().Column(14),
+        .correctMoveBoardParent = page.AddChild().Column(14),
+        .solutionBoardPrefab = AddBoard,
+    });
+}
+
+SolutionsProfileStar& AddMark(Node& row, int index) {
+    const ButtonParts mark = AddBareButton(row, fmt::format("puzzle{}", index + 1), Box{.radius = 26});
+    mark.node.SetSize(104, 104).Add<OndrixUIButton>();
+    return mark.node.Add<SolutionsProfileStar>(SolutionsProfileStar::View{AddIcon(mark.body, {}, 72), mark.button.Face(), mark.button});
+}
+
+Button& AddPageButton(Node& parent, std::string name, Vec2 side, float turn) {
+    const ButtonParts button = AddIconButton(parent, std::move(name), icon::kChevron);
+    button.node.Place(side).Add<OndrixUIButton>();
+    button.body.Children().front()->SetRotation(turn);
+    return button.button;
+}
+
+}  // namespace
+
+SolutionsManager& AddSolutionsPanel(Node& root, Ref<GameButton> triggerButton) {
+    Node& panel = root.AddChild("solutionsPanel").Fill().SetSortingOrder(layer::kSheet);
+    AddBackdrop(panel, Color::Hex(0x2B4494), palette::kInk);
+    Node& page = AddPage(panel).Column(16);
+
+    Node& header = page.AddChild().SetHeight(112);
+    AddLabel(header, "Solutions", font::kTitle);
+    const ButtonParts close = AddCloseButton(header);
+    close.node.Place(anchor::kRight).Add<OndrixUIButton>();
+
+    Node& middle = page.AddChild().Grow();
+    Node& boards = middle.AddChild("boards");
+    boards.Add<SolutionsBoardResizer>();
+    Node& footer = page.AddChild().Column(4);
+    Node& marks = footer.AddChild().SetHeight(116).Row(18);
+
+    return root.AddChild("Solutions").Add<SolutionsManager>(SolutionsManager::View{
+        .panel = panel,
+        .boardsContainer = boards,
+        .boardPairPrefab = AddPair,
+        .navIndicatorView = marks.Add<SolutionsNavIndicatorView>(SolutionsNavIndicatorView::View{AddMark, icon::kClose, icon::kStar}),
+        .closeButton = close.button,
+        .btnNext = AddPageButton(middle, "next", anchor::kRight, 0),
+        .btnPrevious = AddPageButton(middle, "previous", anchor::kLeft, 180),
+        .counterText = AddGameText(footer, "", font::kOnGlass),
+        .triggerButton = triggerButton,
+        .autoPopulateSolutions = static_cast<bool>(triggerButton),
+    });
+}
+
+}  // namespace torvik::scenes
