@@ -28,6 +28,7 @@ public:
 
     void PauseCountdown();
     void ResumeCountdown();
+    // Never more than the total.
     void SetRemainTime(float seconds);
     void SetTotalTime(float seconds) { floatTotalSeconds_ = seconds; }
     // Shows a full bar. The clock starts with the puzzle.
@@ -44,15 +45,13 @@ private:
 
     void OnPuzzleStarted(int puzzleNumber, int moveCounter, bool isRetry);
     void OnOpponentAnswer(bool isCorrect);
-    void OnOppUsedRetry();
-    void AddBonusTime();
     void AddBonusTimeForPlayer(float seconds);
 
     void OnTimeUp();
     void CheckThresholds();
-    void Refresh();
-    void UpdateTimerFill();
-    void UpdateTimerText();
+    void Undim();
+    void Show(float seconds);
+    void ShowLength(float seconds);
 
     View view_;
     float floatSecondsLeft_ = 10;

@@ -22,11 +22,13 @@ class ChessSquareManager final : public Component {
 public:
     struct View {
         Ref<Image> tile;
-        Ref<Image> lastMoveMark;
+        // Under a piece that is picked up, and on the squares of the last move.
+        Ref<Node> glow;
         Ref<Image> hintMark;
         Ref<Image> piece;
-        // The dot of a candidate move. Its animator plays when it is enabled.
-        Ref<Animator> dot;
+        // A candidate move shows as the dot, or as the ring where it takes something.
+        Ref<Node> dot;
+        Ref<Node> ring;
         // With the triggers "Fade" and "Pop".
         Ref<Animator> anim;
         std::function<Sprite(ChessPieces)> spriteOf;
@@ -57,6 +59,7 @@ public:
     void AnimateStartDrag();
     void AnimateCancelDrag();
     void AnimateSquareDragRefused();
+    void AnimateRefuseDrag();
     void AnimateLanding();
     void AnimateWave(int ring, float intensity);
     void AnimateOut();
@@ -64,12 +67,14 @@ public:
     void DoPieceAnimation();
 
 private:
-    Task<> WaitAWhileAndStartGhostAnimation(float delay);
-    void KillAllTweensOnThisSquare();
+    void ShowLifted(bool isLifted);
+    void Punch(Vec2 scale, float seconds, float delay = 0);
 
     View view_;
     GridPoint position_;
     ChessPieces cpCurrentPiece_ = ChessPieces::Empty;
+    bool isLifted_ = false;
+    bool isInLastMove_ = false;
 };
 
 }  // namespace torvik

@@ -1,0 +1,120 @@
+// The points of each puzzle, and the end of the battle: its verdict, the saved progress and the result.
+#include <fmt/format.h>
+
+#include "companions/results/MatchResultData.h"
+#include "core/Constants.h"
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "core/saving/ProgressSaver.h"
+#include "economy/EconomyManager.h"
+#include "engine/draw/Label.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "match/journey/JourneyProgress.h"
+#include "match/journey/script/JourneyKeys.h"
+#include "match/timers/CountdownTimerManager.h"
+#include "match/widgets/ScoreProgressUIElement.h"
+#include "online/battle/PVPGameManager.h"
+#include "support/Json.h"
+#include "support/Log.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+TorvikMatchEndState EndStateOf(MatchStatsData::Outcome outcome) {
+    switch (outcome) {
+        case MatchStatsData::Outcome::PLAYER_WON: return TorvikMatchEndState::PlayerWon;
+        case MatchStatsData::Outcome::PLAYER_LOST: return TorvikMatchEndState::PlayerLost;
+        default: return TorvikMatchEndState::Draw;
+    }
+}
+
+std::string getNextNodeBasedOnResult(TorvikMatchEndState state) {
+    const PropertyCollection battle = OndrixUtils::confActCurrentActivity();
+    switch (state) {
+        case TorvikMatchEndState::PlayerWon: return battle.Text(JourneyKeys::NextNodeOnWin);
+        case TorvikMatchEndState::PlayerLost: return battle.Text(JourneyKeys::NextNodeOnLoss);
+        default: return battle.Text(JourneyKeys::NextNodeOnDraw);
+    }
+}
+
+}  // namespace
+
+void TorvikMatchManager::UpdateScores() {
+    const AnswerState opponent = view_.opponentSide->Answer();
+    scoreboard_.Record(intTotalQuestionsPlayed_, terms_.stakes,
+                       {player_.HasSolved(), PlayerCountdown().floatSecondsLeft()},
+                       {opponent.HasSolved(), OpponentCountdown().floatSecondsLeft()});
+    PublishScores();
+    matchStats_->OnPuzzleEnd(intTotalQuestionsPlayed_,
+                             {.isSelfCorrect = player_.isCorrect,
+                              .isOppCorrect = opponent.isCorrect,
+                              .playerMove = game_.LastPlayerMove(),
+                              .correctMove = PickWinningMove(game_.GetPuzzle().winningMoves),
+                              .fen = game_.GetPuzzle().startFen});
+}
+
+void TorvikMatchManager::PublishScores() {
+    matchStats_->PlayerScore = scoreboard_.PlayerScore();
+    matchStats_->OpponentScore = scoreboard_.OpponentScore();
+    const BattleReport report = scoreboard_.Report();
+    OndrixUtils::Match().playerCorrectCount = report.PlayerCorrectCount;
+    OndrixUtils::Match().opponentCorrectCount = report.OpponentCorrectCount;
+}
+
+Task<> TorvikMatchManager::DepleteCountdownForScores() {
+    const bool hasNoTimer = CurrentBattleNumber() == FeatureSwitches().noTimerMatch;
+    const float playerSeconds = hasNoTimer ? 1 : PlayerCountdown().DepleteCountdown();
+    const float opponentSeconds = hasNoTimer ? 1 : OpponentCountdown().DepleteCountdown();
+    const float longest = std::max(playerSeconds, opponentSeconds);
+    const float offset = longest > 0 ? DelayConstants::delayBeforeCountdownDeletion : 0;
+    view_.player.score->SetScore(scoreboard_.PlayerScore(), playerSeconds, offset);
+    view_.opponent.score->SetScore(scoreboard_.OpponentScore(), opponentSeconds, offset);
+    co_await Seconds(offset + longest);
+}
+
+void TorvikMatchManager::ShowVerdict() {
+    const Verdict verdict = JudgeBattle(matchStats_->PlayerScore, matchStats_->OpponentScore);
+    view_.goMatchResultHeader->SetText(std::string(verdict.header));
+    view_.goMatchResult->SetText(std::string(verdict.text));
+    view_.goTorvikMatchOverScreen->SetActive(true);
+}
+
+void TorvikMatchManager::TorvikMatchOver() {
+    MatchStatsData& stats = *matchStats_;
+    Log::Info(fmt::format("TorvikMatchOver :: Player Score: {} :: Opponent Score: {}", stats.PlayerScore,
+                          stats.OpponentScore));
+    const Verdict verdict = JudgeBattle(stats.PlayerScore, stats.OpponentScore);
+    OndrixUtils::PlaySoundFX(verdict.sound);
+    stats.MatchOutcome = verdict.outcome;
+    torvikMatchEndState_ = EndStateOf(verdict.outcome);
+
+    OndrixUtils::AddXPPointsForMatch(torvikMatchEndState_);
+    ++OndrixUtils::Journey().MatchCount;
+    stats.battleNumber = DI::di().progressSaver->MatchCount();
+    OndrixUtils::SaveProgressExceptNode();
+    OndrixUtils::SaveProgressNode(getNextNodeBasedOnResult(torvikMatchEndState_));
+    analytics_.SendMatchEndEvent(intTotalQuestionsPlayed_, torvikMatchEndState_);
+
+    const MatchResultData result = GenerateResultData();
+    stats.trophyDelta = result.Rewards.economy.trophy;
+    Log::Info("GenerateResultData :: " + DumpJson(Json(result)));
+    EventsModel::ON_BATTLE_END.Raise(result);
+    MatchAnalytics::SendMatchResultEvents(result);
+}
+
+MatchResultData TorvikMatchManager::GenerateResultData() const {
+    const int battleNumber = DI::di().progressSaver->MatchCount();
+    BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(matchStats_->MatchOutcome);
+    if (FeatureSwitches().IsFreeMatch(battleNumber)) rewards.economy.trophy = 0;
+    if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
+    return {.Report = scoreboard_.Report(),
+            .Stats = matchStats_,
+            .Rewards = rewards,
+            .battleNumber = battleNumber,
+            .opp = OpponentSide::Details(),
+            .matchId = analytics_.MatchId()};
+}
+
+}  // namespace torvik

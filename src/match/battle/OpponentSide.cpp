@@ -1,0 +1,144 @@
+#include "match/battle/OpponentSide.h"
+
+#include <fmt/format.h>
+
+#include "companions/bot/OpponentBotProfile.h"
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Label.h"
+#include "lobby/progression/EloManager.h"
+#include "lobby/progression/widgets/Badge.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "match/journey/MatchWideState.h"
+#include "match/timers/CountdownTimerManager.h"
+#include "match/widgets/StarOverlayUIManager.h"
+#include "online/battle/PVPGameManager.h"
+#include "online/client/NakamaClient.h"
+#include "online/profile/DpOptionManager.h"
+#include "online/profile/FlagsManager.h"
+#include "support/Log.h"
+#include "support/Text.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+constexpr auto kWaitingSound = "sfxWaitingForAnswer";
+constexpr int kFirstBattleWithBanner = 3;
+
+}  // namespace
+
+void OpponentSide::PlayFor(TorvikMatchManager& match) {
+    match_ = match;
+    EventsModel::OPPONENT_ANSWER.Subscribe(this, &OpponentSide::OnOpponentAnswer);
+    EventsModel::ON_OPP_USED_RETRY.Subscribe(this, &OpponentSide::RetryPuzzleForOpp);
+    DisableOpponentThinkingBanner();
+    SetupOpponentProfile();
+}
+
+OppDetails OpponentSide::Details() {
+    if (!TorvikMatchManager::IsLive()) {
+        const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
+        return {.username = bot.name, .dp = bot.name, .elo = bot.elo(), .trophy = bot.trophyCount};
+    }
+    const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
+    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
+    return {.nakamaId = account.id,
+            .username = text::ToLower(account.username),
+            .dp = metadata.profile.dp,
+            .elo = EloManager::GetElo(metadata.economy.trophy),
+            .trophy = metadata.economy.trophy};
+}
+
+void OpponentSide::SetupOpponentProfile() {
+    OpponentBotProfile shown = OndrixUtils::GetCurrentBotProfile();
+    if (TorvikMatchManager::IsLive()) {
+        const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
+        shown = {.name = Details().username,
+                 .dp = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
+                 .flag = metadata.profile.country};
+        const int arena = metadata.progress.arena;
+        if (arena >= 0 && arena < std::numeric_limits<int>::max()) view_.badgeView->SetOpponentIndex(arena + 1);
+    }
+    view_.showFace(shown.dp);
+    view_.goOpponentProfileName->SetText(shown.name);
+    view_.opponentFlag->SetSprite(FlagsManager::obj().GetSpriteForCountry(shown.flag));
+
+    if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) {
+        view_.badgeView->HidePlayerBadge();
+        view_.badgeView->HideOpponentBadge();
+        view_.opponentFlag->GetNode().SetActive(false);
+    }
+}
+
+void OpponentSide::SetAnswer(AnswerState answer) {
+    StopRoutines();
+    answer_ = answer;
+    DisableOpponentThinkingBanner();
+}
+
+void OpponentSide::OnOpponentAnswer(bool isCorrect) {
+    if (answer_.isDone) return;
+    Log::Info(fmt::format("OnOpponentAnswer :: Opponent Giving answer. isCorrect = {}", isCorrect));
+    Run(TorvikMatchManager::IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect)
+                                     : OnOpponentAnswerRoutine(isCorrect));
+}
+
+Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {
+    const int battle = CurrentBattleNumber();
+    // A beginner is never beaten to an answer, and never gets far ahead.
+    if (FeatureSwitches().IsEarlyMatch(battle)) {
+        co_await NextFrame();
+        co_await Until([this] { return match_->PlayerAnswer().isDone || match_->PlayerCountdown().isTimeUp(); });
+        if (view_.countdown->isTimeUp()) co_return;
+        const bool playerLeads = OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
+        if (playerLeads && match_->PlayerAnswer().isDone) isCorrect = match_->PlayerAnswer().isCorrect;
+    }
+    Log::Info(fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
+    Register(isCorrect, isCorrect || battle == FeatureSwitches().noTimerMatch);
+}
+
+Task<> OpponentSide::OnOpponentAnswerRoutinePvp(bool isCorrect) {
+    co_await NextFrame();
+    Log::Info(fmt::format("OnOpponentAnswerpVPCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
+    Register(isCorrect, isCorrect);
+}
+
+void OpponentSide::Register(bool isCorrect, bool isFinal) {
+    view_.marks->ShowForOpponent(isCorrect ? FeedbackTypes::Star : FeedbackTypes::Cross,
+                                 match_->intTotalQuestionsPlayed());
+    answer_.isCorrect = isCorrect;
+    if (isCorrect) view_.countdown->PauseCountdown();
+    if (isFinal) SetAnswer({.isDone = true, .isCorrect = isCorrect});
+}
+
+void OpponentSide::OnTimeUp() {
+    SetAnswer({.isDone = true});
+    view_.marks->ShowForOpponent(FeedbackTypes::TimeOut, match_->intTotalQuestionsPlayed());
+}
+
+void OpponentSide::RetryPuzzleForOpp() {
+    // The bot may play on after an answer that counted; that mark stays.
+    if (!answer_.isDone) view_.marks->RevertLastFeedbackOpp(match_->intTotalQuestionsPlayed());
+}
+
+void OpponentSide::WaitABitAndUpdateThinkingIndicator() {
+    if (!answer_.isDone && !banner_.IsRunning()) banner_ = Run(ShowThinkingBanner());
+}
+
+Task<> OpponentSide::ShowThinkingBanner() {
+    co_await Seconds(1.2F);
+    if (!match_->PlayerAnswer().isDone || CurrentBattleNumber() < kFirstBattleWithBanner) co_return;
+    view_.goOpponentThinking->SetActive(true);
+    OndrixUtils::PlaySoundFX(kWaitingSound, true);
+}
+
+void OpponentSide::DisableOpponentThinkingBanner() {
+    banner_.Stop();
+    view_.goOpponentThinking->SetActive(false);
+    OndrixUtils::StopSoundFX(kWaitingSound);
+}
+
+}  // namespace torvik

@@ -1,0 +1,192 @@
+#include "match/battle/TorvikMatchManager.h"
+
+#include <fmt/format.h>
+
+#include "companions/bot/BotCharacterManager.h"
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/Logger.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "engine/base/Faults.h"
+#include "engine/draw/Image.h"
+#include "engine/effects/Animator.h"
+#include "engine/scene/Scenes.h"
+#include "match/journey/JourneyProgress.h"
+#include "match/journey/script/JourneyKeys.h"
+#include "match/timers/CountdownTimerManager.h"
+#include "match/timers/PuzzleRocketTimer.h"
+#include "match/view/BoardView.h"
+#include "match/view/PieceDrag.h"
+#include "online/battle/PVPGameManager.h"
+#include "support/Log.h"
+#include "ui/popups/PopupModels.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+using enum TorvikMatchPhase;
+
+void FillJourneyNodesForJourneyGames() {
+    OndrixUtils::JourneyState& journey = OndrixUtils::Journey();
+    if (journey.confRealNextNode.Text(JourneyKeys::arrQuestionSymLinks).empty()) return;
+    journey.confRealPuzzles.clear();
+    for (const std::string& name : journey.confRealNextNode.List(JourneyKeys::arrQuestionSymLinks)) {
+        journey.confRealPuzzles.push_back(OndrixUtils::FindNode(name));
+    }
+}
+
+void ShowXPProgress(const std::string& caller) {
+    Log::Info("ShowXPProgress called from " + caller);
+    Scenes::LoadAdditive("XpProgressScene");
+}
+
+}  // namespace
+
+bool TorvikMatchManager::IsLive() {
+    return DI::di().pvpGameManager->isPvP();
+}
+
+void TorvikMatchManager::OnCreated() {
+    DI::di().SetTorvikMatchManager(this);
+}
+
+void TorvikMatchManager::OnStarted() {
+    OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
+    FillJourneyNodesForJourneyGames();
+    EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
+    EventsModel::SCREEN_TRANSITION.Subscribe(this, &TorvikMatchManager::AnimateScreenTransitionOutro);
+    EventsModel::PlayerTimeDepletedEvent.Subscribe(this, &TorvikMatchManager::LostQuestionFromTimeDepletion);
+    EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverWon); });
+    EventsModel::CHEAT_LOOSE_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverLost); });
+
+    view_.drag->PlayFor(*this);
+    view_.opponentSide->PlayFor(*this);
+    view_.goTorvikMatchOverScreen->SetActive(false);
+    view_.goGameConnectingUI->SetActive(IsLive());
+    view_.oppOnlineStatus->GetNode().SetActive(IsLive());
+    if (CurrentBattleNumber() == FeatureSwitches().noTimerMatch && !IsLive()) {
+        PlayerCountdown().SetForNoTimerMatch();
+        OpponentCountdown().SetForNoTimerMatch();
+    }
+
+    if (IsLive()) return InitializePVPForBattle();
+    view_.goLoadingScreen->Play(BattleView::kCurtainOpens);
+    pendingStep_ = Play(InitWithNewQuestion());
+}
+
+void TorvikMatchManager::OnFrame() {
+    const bool isUnderWay = game_.State().has_value();
+    view_.player.thinkingIcon->SetActive(isUnderWay && !player_.isDone);
+    view_.opponent.thinkingIcon->SetActive(isUnderWay && !view_.opponentSide->Answer().isDone);
+}
+
+void TorvikMatchManager::OnFocusChanged(bool hasFocus) {
+    hasFocus_ = hasFocus;
+    // Coming back must not open the board before the count-in has ended.
+    OndrixUtils::PauseGame(!hasFocus || view_.puzzleDelayTimer->IsRunning());
+}
+
+void TorvikMatchManager::OnDestroyed() {
+    EventsModel::SAFETY_STOP_OPP_SIMULATION.Raise();
+    // Neither a pause nor a looping sound may outlast the battle.
+    OndrixUtils::StopSoundFX("sfxTikTok");
+    OndrixUtils::StopSoundFX("sfxWaitingForAnswer");
+    OndrixUtils::PauseGame(false);
+}
+
+void TorvikMatchManager::AnimateScreenTransitionOutro() {
+    view_.goLoadingScreen->Play(BattleView::kCurtainCloses);
+}
+
+bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
+    Logger::PrintFlowLog(fmt::format("MoveToPhase() :: Entry :: current = {} :: next = {}",
+                                     NameOf(phCurrentPhase_), NameOf(next)));
+    const PhaseStep step = StepBetween(phCurrentPhase_, next);
+    if (step == PhaseStep::Refused) return false;
+    if (next == E1_QuestionInProgressWaitingForPlayerMove && EndsThePuzzleInstead()) return false;
+
+    phCurrentPhase_ = next;
+    switch (step) {
+        case PhaseStep::RequestGame:
+            view_.goGameConnectingUI->SetActive(true);
+            pendingStep_ = Play(StartGame(game_.GetPuzzle().startFen, false));
+            break;
+        case PhaseStep::ShowBoard: view_.goGameConnectingUI->SetActive(false); break;
+        case PhaseStep::RequestReply:
+            view_.bcmBotCharacter->SetBotState(BotStates::Thinking);
+            pendingStep_ = Play(GetBoardReply());
+            break;
+        case PhaseStep::PlayReply: view_.bcmBotCharacter->SetBotState(BotStates::Idle); break;
+        default: break;
+    }
+    return true;
+}
+
+Routine TorvikMatchManager::Play(Task<> step) {
+    return Run(AbandonOnFailure(std::move(step)));
+}
+
+Task<> TorvikMatchManager::AbandonOnFailure(Task<> step) {
+    try {
+        co_await step;
+    } catch (...) {
+        Faults::Report(std::current_exception());
+        Halt();
+        EventsModel::ShowPopup.Raise(
+            PopupType::MESSAGE_ONE_BUTTON,
+            PopupModels::MessagePopupOneButtonModel{"Sorry", "This battle cannot be played. Your progress is safe.",
+                                                    Action::Unowned(LeaveForLobby), "OK"});
+    }
+}
+
+void TorvikMatchManager::Halt() {
+    phCurrentPhase_ = X_MatchExitDueToIssues;
+    torvikMatchEndState_ = TorvikMatchEndState::SuspendedDueToTechnicalIssues;
+    isCurrentPuzzleActive_ = false;
+    StopRoutines();
+    view_.puzzleDelayTimer->StopTimer();
+    view_.goGameConnectingUI->SetActive(false);
+    PlayerCountdown().PauseCountdown();
+    OpponentCountdown().PauseCountdown();
+    EventsModel::SAFETY_STOP_OPP_SIMULATION.Raise();
+    EventsModel::PUZZLE_ENDED_FOR_PLAYER.Raise(false);
+}
+
+void TorvikMatchManager::LeaveForLobby() {
+    DI::di().pvpGameManager->LeaveMatch();
+    DI::di().pvpGameManager->OnGameExit();
+    // The battle was not played, so what leaving its node would grant is not due.
+    OndrixUtils::Journey().confRealNextNode = OndrixUtils::Journey().lobbyNode;
+    OndrixUtils::GoToLobby();
+}
+
+CountdownTimerManager& TorvikMatchManager::PlayerCountdown() const {
+    return *view_.player.countdown;
+}
+
+CountdownTimerManager& TorvikMatchManager::OpponentCountdown() const {
+    return *view_.opponent.countdown;
+}
+
+BoardView& TorvikMatchManager::Board() const {
+    return *view_.board;
+}
+
+GridPoint TorvikMatchManager::ConvertChessPositionToChessTile(std::string_view square) const {
+    return Board().ConvertChessPositionToChessTile(square);
+}
+
+Vec2 TorvikMatchManager::ConvertTileToLocalPositionOnBoard(std::string_view colour, int x, int y) {
+    return Board().ConvertTileToLocalPositionOnBoard(colour, {x, y});
+}
+
+void TorvikMatchManager::ResetHintColorsOnBoard() {
+    Board().ResetHintColorsOnBoard();
+}
+
+ChessSquareManager& TorvikMatchManager::FindSquareManagerAtCoordinates(int x, int y) const {
+    return Board().FindSquareManagerAtCoordinates({x, y});
+}
+
+}  // namespace torvik

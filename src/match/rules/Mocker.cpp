@@ -1,0 +1,52 @@
+#include "match/rules/Mocker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "match/board/LegalMovesUtils.h"
+#include "support/Log.h"
+#include "support/Text.h"
+#include "support/notation/ChessUtils.h"
+
+namespace torvik::Mocker {
+namespace {
+
+std::string ReplyTo(const Puzzle& puzzle, const std::string& move) {
+    const std::size_t place = std::ranges::find(puzzle.legalMoves, move) - puzzle.legalMoves.begin();
+    const bool isStored = place < std::min(puzzle.legalMoves.size(), puzzle.replies.size());
+    return std::string(isStored ? text::Trim(puzzle.replies[place]) : ChessUtils::kNoReply);
+}
+
+}  // namespace
+
+MatchState GetMockerNewGame(const Puzzle& puzzle, const std::string& fen) {
+    Log::Info("Mocker :: curr node = " + puzzle.name);
+    const std::string& position = fen.empty() ? puzzle.startFen : fen;
+    return {.listLegalMovesLAN =
+                puzzle.IsCoinsCollect() ? LegalMovesUtils::Generate(position) : puzzle.legalMoves,
+            .strSimpleFen = position,
+            .strGameResultWhite = "*",
+            .uuidGameId = "dummy-game-id"};
+}
+
+MatchState MockerModifyStateOnBotMove(const Puzzle& puzzle, MatchState state, const std::string& move) {
+    Log::Info(fmt::format("Mocker :: MockerModifyStateOnBotMove :: lastMove = {} :: {}", move, puzzle.name));
+    if (puzzle.IsCoinsCollect()) {
+        state.strAIMoveMade = ChessUtils::kNoMove;
+        state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, move, false);
+        state.listLegalMovesLAN = LegalMovesUtils::Generate(state.strSimpleFen);
+        return state;
+    }
+    state.strAIMoveMade = ReplyTo(puzzle, move);
+    state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, move, true);
+    state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, state.strAIMoveMade, true);
+    const bool hasWon = puzzle.IsWinningMove(move);
+    if (hasWon || ChessUtils::MeansNoMove(state.strAIMoveMade)) {
+        state.boolIsGameOver = true;
+        state.strGameResultWhite = hasWon ? "1-0" : "0-1";
+    }
+    return state;
+}
+
+}  // namespace torvik::Mocker

@@ -1,0 +1,71 @@
+#include "match/rules/Puzzle.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "match/journey/MatchWideState.h"
+#include "match/journey/script/JourneyKeys.h"
+#include "match/journey/script/PropertyCollection.h"
+#include "match/rules/BattleLists.h"
+#include "support/Text.h"
+
+namespace torvik {
+namespace {
+
+using enum OndrixUtils::MatchModes;
+
+OndrixUtils::MatchModes ReadMode(std::string_view text, OndrixUtils::MatchModes otherwise) {
+    if (text == "MateIn1") return Puzzle_MateIn1;
+    if (text == "MateIn2") return Puzzle_MateIn2;
+    if (text == "MateIn3") return Puzzle_MateIn3;
+    if (text == "CoinPickup") return CoinsCollect;
+    if (text == "BotPVP") return BotPVPMatch;
+    return otherwise;
+}
+
+std::vector<std::string> ReadMoves(const PropertyCollection& node, std::string_view key) {
+    return text::Split(text::Trim(node.Text(key)), ',');
+}
+
+}  // namespace
+
+Puzzle Puzzle::Read(const PropertyCollection& node, OndrixUtils::MatchModes previousMode) {
+    if (!node) throw std::runtime_error("The battle names a puzzle that does not exist");
+    const std::string coinsLeft = node.Unquoted(JourneyKeys::intRemainCoinsToWin);
+    Puzzle puzzle{.name = node.NodeName(),
+                  .mode = ReadMode(node.Unquoted(JourneyKeys::strMode), previousMode),
+                  .startFen = node.Unquoted(JourneyKeys::strStartFen),
+                  .bot = node.Unquoted(JourneyKeys::strBot),
+                  .moves = ReadWholeNumber(node.Unquoted(JourneyKeys::intMoves)),
+                  .remainCoinsToWin = coinsLeft.empty() ? 0 : ReadWholeNumber(coinsLeft),
+                  .legalMoves = ReadMoves(node, JourneyKeys::strLegalMovesLAN),
+                  .replies = node.List(JourneyKeys::strCSVAIResponseMoves),
+                  .winningMoves = ReadMoves(node, JourneyKeys::strCSVWinningMoveLAN)};
+    if (puzzle.mode == BotPVPMatch || puzzle.moves < 1) {
+        throw std::runtime_error(fmt::format("The puzzle {} has no playable mode or no moves", puzzle.name));
+    }
+    return puzzle;
+}
+
+bool Puzzle::IsCoinsCollect() const {
+    return mode == CoinsCollect;
+}
+
+bool Puzzle::IsWinningMove(std::string_view move) const {
+    return std::ranges::find(winningMoves, move) != winningMoves.end();
+}
+
+std::string Puzzle::Objective() const {
+    switch (mode) {
+        case Puzzle_MateIn2: return "Checkmate in 2 Moves";
+        case Puzzle_MateIn3: return "Checkmate in 3 Moves";
+        case CoinsCollect:
+            return remainCoinsToWin > 0 ? fmt::format("Collect All but {}", remainCoinsToWin)
+                                        : "Collect All the Coins";
+        default: return "Checkmate in 1 Move";
+    }
+}
+
+}  // namespace torvik

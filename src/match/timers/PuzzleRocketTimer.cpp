@@ -1,0 +1,48 @@
+#include "match/timers/PuzzleRocketTimer.h"
+
+#include "core/config/FeatureSwitchManager.h"
+#include "engine/draw/Label.h"
+#include "engine/tween/Tween.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+
+void PuzzleRocketTimer::StartTimer(int duration, Action onFinished) {
+    StopTimer();
+    countdown_ = Run(CountDown(duration, std::move(onFinished)));
+}
+
+void PuzzleRocketTimer::StopTimer() {
+    StopRoutines();
+    GetNode().SetActive(false);
+}
+
+bool PuzzleRocketTimer::IsRocketTimerAllowed() {
+    const FeatureSwitchModel& switches = FeatureSwitches();
+    const int battle = CurrentBattleNumber();
+    return switches.isRocketTimerEnabled && switches.rocketTimerStart <= battle &&
+           battle <= switches.rocketTimerEnd;
+}
+
+Task<> PuzzleRocketTimer::CountDown(int duration, Action onTimerEnd) {
+    if (IsRocketTimerAllowed()) {
+        GetNode().SetActive(true);
+        timerDisplay_->SetText(std::to_string(duration));
+        co_await Seconds(0.5F);
+        for (int count = duration; count >= 0; --count) {
+            OndrixUtils::PlaySoundFX("zd_clock_loop");
+            timerDisplay_->SetText(count > 0 ? std::to_string(count) : "GO!");
+            Node& text = timerDisplay_->GetNode();
+            tween::Sequence(text)
+                .Append(tween::Scale(text, 1.5F, 0.5F).SetEase(Ease::OutBack))
+                .Append(tween::Scale(text, 1, 0.5F).SetEase(Ease::OutBack));
+            co_await Seconds(1);
+        }
+    } else {
+        co_await Seconds(1);
+    }
+    GetNode().SetActive(false);
+    onTimerEnd();
+}
+
+}  // namespace torvik

@@ -1,0 +1,78 @@
+#include "match/widgets/IngameProfileManager.h"
+
+#include <fmt/format.h>
+
+#include "core/Logger.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "engine/draw/Image.h"
+#include "engine/tween/Tween.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+constexpr int kUsualSlots = 5;
+constexpr int kBeginnerSlots = 3;
+constexpr int kBeginnerBattles = 2;
+constexpr std::array kTypeNames{"Star", "Cross", "TimeOut"};
+
+}  // namespace
+
+void ProfileStar::Show(bool playAnim) const {
+    image->SetAlpha(1);
+    particleContainer->SetActive(playAnim);
+    if (playAnim) tween::PunchScale(image->GetNode(), {1.5F, 1.5F}, 0.7F, 2, 0.3F);
+}
+
+void ProfileStar::Hide() const {
+    image->SetAlpha(0);
+    particleContainer->SetActive(false);
+}
+
+void ProfileStar::ShowBackground(bool show) const {
+    backgroundImage->SetEnabled(show);
+}
+
+void IngameProfileManager::OnCreated() {
+    RevetFeedBack(0);
+    ShowSlots(kUsualSlots);
+}
+
+void IngameProfileManager::ShowSlots(int count) {
+    if (CurrentBattleNumber() <= kBeginnerBattles) count = std::min(count, kBeginnerSlots);
+    for (int i = 0; i < std::ssize(view_.arrStars); ++i) view_.arrStars[i].slot->SetActive(i < count);
+}
+
+void IngameProfileManager::ShowPuzzle(int index, int puzzleCount) {
+    ShowSlots(puzzleCount);
+    for (int i = 0; i < std::ssize(view_.arrStars); ++i) view_.arrStars[i].ShowBackground(i == index);
+}
+
+void IngameProfileManager::AddFeedback(int index, FeedbackTypes type, float delay) {
+    const auto kind = static_cast<std::size_t>(type);
+    Logger::PrintFlowLog(fmt::format("{} :: Adding feedback :: {} to index = {} with delay {}", playerId(),
+                                     kTypeNames.at(kind), index, delay));
+    if (index < 0 || index >= std::ssize(view_.arrStars)) return;
+    view_.arrStars[index].image->SetSprite(view_.sprites.at(kind));
+    StopRoutines();
+    Run(AddFeedbackAfterDelay(view_.arrStars[index], type, delay));
+}
+
+Task<> IngameProfileManager::AddFeedbackAfterDelay(ProfileStar star, FeedbackTypes type, float delay) {
+    if (delay > 0) co_await Seconds(delay);
+    star.Show(true);
+    star.ShowBackground(false);
+    OndrixUtils::PlaySoundFX(type == FeedbackTypes::Star ? "sfxStarFeedbackAdded" : "sfxBadFeedbackAdded");
+}
+
+void IngameProfileManager::RevetFeedBack(int index) {
+    StopRoutines();
+    for (int i = 0; i < std::ssize(view_.arrStars); ++i) {
+        const ProfileStar& star = view_.arrStars[i];
+        i < index ? star.Show(false) : star.Hide();
+        star.ShowBackground(i == index);
+    }
+    Logger::PrintFlowLog(fmt::format("{} :: IngameProfileManager :: RevetFeedBack at = {}", playerId(), index));
+}
+
+}  // namespace torvik

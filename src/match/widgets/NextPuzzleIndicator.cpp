@@ -1,0 +1,57 @@
+#include "match/widgets/NextPuzzleIndicator.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Label.h"
+#include "engine/tween/Tween.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+constexpr float kSliderDelay = 0.5F;
+constexpr float kBannerSeconds = 2.4F;
+
+}  // namespace
+
+void QuestionNumberSlider::SetValue(int numerator, int denominator) {
+    if (numerator <= 0) throw std::invalid_argument("intNumerator must be greater than or equal to 0");
+    Node& base = GetNode().SetActive(denominator > 1);
+    for (int i = 0; i < std::ssize(arrGoSingleItem_); ++i) {
+        arrGoSingleItem_[i]->GetNode().Parent()->SetActive(i < denominator);
+        arrGoSingleItem_[i]->SetEnabled(i < numerator);
+    }
+    tween::Kill(base);
+    tween::Fade(base, 1, 0.2F);
+    tween::Fade(base, 0, 0.3F).SetDelay(1.5F);
+}
+
+void NextPuzzleIndicator::IndicatePuzzleNumber(int number, int totalPuzzles, const std::string& multiplier) {
+    view_.multiplierText->SetText("X" + multiplier);
+    view_.header->SetText(number < totalPuzzles ? fmt::format("Puzzle # {} of {}", number, totalPuzzles)
+                                                : "LAST PUZZLE!");
+    StopRoutines();
+    // Off and on, so that its entrance plays even if it is still showing.
+    GetNode().SetActive(false).SetActive(true);
+    OndrixUtils::PlaySoundFX("sfxNextQuestion");
+    Run(UpdateSlider(number, totalPuzzles));
+    Run(WaitABitAndVanishTheNextQuestionAnimation());
+}
+
+Task<> NextPuzzleIndicator::UpdateSlider(int number, int totalPuzzles) {
+    if (number > 1) {
+        view_.questionNumberSlider->SetValue(number - 1, totalPuzzles);
+        co_await Seconds(kSliderDelay);
+    }
+    view_.questionNumberSlider->SetValue(number, totalPuzzles);
+}
+
+Task<> NextPuzzleIndicator::WaitABitAndVanishTheNextQuestionAnimation() {
+    co_await Seconds(kBannerSeconds);
+    GetNode().SetActive(false);
+}
+
+}  // namespace torvik

@@ -1,0 +1,38 @@
+// What is written above the board: the objective, whose turn it is and how many moves remain.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvik {
+
+class Label;
+class PuzzleGame;
+
+class PuzzleHeader final : public Component {
+public:
+    struct View {
+        Ref<Label> modeHeaderText;
+        Ref<Node> goPlayerTurnIndicator;
+        // Holds the next two.
+        Ref<Node> goTopPanel;
+        Ref<Label> tmpMovesLeftCount;
+        Ref<Label> tmpMovesLeftText;
+        // For coin boards only.
+        Ref<Node> coinsCollectMovesCounterGO;
+        Ref<Label> movesCounter;
+    };
+
+    explicit PuzzleHeader(View view) : view_(std::move(view)) {}
+
+    void ShowPuzzle(const PuzzleGame& game);
+    void UpdateMovesLeftReadout(const PuzzleGame& game);
+    void ClearMovesLeftReadout() { view_.goTopPanel->SetActive(false); }
+    void Hide();
+
+private:
+    void OnCreated() override { Hide(); }
+
+    View view_;
+};
+
+}  // namespace torvik

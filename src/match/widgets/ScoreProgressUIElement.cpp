@@ -1,0 +1,45 @@
+#include "match/widgets/ScoreProgressUIElement.h"
+
+#include <fmt/format.h>
+
+#include "engine/draw/Label.h"
+#include "engine/effects/Particles.h"
+#include "engine/tween/Tween.h"
+#include "support/Log.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+
+void ScoreProgressUIElement::SetScore(int newScore, float duration, float offsetDelay) {
+    Log::Info(fmt::format(
+        "ScoreProgressUIElement :: SetScore :: newScore = {}, floatAnimationDuration = {}, isPlayer = {}",
+        newScore, duration, view_.isPlayer));
+    StopCounting();
+    if (duration > 0 && newScore != intCurrentScore_) {
+        Run(MeterTo(newScore, duration, offsetDelay));
+    } else {
+        Show(newScore);
+    }
+}
+
+Task<> ScoreProgressUIElement::MeterTo(int newScore, float duration, float offsetDelay) {
+    co_await Seconds(offsetDelay);
+    view_.goFireParticleSystem->Play();
+    OndrixUtils::PlaySoundFX(Sound());
+    co_await tween::Int(*this, intCurrentScore_, newScore, duration, {this, &ScoreProgressUIElement::Show});
+    StopCounting();
+}
+
+void ScoreProgressUIElement::Show(int score) {
+    intCurrentScore_ = score;
+    view_.txtProgressBarText->SetText(std::to_string(score));
+}
+
+void ScoreProgressUIElement::StopCounting() {
+    StopRoutines();
+    tween::Kill(*this);
+    view_.goFireParticleSystem->Stop();
+    OndrixUtils::StopSoundFX(Sound());
+}
+
+}  // namespace torvik
