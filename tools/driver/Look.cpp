@@ -1,9 +1,14 @@
 #include "driver/Look.h"
 
+#include "core/DI.h"
 #include "engine/Inspector.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "match/view/BoardView.h"
 #include "support/Json.h"
+#include "support/notation/ChessUtils.h"
 
 namespace torvik {
 namespace {
@@ -17,7 +22,20 @@ Json Describe(const std::vector<Inspector::Sighting>& sightings, const char* key
 }
 
 Json DescribeBoard() {
-    return nullptr;
+    const Ref<TorvikMatchManager> match = DI::di().torvikMatchManager;
+    if (!match || !match->Board().IsBuilt() || !match->Game().State()) return nullptr;
+    const MatchState& state = *match->Game().State();
+    Json squares = Json::object();
+    for (int y = state.intBoardHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < state.intBoardWidth; ++x) {
+            const Vec2 pixel = Screen::WorldToPixels().Apply(match->Board().CenterOf({x, y}));
+            squares[ChessUtils::IdxToPos(y, x, state.intBoardHeight)] = {std::lround(pixel.x), std::lround(pixel.y)};
+        }
+    }
+    return {{"puzzle", match->Game().GetPuzzle().name},
+            {"fen", state.strSimpleFen},
+            {"canMove", match->CanPlayerMove()},
+            {"squares", squares}};
 }
 
 }  // namespace

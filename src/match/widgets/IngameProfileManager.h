@@ -24,10 +24,10 @@ struct ProfileStar {
     void ShowBackground(bool show) const;
 
     Ref<Node> slot;
-    Ref<Image> image;
-    Ref<Node> particleContainer;
     // Lights the slot of the puzzle in play.
     Ref<Image> backgroundImage;
+    Ref<Image> image;
+    Ref<Node> particleContainer;
 };
 
 class IngameProfileManager final : public Component {

@@ -1,0 +1,20 @@
+// What comes and goes over the battle's board: the puzzle's banner, the count-in, the large marks, the waits
+// and the verdict.
+#pragma once
+
+#include "match/battle/BattleView.h"
+#include "match/widgets/StarOverlayUIManager.h"
+
+namespace torvik::scenes {
+
+// The multiplier's badge is the node "multiplier", with an AnimationHelper that hears its entrance end.
+NextPuzzleIndicator& AddPuzzleBanner(Node& board);
+PuzzleRocketTimer& AddCountIn(Node& board);
+// In the order of FeedbackTypes.
+std::array<Ref<Node>, 3> AddLargeMarks(Node& board);
+// An hourglass and a few words. It is hidden at first, and slow to appear, so that a short wait shows nothing.
+Node& AddWaitingNotice(Node& board, std::string text);
+// Fills the view's part for the end of the battle.
+void AddVerdict(Node& board, BattleView& view);
+
+}  // namespace torvik::scenes

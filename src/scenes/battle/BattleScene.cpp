@@ -1,0 +1,133 @@
+#include "scenes/battle/BattleScene.h"
+
+#include "companions/results/BattleGameManager.h"
+#include "companions/results/GameOverUIManager.h"
+#include "core/DI.h"
+#include "lobby/progression/widgets/Badge.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "match/widgets/PuzzleHeader.h"
+#include "match/widgets/TKUISetter.h"
+#include "online/profile/DpOptionManager.h"
+#include "online/profile/ProfileSaver.h"
+#include "scenes/battle/BattleBoard.h"
+#include "scenes/battle/BattleNotices.h"
+#include "scenes/battle/BoosterBar.h"
+#include "scenes/battle/Bots.h"
+#include "scenes/battle/SideCard.h"
+#include "scenes/kit/Motion.h"
+
+namespace torvik::scenes {
+namespace {
+
+constexpr float kBoardSize = 1040;
+
+// Returns the red glow of the low-time warning.
+Node& AddBattleBackdrop(Node& root, const ArenaLook& look) {
+    Node& sky = AddBackdrop(root, look.skyTop, look.skyBottom).GetNode();
+    Node& warning = AddPanel(sky, {.top = palette::kDanger.WithAlpha(0.75F)}, "warning").Fill();
+    Node& shelf = AddPanel(sky, {.top = look.boosterTop, .bottom = look.boosterBottom}, "shelf");
+    shelf.Place(anchor::kBottom).FillWidth().SetHeight(kBoosterBarHeight);
+    return warning;
+}
+
+void ShowPlayer(const SideCard& card) {
+    card.ShowFace(DI::di().dpOptionManager->config().GetDpSprite(ProfileSaver::dp()));
+    card.name->SetText("you");
+    card.flag->GetNode().SetActive(false);
+}
+
+Node& AddPill(Node& row) {
+    return AddPanel(row, surface::kPill).Row(10).SetHeight(50).Pad(Insets::Axes(24, 0));
+}
+
+PuzzleHeader& AddHeader(Node& page) {
+    Node& header = page.AddChild("header").SetHeight(140).Column(4).AlignAlong(Align::Center);
+    PuzzleHeader::View view{.modeHeaderText = AddLabel(header, "", font::kHeading.Sized(58))};
+    Node& details = header.AddChild().Row(14).SetHeight(50);
+
+    view.goPlayerTurnIndicator = AddPill(details);
+    AddIcon(*view.goPlayerTurnIndicator, icon::ChessPiece('K'), 42);
+    AddLabel(*view.goPlayerTurnIndicator, "You play white", font::kOnGlass.Sized(32));
+
+    view.goTopPanel = AddPill(details);
+    view.tmpMovesLeftCount = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(36).Colored(palette::kGold));
+    view.tmpMovesLeftText = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(32));
+
+    Node& counter = AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight).SetSize(160, 112).Pad(10);
+    view.coinsCollectMovesCounterGO = counter;
+    view.movesCounter = AddLabel(counter, "", font::kSmall.Sized(34));
+    return header.Add<PuzzleHeader>(std::move(view));
+}
+
+GameOverUIManager& AddPuzzleOverPanel(Node& footer) {
+    Node& panel = footer.AddChild("puzzleOver").Fill();
+    PopInWhenShown(panel);
+    return panel.Add<GameOverUIManager>(
+        GameOverUIManager::View{AddLabel(panel, "", font::kHeading), AddSparkleBurst(panel).GetNode()});
+}
+
+Animator& AddCurtain(Node& root) {
+    Node& curtain = AddPanel(root, {.top = palette::kInk}, "curtain").Fill().SetOpacity(0);
+    return curtain.Add<Animator>()
+        .AddState(BattleView::kCurtainOpens, {0.3F, [](Node& node, float t) { node.SetOpacity(1 - t); }})
+        .AddState(BattleView::kCurtainCloses, {0.3F, [](Node& node, float t) { node.SetOpacity(t); }});
+}
+
+Image& AddStatusDot(const SideCard& card) {
+    Image& dot = AddIcon(*card.face->GetNode().Parent(), Box{.radius = Box::kRound}, 28);
+    dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {8, 8});
+    return dot;
+}
+
+OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent, StarOverlayUIManager& marks) {
+    return board.Add<OpponentSide>(OpponentSide::View{
+        .showFace = {&board, [opponent](const Sprite& face) { opponent.ShowFace(face); }},
+        .goOpponentProfileName = opponent.name,
+        .opponentFlag = opponent.flag,
+        .badgeView = board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge}),
+        .goOpponentThinking = AddWaitingNotice(board, "Your rival is thinking…"),
+        .countdown = opponent.side.countdown,
+        .marks = marks});
+}
+
+}  // namespace
+
+void BuildBattleScene(Node& root) {
+    const ArenaLook& look = LookOfArena(TKUISetter::currentArena());
+    Node& warning = AddBattleBackdrop(root, look);
+    Node& page = AddPage(root, {20, 28, 20, kBoosterBarHeight}).Column();
+
+    Node& cards = page.AddChild("cards").Row(28);
+    const SideCard player = AddSideCard(cards, true);
+    const SideCard opponent = AddSideCard(cards, false);
+    ShowPlayer(player);
+    BattleView view{.player = player.side, .opponent = opponent.side, .oppOnlineStatus = AddStatusDot(opponent)};
+
+    AddSpacer(page);
+    view.header = AddHeader(page);
+    const BattleBoard board = AddBattleBoard(page, look, kBoardSize);
+    view.board = board.view;
+    view.drag = board.drag;
+    Node& footer = page.AddChild("footer").SetHeight(100);
+    AddSpacer(page);
+
+    Node& urging = AddLabel(footer, "Find the best move!").GetNode();
+    view.bcmBotCharacter = AddBotStatus(footer);
+    view.goPuzzleOverUI = AddPuzzleOverPanel(footer);
+
+    view.puzzleDelayTimer = AddCountIn(board.area);
+    view.goStarOverlay = board.area.Add<StarOverlayUIManager>(
+        StarOverlayUIManager::View{AddLargeMarks(board.area), player.marks, opponent.marks});
+    view.opponentSide = AddOpponentSide(board.area, player, opponent, *view.goStarOverlay);
+    view.goGameConnectingUI = AddWaitingNotice(board.area, "Connecting…");
+    view.nextPuzzleIndicator = AddPuzzleBanner(board.area);
+    AddVerdict(board.area, view);
+    view.goLoadingScreen = AddCurtain(root);
+
+    root.Add<TKUISetter>(TKUISetter::View{urging, warning});
+    root.Add<BattleGameManager>();
+    TorvikMatchManager& match = root.Add<TorvikMatchManager>(std::move(view));
+    AddBoosterBar(root, match);
+}
+
+}  // namespace torvik::scenes
