@@ -1,6 +1,7 @@
 #include "scenes/SceneCatalog.h"
 
 #include "engine/scene/Scenes.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/init/InitScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
     Scenes::Register("MatchMakingSim_Torvik", BuildMatchmaking);
 
     // The battle.
+    Scenes::Register("Torvik", BuildBattleScene);
 
     // After the battle.
     Scenes::Register("ResultScene", BuildResultScene);

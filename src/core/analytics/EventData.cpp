@@ -109,13 +109,14 @@ std::string AnalyticsUtils::GetPreviousSceneForAnalytics() {
     return found == kLocations.end() ? "unknown" : found->second;
 }
 
-void AnalyticsUtils::TrackAttribution(const std::string& eventName) {
+void AnalyticsUtils::TrackAttribution(const std::string& eventName, const std::string& result) {
     const Platform& platform = Platform::Current();
     const auto& tokens = platform.settings->KeysOf(platform.edition).attributionTokens;
     const auto token = tokens.find(eventName);
     if (token == tokens.end()) return;
-    platform.attribution->TrackEvent(token->second,
-                                     {{"custom_user_id", text::ToLower(platform.device->uniqueIdentifier)}});
+    Json parameters{{"custom_user_id", text::ToLower(platform.device->uniqueIdentifier)}};
+    if (!result.empty()) parameters["result"] = result;
+    platform.attribution->TrackEvent(token->second, parameters);
 }
 
 }  // namespace torvik

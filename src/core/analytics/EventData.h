@@ -61,7 +61,8 @@ BoosterUses& Uses();
 std::string GetPreviousSceneForAnalytics();
 
 // Tells the attribution service of an event such as "match_start_1", if the settings give it a token.
-void TrackAttribution(const std::string& eventName);
+// `result` goes with the end of a battle.
+void TrackAttribution(const std::string& eventName, const std::string& result = {});
 
 }  // namespace AnalyticsUtils
 }  // namespace torvik

@@ -176,7 +176,7 @@ void MatchAnalytics::SendMatchEndEvent(int puzzlesPlayed, TorvikMatchEndState st
         .Add("retry_used", Counters().retryUsageCount())
         .Send();
     if (result == "won" || result == "lost") TrackAttribution("match_" + result);
-    TrackAttribution(fmt::format("match_end_{}", battle), {{"result", result}});
+    TrackAttribution(fmt::format("match_end_{}", battle), result);
 }
 
 void MatchAnalytics::SendMatchResultEvents(const MatchResultData& result) {

@@ -21,6 +21,8 @@ class AttributionService {
 public:
     virtual ~AttributionService() = default;
     virtual void TrackEvent(std::string_view /*token*/, const Json& /*partnerParameters*/) {}
+    // Goes with every later report.
+    virtual void AddCallbackParameter(std::string_view /*key*/, std::string_view /*value*/) {}
 };
 
 class SocialService {

@@ -1,10 +1,11 @@
 #include "scenes/battle/SideCard.h"
 
+#include "lobby/progression/widgets/Badge.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/ScoreProgressUIElement.h"
 #include "online/profile/DpOptionManager.h"
 #include "scenes/kit/Motion.h"
-#include "scenes/progression/Badges.h"
+#include "scenes/progression/ProgressViews.h"
 
 namespace torvik::scenes {
 namespace {

@@ -13,17 +13,27 @@ constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
 
 // clang-format off
 constexpr std::array<ArenaLook, kArenaCount> kArenas{{
-    // sky                         squares                       ground         rock
-    {Hex(0x97FFE9), Hex(0x0FB4E8), Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "⛵", "RKn"},
-    {Hex(0xFFE7A3), Hex(0xF28C38), Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BKp"},
-    {Hex(0xCDF5A6), Hex(0x23976A), Hex(0xF1F8DF), Hex(0x76AB5E), Hex(0x5CC456), Hex(0x94795C), "🍄", "🌲", "🦋", "NQb"},
-    {Hex(0xFFD3C9), Hex(0x14B8C4), Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🐠", "PQr"},
-    {Hex(0xE8F6FF), Hex(0x6C95E6), Hex(0xF6FAFF), Hex(0x8BA9DE), Hex(0xFFFFFF), Hex(0x9CC5F0), "⛄", "🏔️", "❄️", "RKb"},
-    {Hex(0xFFB46B), Hex(0xA52B45), Hex(0xFFECDD), Hex(0xD5775B), Hex(0xFF9A4D), Hex(0x7A5560), "🔥", "🌋", "☄️", "NKr"},
-    {Hex(0xFFE3F1), Hex(0xE56BAE), Hex(0xFFF1F7), Hex(0xDE8FB8), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🕊️", "BQn"},
-    {Hex(0xA9BEDC), Hex(0x3A4A7D), Hex(0xE8EDF6), Hex(0x7C8DB2), Hex(0x9FD0C0), Hex(0x7E88A8), "🛡️", "🏰", "🌩️", "RQr"},
-    {Hex(0x8F7BE8), Hex(0x241C66), Hex(0xEEE9FF), Hex(0x9080D6), Hex(0x8FA2FF), Hex(0x6B5CB0), "🔮", "🏰", "🌙", "NKq"},
-    {Hex(0xFFE58A), Hex(0x8A3FD1), Hex(0xFFF8E1), Hex(0xD2A53F), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
+    // The sky and the boosters' shelf; then the squares, the ground, the rock and what stands there.
+    {Hex(0x99FFED), Hex(0x0EB7E8), Hex(0x022A23), Hex(0x0EB7E8),
+     Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "⛵", "RKn"},
+    {Hex(0xE78DDB), Hex(0x9780E2), Hex(0x604D93), Hex(0x7762D1),
+     Hex(0xFFF1F7), Hex(0xC987CF), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🕊️", "BQn"},
+    {Hex(0x24B9FF), Hex(0x0262F2), Hex(0x0088B2), Hex(0x0067FF),
+     Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🐠", "PQr"},
+    {Hex(0xF3B75A), Hex(0xEF7134), Hex(0xCA7E00), Hex(0xBE6F00),
+     Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BKp"},
+    {Hex(0x97F4AD), Hex(0x18B6CD), Hex(0x00FCFF), Hex(0x007C89),
+     Hex(0xF1F8DF), Hex(0x76AB5E), Hex(0x5CC456), Hex(0x94795C), "🍄", "🌲", "🦋", "NQb"},
+    {Hex(0xF7F5C7), Hex(0xAC99D2), Hex(0xEDFFC2), Hex(0xCEA0FF),
+     Hex(0xF6FAFF), Hex(0xA39BD9), Hex(0xFFFFFF), Hex(0x9CC5F0), "⛄", "🏔️", "❄️", "RKb"},
+    {Hex(0xDD8D58), Hex(0xC13A24), Hex(0xFFF38A), Hex(0xFF5C45),
+     Hex(0xFFECDD), Hex(0xD5775B), Hex(0xFF9A4D), Hex(0x7A5560), "🔥", "🌋", "☄️", "NKr"},
+    {Hex(0x79BDC5), Hex(0x3977C3), Hex(0x528AE2), Hex(0x92E5FF),
+     Hex(0xE8EDF6), Hex(0x7C8DB2), Hex(0x9FD0C0), Hex(0x7E88A8), "🛡️", "🏰", "🌩️", "RQr"},
+    {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
+     Hex(0xF7EEDC), Hex(0xB08A62), Hex(0xC4D96B), Hex(0x9A7B5C), "🌻", "🏰", "🌤️", "NKq"},
+    {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
+     Hex(0xFFF8E1), Hex(0xD2A53F), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
 }};
 // clang-format on
 

@@ -12,6 +12,9 @@ inline constexpr int kArenaCount = 10;
 struct ArenaLook {
     Color skyTop;
     Color skyBottom;
+    // Behind the battle's boosters.
+    Color boosterTop;
+    Color boosterBottom;
     Color lightSquare;
     Color darkSquare;
     // Its island: the ground, the rock beneath, the emoji that stand on it, and its pieces by letter.

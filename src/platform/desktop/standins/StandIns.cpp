@@ -36,6 +36,9 @@ struct RecordedAttribution final : Recorded<AttributionService> {
     void TrackEvent(std::string_view token, const Json& partnerParameters) override {
         Record("attribution", {{"token", token}, {"partnerParameters", partnerParameters}});
     }
+    void AddCallbackParameter(std::string_view key, std::string_view value) override {
+        Record("attributionParameter", {{"key", key}, {"value", value}});
+    }
 };
 
 struct RecordedSocial final : Recorded<SocialService> {
