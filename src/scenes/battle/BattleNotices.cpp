@@ -1,7 +1,5 @@
 #include "scenes/battle/BattleNotices.h"
 
-#include "match/timers/PuzzleRocketTimer.h"
-#include "match/widgets/NextPuzzleIndicator.h"
 #include "scenes/battle/SideCard.h"
 #include "scenes/kit/Motion.h"
 #include "ui/effects/AnimationHelper.h"

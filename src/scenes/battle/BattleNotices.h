@@ -3,6 +3,8 @@
 #pragma once
 
 #include "match/battle/BattleView.h"
+#include "match/timers/PuzzleRocketTimer.h"
+#include "match/widgets/NextPuzzleIndicator.h"
 #include "match/widgets/StarOverlayUIManager.h"
 
 namespace torvik::scenes {
