@@ -5,7 +5,6 @@
 
 namespace torvik {
 
-class Animator;
 class BoardView;
 class BotCharacterManager;
 class CountdownTimerManager;
@@ -28,10 +27,6 @@ struct BattleView {
         Ref<Node> thinkingIcon;
     };
 
-    // The states of the loading screen's animator.
-    static constexpr auto kCurtainCloses = "Base Layer.LoadingScreen_Major_IntroAnim";
-    static constexpr auto kCurtainOpens = "Base Layer.LoadingScreen_Major_OutroAnim";
-
     Side player;
     Side opponent;
     Ref<OpponentSide> opponentSide;
@@ -47,7 +42,6 @@ struct BattleView {
     Ref<PuzzleRocketTimer> puzzleDelayTimer;
     Ref<Node> goGameConnectingUI;
     Ref<GameOverUIManager> goPuzzleOverUI;
-    Ref<Animator> goLoadingScreen;
 
     Ref<Node> goTorvikMatchOverScreen;
     Ref<Label> goMatchResultHeader;

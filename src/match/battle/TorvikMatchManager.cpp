@@ -9,7 +9,6 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
-#include "engine/effects/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
@@ -55,7 +54,6 @@ void TorvikMatchManager::OnStarted() {
     OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
     FillJourneyNodesForJourneyGames();
     EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
-    EventsModel::SCREEN_TRANSITION.Subscribe(this, &TorvikMatchManager::AnimateScreenTransitionOutro);
     EventsModel::PlayerTimeDepletedEvent.Subscribe(this, &TorvikMatchManager::LostQuestionFromTimeDepletion);
     EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverWon); });
     EventsModel::CHEAT_LOOSE_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverLost); });
@@ -71,7 +69,6 @@ void TorvikMatchManager::OnStarted() {
     }
 
     if (IsLive()) return InitializePVPForBattle();
-    view_.goLoadingScreen->Play(BattleView::kCurtainOpens);
     pendingStep_ = Play(InitWithNewQuestion());
 }
 
@@ -93,10 +90,6 @@ void TorvikMatchManager::OnDestroyed() {
     OndrixUtils::StopSoundFX("sfxTikTok");
     OndrixUtils::StopSoundFX("sfxWaitingForAnswer");
     OndrixUtils::PauseGame(false);
-}
-
-void TorvikMatchManager::AnimateScreenTransitionOutro() {
-    view_.goLoadingScreen->Play(BattleView::kCurtainCloses);
 }
 
 bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
@@ -133,10 +126,10 @@ Task<> TorvikMatchManager::AbandonOnFailure(Task<> step) {
     } catch (...) {
         Faults::Report(std::current_exception());
         Halt();
-        EventsModel::ShowPopup.Raise(
-            PopupType::MESSAGE_ONE_BUTTON,
-            PopupModels::MessagePopupOneButtonModel{"Sorry", "This battle cannot be played. Your progress is safe.",
-                                                    Action::Unowned(LeaveForLobby), "OK"});
+        EventsModel::ShowPopup.Raise(PopupType::MESSAGE_ONE_BUTTON,
+                                     PopupModels::MessagePopupOneButtonModel{
+                                         "Sorry", "This battle cannot be played. Your progress is safe.",
+                                         Action::Unowned(LeaveForLobby), "OK"});
     }
 }
 

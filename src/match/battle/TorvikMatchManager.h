@@ -65,7 +65,6 @@ private:
     void OnFocusChanged(bool hasFocus) override;
     void OnDestroyed() override;
     bool MoveToPhase(TorvikMatchPhase next);
-    void AnimateScreenTransitionOutro();
     // Runs a step of the battle. If it throws, the player is led back to the lobby.
     Routine Play(Task<> step);
     Task<> AbandonOnFailure(Task<> step);

@@ -14,6 +14,7 @@
 #include "scenes/battle/BoosterBar.h"
 #include "scenes/battle/Bots.h"
 #include "scenes/battle/SideCard.h"
+#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Motion.h"
 
 namespace torvik::scenes {
@@ -53,7 +54,8 @@ PuzzleHeader& AddHeader(Node& page) {
     view.tmpMovesLeftCount = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(36).Colored(palette::kGold));
     view.tmpMovesLeftText = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(32));
 
-    Node& counter = AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight).SetSize(160, 112).Pad(10);
+    Node& counter =
+        AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight).SetSize(160, 112).Pad(10);
     view.coinsCollectMovesCounterGO = counter;
     view.movesCounter = AddLabel(counter, "", font::kSmall.Sized(34));
     return header.Add<PuzzleHeader>(std::move(view));
@@ -66,20 +68,14 @@ GameOverUIManager& AddPuzzleOverPanel(Node& footer) {
         GameOverUIManager::View{AddLabel(panel, "", font::kHeading), AddSparkleBurst(panel).GetNode()});
 }
 
-Animator& AddCurtain(Node& root) {
-    Node& curtain = AddPanel(root, {.top = palette::kInk}, "curtain").Fill().SetOpacity(0);
-    return curtain.Add<Animator>()
-        .AddState(BattleView::kCurtainOpens, {0.3F, [](Node& node, float t) { node.SetOpacity(1 - t); }})
-        .AddState(BattleView::kCurtainCloses, {0.3F, [](Node& node, float t) { node.SetOpacity(t); }});
-}
-
 Image& AddStatusDot(const SideCard& card) {
     Image& dot = AddIcon(*card.face->GetNode().Parent(), Box{.radius = Box::kRound}, 28);
     dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {8, 8});
     return dot;
 }
 
-OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent, StarOverlayUIManager& marks) {
+OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent,
+                              StarOverlayUIManager& marks) {
     return board.Add<OpponentSide>(OpponentSide::View{
         .showFace = {&board, [opponent](const Sprite& face) { opponent.ShowFace(face); }},
         .goOpponentProfileName = opponent.name,
@@ -101,7 +97,8 @@ void BuildBattleScene(Node& root) {
     const SideCard player = AddSideCard(cards, true);
     const SideCard opponent = AddSideCard(cards, false);
     ShowPlayer(player);
-    BattleView view{.player = player.side, .opponent = opponent.side, .oppOnlineStatus = AddStatusDot(opponent)};
+    BattleView view{
+        .player = player.side, .opponent = opponent.side, .oppOnlineStatus = AddStatusDot(opponent)};
 
     AddSpacer(page);
     view.header = AddHeader(page);
@@ -122,7 +119,7 @@ void BuildBattleScene(Node& root) {
     view.goGameConnectingUI = AddWaitingNotice(board.area, "Connecting…");
     view.nextPuzzleIndicator = AddPuzzleBanner(board.area);
     AddVerdict(board.area, view);
-    view.goLoadingScreen = AddCurtain(root);
+    AddLoadingScreen(root).SetActive(true);
 
     root.Add<TKUISetter>(TKUISetter::View{urging, warning});
     root.Add<BattleGameManager>();
