@@ -2,10 +2,12 @@
 
 #include "engine/scene/Scenes.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/economy/EntryFeeScene.h"
 #include "scenes/init/InitScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
 #include "scenes/results/ResultScenes.h"
+#include "scenes/progression/BadgeLadderScene.h"
 
 namespace torvik::scenes {
 
@@ -33,6 +35,8 @@ void RegisterScenes() {
 
     // Off the player's road.
     Scenes::Register("RewardsChest", BuildRewardsChestScene);
+    Scenes::Register("BadgeLadderScene", BuildBadgeLadderScene);
+    Scenes::Register("EntryFeeScene", BuildEntryFeeScene);
 }
 
 }  // namespace torvik::scenes

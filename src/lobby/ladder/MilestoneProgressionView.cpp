@@ -3,7 +3,6 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
-#include "engine/scene/Scenes.h"
 #include "lobby/ladder/MilestoneProgressBarView.h"
 #include "ui/layout/AutoScrollHelper.h"
 #include "ui/popups/PopupHandler.h"
@@ -105,9 +104,7 @@ Task<> MilestoneProgressionView::FillTo(int newCount) {
 // Ends when the reward has been claimed.
 Task<> MilestoneProgressionView::ShowRewardPopup(BaseCombinedEconomyModel reward, std::string unlockMsg) {
     co_await Seconds(0.6F);
-    // The router would refuse it while another popup is open.
-    const Ref<PopupHandler> popups = Scenes::FindComponent<PopupHandler>();
-    co_await While([popups] { return popups && popups->IsShowingPopup(); });
+    co_await UntilNoPopupIsOpen();
 
     const Promise<> claimed;
     const auto onRewardsAccepted = Action::Unowned([claimed] {

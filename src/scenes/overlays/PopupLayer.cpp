@@ -3,6 +3,7 @@
 #include "scenes/online/OnlinePopups.h"
 #include "scenes/overlays/GenericPopups.h"
 #include "scenes/overlays/Overlays.h"
+#include "scenes/progression/BadgeLadderScene.h"
 #include "ui/popups/PopupHandler.h"
 
 namespace torvik::scenes {
@@ -37,7 +38,7 @@ constexpr PopupEntry kPopups[] = {
     // A reward must not be dropped: whoever offers it waits for the claim.
     {PopupType::RewardFeedback, "reward", 70, BuildClaimRewardPopup},
     {PopupType::AUTO_CLAIM_REWARD, "autoClaimReward", 70, BuildAutoClaimPopup},
-    {PopupType::BADGE_PROMOTION, "badgePromotion", 70, nullptr},
+    {PopupType::BADGE_PROMOTION, "badgePromotion", 70, BuildBadgePromotionPopup},
 
     // Nothing works without the network, or without its configuration.
     {PopupType::NO_NETWORK, "noNetwork", 100, BuildOfflinePopup},

@@ -37,11 +37,16 @@ private:
 
 }  // namespace
 
-Badge& AddArenaBadge(Node& parent, float size, Tone tone) {
+GameText& AddBadgeTile(Node& parent, float size, Tone tone) {
     Box face = surface::Raised(tone, size * 0.3F);
     face.lip = size * 0.08F;
     Node& tile = AddPanel(parent, face, "arenaBadge").SetSize(size, size * 1.06F).Pad({.bottom = face.lip});
-    return tile.Add<Badge>(Badge::View{AddGameText(tile, "1", font::kBody.Sized(size * 0.56F))});
+    return AddGameText(tile, "1", font::kBody.Sized(size * 0.56F));
+}
+
+Badge& AddArenaBadge(Node& parent, float size, Tone tone) {
+    GameText& number = AddBadgeTile(parent, size, tone);
+    return number.GetNode().Parent()->Add<Badge>(Badge::View{number});
 }
 
 BadgeProgressbar& AddBadgeProgressbar(Node& parent) {

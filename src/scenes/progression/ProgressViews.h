@@ -8,7 +8,8 @@
 
 namespace torvik::scenes {
 
-// An arena's number on a small tile.
+// An arena's number on a small tile: bare, and as a Badge.
+GameText& AddBadgeTile(Node& parent, float size, Tone tone);
 Badge& AddArenaBadge(Node& parent, float size = 104, Tone tone = Tone::Blue);
 
 // The bar alone, and between two badges. The row is 110 high and as wide as its column.

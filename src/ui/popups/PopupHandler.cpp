@@ -116,4 +116,8 @@ void PopupHandler::BecomeIdle() {
     Logger::PrintInfoLog("PopupHandler :: TouchBlocker Turned Off");
 }
 
+Wait UntilNoPopupIsOpen() {
+    return While([router = Scenes::FindComponent<PopupHandler>()] { return router && router->IsShowingPopup(); });
+}
+
 }  // namespace torvik

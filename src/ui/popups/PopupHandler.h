@@ -46,4 +46,7 @@ private:
     Ref<Popup> underlayPopup_;
 };
 
+// For a routine whose popup must not be refused.
+Wait UntilNoPopupIsOpen();
+
 }  // namespace torvik

@@ -1,0 +1,65 @@
+#include "scenes/economy/EntryFeeScene.h"
+
+#include "core/DI.h"
+#include "economy/EconomyManager.h"
+#include "economy/config/ServerEconomyModel.h"
+#include "economy/hud/HUDDisabler.h"
+#include "economy/rewards/EntryFeeAnimation.h"
+#include "engine/tween/Tween.h"
+#include "match/journey/JourneyProgress.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Motion.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik::scenes {
+namespace {
+
+constexpr float kFlightSeconds = 1.2F;
+
+Task<> PlayStake(Ref<EntryFeeAnimation> stake, Ref<Node> pot) {
+    co_await Seconds(0.4F);
+    const auto coins = stake->SpawnCoins();
+    tween::MoveWorld(*coins.first, pot->WorldPosition(), kFlightSeconds).SetEase(Ease::InBack);
+    co_await tween::MoveWorld(*coins.second, pot->WorldPosition(), kFlightSeconds).SetEase(Ease::InBack);
+    coins.first->Destroy();
+    coins.second->Destroy();
+    stake->ShowAnim(DI::di().economyManager->CurrentArena().entryFee.coins, {pot.Get(), [pot] {
+        OndrixUtils::PlaySoundFX("CoinsSourced");
+        tween::PunchScale(*pot, {0.25F, 0.25F}, 0.5F);
+    }});
+}
+
+}  // namespace
+
+void BuildEntryFeeScene(Node& root) {
+    root.Add<HUDDisabler>();
+    AddBackdrop(root);
+    Node& page = AddPage(root, Insets::Axes(90, 120)).Column(60);
+    AddRibbon(page, "Winner takes the pot");
+    AddSpacer(page);
+
+    Node& pot = page.AddChild("pot").SetHeight(420);
+    AddSunburst(pot, 640).Place(anchor::kCenter);
+    AddIcon(pot, Emoji{"💰"}, 340);
+    const AmountParts total = AddAmount(page, icon::kCoin, "0", font::kNumber.Sized(110));
+    Node& sides = page.AddChild().Row(80);
+    Node& player = AddAvatar(sides, 240, icon::ChessPiece('K')).node;
+    AddLabel(sides, "VS", font::kTitle);
+    Node& opponent = AddAvatar(sides, 240, icon::ChessPiece('k'), Color::Hex(0x9FD6FF)).node;
+
+    AddSpacer(page);
+    AddButton(page, "home", "Home").button.onClick.Subscribe(&root, [] {
+        OndrixUtils::PlayDefaultButtonClickSound();
+        OndrixUtils::GoToLobby();
+    });
+
+    auto& stake = root.Add<EntryFeeAnimation>(EntryFeeAnimation::View{
+        .coinTemplate = [](Node& parent) -> Node& { return AddIcon(parent, icon::kCoin, 130).GetNode(); },
+        .playerSpawnPos = player,
+        .opponentSpawnPos = opponent,
+        .container = root.AddChild("coins").Fill(),
+        .feesText = total.text});
+    DI::di().WhenPrerequisitesReady({&root, [stake = Ref(stake), pot = Ref(pot)] { return PlayStake(stake, pot); }});
+}
+
+}  // namespace torvik::scenes
