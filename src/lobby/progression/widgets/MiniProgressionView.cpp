@@ -9,6 +9,7 @@
 namespace torvik {
 
 void MiniProgressionView::Activate() {
+    Progression().OnUpdateAvailable.Resubscribe(this, &MiniProgressionView::ProcessUpdate);
     SetInitialView();
     container_->SetActive(true);
 }

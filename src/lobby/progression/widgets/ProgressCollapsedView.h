@@ -1,4 +1,5 @@
-// The lobby's bar of progress towards the next arena.
+// The lobby's bar of progress towards the next arena. The progress area activates it anew on every change that
+// the ladder does not show.
 #pragma once
 
 #include "lobby/progression/widgets/ProgressWidget.h"

@@ -10,8 +10,7 @@ ProgressionSystem& ProgressWidget::Progression() {
 }
 
 void ProgressWidget::SetInitialView() {
-    ProgressionSystem& system = Progression();
-    if (!std::exchange(init_, true)) system.OnUpdateAvailable.Subscribe(this, &ProgressWidget::ProcessUpdate);
+    const ProgressionSystem& system = Progression();
     SetBadges(system.PrevCompletedMilestonesCount());
     bar_.progressBar->ShowSubMilestoneMarkers(system.TotalSubMilestones());
     bar_.progressBar->SetFiller(

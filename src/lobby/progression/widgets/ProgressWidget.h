@@ -27,7 +27,7 @@ protected:
     static ProgressionSystem& Progression();
     const Bar& bar() const { return bar_; }
 
-    // Draws the place as it was last shown, and follows the progression system from then on.
+    // Draws the place as it was last shown.
     void SetInitialView();
     // `arenasGained` is negative for a demotion.
     virtual Task<> PlayChange(int arenasGained);
@@ -38,7 +38,6 @@ private:
 
     Bar bar_;
     Routine flow_;
-    bool init_ = false;
 };
 
 }  // namespace torvik
