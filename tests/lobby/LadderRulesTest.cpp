@@ -2,6 +2,7 @@
 
 #include "lobby/ladder/LadderData.h"
 #include "lobby/progression/BadgeTracker.h"
+#include "lobby/progression/MilestoneTracker.h"
 
 namespace torvik {
 namespace {
@@ -13,7 +14,10 @@ using std::chrono::days;
 class LadderRules : public testing::Test {
 protected:
     LadderRules() {
-        economy.bigMilestones = {{"c", {0, 0}}, {"a", {0, 100}}, {.id = "b", .unlockNeeds = {0, 200}, .unlockDate = "soon"}, {"d", {0, 300}}};
+        economy.bigMilestones = {{"c", {0, 0}},
+                                 {"a", {0, 100}},
+                                 {.id = "b", .unlockNeeds = {0, 200}, .unlockDate = "soon"},
+                                 {"d", {0, 300}}};
         economy.subMilestones = {{"a1", {0, 120}}, {"a2", {0, 160}}};
         economy.PostInit();
     }
@@ -33,12 +37,9 @@ TEST_F(LadderRules, TrophiesAndDatesDecideThePlace) {
         const char* waitsFor;
     };
     const Case cases[] = {
-        {0, false, "c", {1, 0}, 0, 100, ""},
-        {100, false, "a", {2, 0}, 0, 200, ""},
-        {150, false, "a1", {2, 1}, 0.75F, 200, ""},
-        {200, false, "a2", {2, 2}, 1, 200, "soon"},
-        {200, true, "b", {3, 0}, 0, 300, ""},
-        {300, true, "d", {4, 0}, 1, -1, ""},
+        {0, false, "c", {1, 0}, 0, 100, ""},        {100, false, "a", {2, 0}, 0, 200, ""},
+        {150, false, "a1", {2, 1}, 0.75F, 200, ""}, {200, false, "a2", {2, 2}, 1, 200, "soon"},
+        {200, true, "b", {3, 0}, 0, 300, ""},       {300, true, "d", {4, 0}, 1, -1, ""},
         {320, false, "d", {3, 0}, 1, -1, ""},
     };
     BadgeTracker tracker;
@@ -52,6 +53,7 @@ TEST_F(LadderRules, TrophiesAndDatesDecideThePlace) {
         EXPECT_EQ(tracker.nextBigMsTrophyCount(), expected.nextArenaNeed);
         EXPECT_EQ(tracker.msUnlockWaitingDate(), expected.waitsFor);
     }
+    EXPECT_EQ(MilestoneTracker::GetCurrentMilestone(economy, 299), "b");
 }
 
 TEST_F(LadderRules, ItIsUnlockedUpToTheHighestProgress) {
@@ -77,7 +79,9 @@ TEST(LadderBar, FillsEachSegmentInProportionAndIsFullFromTheLastThreshold) {
 
 TEST(LadderCountdown, SpeaksInTheLargestUnitAndEndsWithTheDate) {
     const auto textFor = [](TimeSpan left) {
-        return CountdownOrDateFor(left, std::chrono::sys_days(2031y / 3 / 7), true).value_or(UnlockCountdown{}).text;
+        return CountdownOrDateFor(left, std::chrono::sys_days(2031y / 3 / 7), true)
+            .value_or(UnlockCountdown{})
+            .text;
     };
     EXPECT_EQ(textFor(days(45)), "Unlocks at  12 am UTC on Mar 07, 2031");
     EXPECT_EQ(textFor(days(29) + 12h), "Unlocks in 29 days");
