@@ -8,6 +8,7 @@
 #include "scenes/matchmaking/MatchmakingScene.h"
 #include "scenes/results/ResultScenes.h"
 #include "scenes/progression/BadgeLadderScene.h"
+#include "scenes/init/SoundSettingsScene.h"
 
 namespace torvik::scenes {
 
@@ -37,6 +38,7 @@ void RegisterScenes() {
     Scenes::Register("RewardsChest", BuildRewardsChestScene);
     Scenes::Register("BadgeLadderScene", BuildBadgeLadderScene);
     Scenes::Register("EntryFeeScene", BuildEntryFeeScene);
+    Scenes::Register("SoundSettings", BuildSoundSettingsScene);
 }
 
 }  // namespace torvik::scenes

@@ -24,6 +24,8 @@ public:
     virtual ~AudioDevice() = default;
     // Null for a clip it does not have.
     virtual std::unique_ptr<Voice> MakeVoice(std::string_view clip) = 0;
+    // Zero for a clip it does not have.
+    virtual float ClipSeconds(std::string_view /*clip*/) const { return 0; }
 };
 
 }  // namespace torvik

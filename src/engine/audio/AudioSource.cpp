@@ -2,6 +2,7 @@
 
 #include "engine/Devices.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/Time.h"
 
 namespace torvik {
 
@@ -26,6 +27,21 @@ void AudioSource::SetPaused(bool paused) {
     if (voice_) voice_->SetPaused(paused);
 }
 
+void AudioSource::PlayOneShot(std::string_view clip, float volumeScale) {
+    std::erase_if(oneShots_, [](const OneShot& shot) { return shot.endTime < Time::RealNow(); });
+    AudioDevice* device = ProcessState<Devices>().audio;
+    auto voice = device ? device->MakeVoice(clip) : nullptr;
+    if (!voice) return;
+    oneShots_.push_back({std::move(voice), volumeScale, Time::RealNow() + ClipSeconds(clip)});
+    ApplySettings();
+    oneShots_.back().voice->Play();
+}
+
+float AudioSource::ClipSeconds(std::string_view clip) {
+    const AudioDevice* device = ProcessState<Devices>().audio;
+    return device ? device->ClipSeconds(clip) : 0;
+}
+
 void AudioSource::SetLooping(bool loops) {
     loops_ = loops;
     ApplySettings();
@@ -47,6 +63,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::ApplySettings() {
+    for (const OneShot& shot : oneShots_) shot.voice->SetGain(muted_ ? 0 : volume_ * shot.volumeScale);
     if (!voice_) return;
     voice_->SetLooping(loops_);
     voice_->SetPitch(pitch_);

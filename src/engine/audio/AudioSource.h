@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Component.h"
@@ -19,6 +20,9 @@ public:
     void Play();
     void Stop();
     void SetPaused(bool paused);
+    // Plays any clip once, over whatever else is sounding, at this source's volume times `volumeScale`.
+    void PlayOneShot(std::string_view clip, float volumeScale);
+    static float ClipSeconds(std::string_view clip);
 
     bool IsLooping() const { return loops_; }
     void SetLooping(bool loops);
@@ -30,10 +34,17 @@ public:
     void SetVolume(float volume);
 
 private:
+    struct OneShot {
+        std::unique_ptr<Voice> voice;
+        float volumeScale = 1;
+        double endTime = 0;
+    };
+
     void ApplySettings();
 
     std::string clip_;
     std::unique_ptr<Voice> voice_;
+    std::vector<OneShot> oneShots_;
     bool loops_ = false;
     bool muted_ = false;
     float pitch_ = 1;

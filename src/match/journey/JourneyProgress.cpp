@@ -116,6 +116,9 @@ void SaveProgressExceptNode() {
         saved.SetLevel(xp.Level());
         saved.SetXp(xp.Xp());
     }
+    // Friendly battles count without moving the journey on, so a player can pass the tutorial's last battle
+    // and never reach the node that marks its end.
+    if (IsGameServerBattle() && !DI::di().pvpGameManager->isPvF()) SetFtueComplete();
     saved.SetMatchCount(std::max(saved.MatchCount(), journey.MatchCount));
     saved.SetChapterLevel(std::max(saved.chapterLevel(), journey.chapterLevel));
     Logger::PrintInfoLog(

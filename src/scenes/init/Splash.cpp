@@ -32,7 +32,7 @@ Node& AddLogo(Node& parent) {
     glow.GetNode().Place(anchor::kCenter);
     glow.SetAlpha(0.7F);
     AddIcon(emblem, Drawing{Look().crest}, 580);
-    AddIcon(emblem, icon::ChessPiece(Look().piece), 340).GetNode().Place(anchor::kCenter, {0, 20});
+    AddIcon(emblem, icon::ChessPiece(Look().piece), 305).GetNode().Place(anchor::kCenter, {0, 20});
     AddLabel(logo, Look().wordmark, font::kHero.Sized(164).Colored(palette::kGold));
     AddLabel(AddPanel(logo.AddChild().Pad({0, 34, 0, 0}), surface::kPill).Pad(Insets::Axes(48, 14)),
              "CHESS PUZZLE DUELS", font::kOnGlass.Colored(kWhite));

@@ -113,6 +113,11 @@ std::unique_ptr<Voice> OpenAlAudio::MakeVoice(std::string_view clip) {
     return found == clips_.end() ? nullptr : std::make_unique<Source>(*this, found->second);
 }
 
+float OpenAlAudio::ClipSeconds(std::string_view clip) const {
+    const auto found = clips_.find(clip);
+    return found == clips_.end() ? 0 : found->second.recipe.Seconds();
+}
+
 void OpenAlAudio::Update(bool isAudible) {
     if (!isOpen_) return;
     if (std::exchange(isAudible_, isAudible) != isAudible) alListenerf(AL_GAIN, isAudible ? 1 : 0);

@@ -19,6 +19,7 @@ public:
     ~OpenAlAudio() override;
 
     std::unique_ptr<Voice> MakeVoice(std::string_view clip) override;
+    float ClipSeconds(std::string_view clip) const override;
 
     // Once a frame.
     void Update(bool isAudible);

@@ -1,0 +1,57 @@
+#include "scenes/init/SoundSettingsScene.h"
+
+#include "core/sound/SoundControls.h"
+#include "core/sound/SoundManager.h"
+#include "economy/hud/SettingsManager.h"
+#include "match/journey/JourneyProgress.h"
+#include "scenes/init/Splash.h"
+#include "scenes/kit/Kit.h"
+#include "ui/widgets/ToggleButtonBase.h"
+
+namespace torvik::scenes {
+namespace {
+
+Button& AddState(Node& toggle, std::string name, std::string caption, Tone tone) {
+    const ButtonParts state = AddButton(toggle, std::move(name), std::move(caption), tone);
+    state.node.SetSize(220, 116);
+    return state.button;
+}
+
+Node& AddChannelSwitch(Node& list, const std::string& name, std::string caption, Sprite picture) {
+    Node& row = AddPanel(list, surface::kWell).SetHeight(170).Row(28).Pad(Insets::Axes(36, 0));
+    AddIcon(row, std::move(picture), 88);
+    AddLabel(row, std::move(caption), font::kOnCard.Sized(54).Aligned(Align::Start)).GetNode().Grow();
+    Node& toggle = row.AddChild(name);
+    toggle.Add<ToggleButtonBase>(ToggleButtonBase::View{.onState = AddState(toggle, name + "On", "On", Tone::Green), .offState = AddState(toggle, name + "Off", "Off", Tone::Grey)});
+    return toggle;
+}
+
+Node& AddChannelPopup(Node& parent) {
+    const DialogParts dialog = AddDialog(parent, "Channels");
+    AddChannelSwitch(dialog.content, "music", "Music", Emoji{"🎵"}).Add<Popups::MusicToggleManager>();
+    AddChannelSwitch(dialog.content, "effects", "Effects", Emoji{"🔊"}).Add<Popups::VfxToggleManager>();
+    return dialog.card;
+}
+
+}  // namespace
+
+void BuildSoundSettingsScene(Node& root) {
+    AddEditionBackdrop(root);
+    AudioSource& music = root.Add<AudioSource>("bg_loop");
+    music.SetLooping(true);
+    root.Add<Sound::SoundManager>(Sound::SoundManager::Speakers{.music = music, .effects = root.Add<AudioSource>()});
+
+    Node& page = AddPage(root, {40, metrics::kHudHeight + 60, 40, 80}).Column(28);
+    AddRibbon(page, "Sound Check");
+    Node& stage = page.AddChild().Grow();
+    AddIcon(stage, Emoji{"🎧"}, 300);
+    root.Add<Hud::SettingsManager>(AddChannelPopup(stage));
+
+    root.Add<Hud::SettingsButtonManager>(AddButton(page, "channels", "Channels", Tone::Green, icon::kGear).button);
+    AddButton(page, "playEffect", "Play an Effect", Tone::Blue).button.onClick.Subscribe(&root, Sound::SoundManager::PlaySfxOnClick);
+    const ButtonParts home = AddButton(page, "home", "Back to the Lobby", Tone::Blue);
+    home.node.Add<Utils::SoundableButton>();
+    home.button.onClick.Subscribe(&root, OndrixUtils::GoToLobby);
+}
+
+}  // namespace torvik::scenes

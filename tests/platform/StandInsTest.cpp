@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/Settings.h"
+#include "platform/desktop/standins/DesktopUrlOpener.h"
+#include "platform/desktop/standins/Journal.h"
+#include "support/Json.h"
+#include "tests/harness/TempFolder.h"
+
+namespace torvik::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Journals, StayBoundedOverManyRunsAndKeepTheLatestLines) {
+    const harness::TempFolder folder;
+    const ManualClock clock({});
+    for (int run = 0; run < 4; ++run) {
+        Journal journal(folder.Path() / "reports/a.jsonl", clock);
+        for (int line = 0; line < 40; ++line) journal.Record("line", {{"run", run}, {"text", std::string(10'000, 'x')}});
+    }
+    int files = 0;
+    for (const auto& file : fs::directory_iterator(folder.Path() / "reports")) {
+        EXPECT_LE(file.file_size(), Journal::kLargestFile);
+        ++files;
+    }
+    EXPECT_EQ(files, 2);
+    std::ifstream latest(folder.Path() / "reports/a.jsonl");
+    std::string line;
+    std::getline(latest, line);
+    EXPECT_EQ(ParseJson(line)["run"], 3);
+}
+
+TEST(DesktopLinks, AreOnlyWebAndMail) {
+    for (const char* url : {"https://a.example/?q=$(x)", "HTTP://a.example", "mailto:a@b.example?subject=Hi%20there"}) {
+        EXPECT_TRUE(IsSafeToOpen(url)) << url;
+    }
+    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https:x", "https://a b", "https://a\nb"}) {
+        EXPECT_FALSE(IsSafeToOpen(url)) << url;
+    }
+}
+
+TEST(SettingsFile, IsNamedWhenItCannotBeUsed) {
+    const harness::TempFolder folder;
+    const fs::path file = folder.Path() / "settings.json";
+    const auto isNamed = testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(file.string()));
+    EXPECT_THAT([&] { Settings::Load(file); }, isNamed);
+    std::ofstream(file) << R"({"servers": {"serverKey": 7}})";
+    EXPECT_THAT([&] { Settings::Load(file); }, isNamed);
+}
+
+}  // namespace
+}  // namespace torvik::desktop
