@@ -111,6 +111,8 @@ void ExtraUtils::CheckInternet() {
 }
 
 void ExtraUtils::OnInternetLost() {
+    // During start-up there is no game to pause, and the step that noticed asks for its own popup.
+    if (!isRunning_) return;
     const auto battle = DI::di().pvpGameManager;
     if (battle && (battle->isPvB() || battle->isTutorial())) return;
     ShowNoNetworkPopup();

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "core/Constants.h"
-#include "core/saving/ProgressSaver.h"
-#include "engine/Engine.h"
+#include "core/time/DateTimeUtils.h"
 #include "online/client/NakamaClient.h"
+#include "platform/device/Device.h"
 #include "support/Json.h"
 #include "tests/backend/ServerProcess.h"
 #include "tests/core/StartedGame.h"
@@ -54,7 +54,9 @@ public:
 TEST_F(StartUp, AsksTheStrengthOnceAndARestartKeepsEverything) {
     AskedOnceAndRemembered();
     EXPECT_THAT(log.Errors(), IsEmpty());
-    for (const char* link : {"FIREBASE_READY", "PLAYER_EXPERTISE_READY", "S3_FILES_READY", "SERVER_ECO_READY", "IAP_CONFIG_READY", "ECONOMY_READY", "INVENTORY_READY", "NAKAMA_READY", "ALL_PREREQUISITES_READY", "JOURNEY_READY"}) {
+    for (const char* link : {"FIREBASE_READY", "PLAYER_EXPERTISE_READY", "S3_FILES_READY", "SERVER_ECO_READY",
+                             "IAP_CONFIG_READY", "ECONOMY_READY", "INVENTORY_READY", "NAKAMA_READY",
+                             "ALL_PREREQUISITES_READY", "JOURNEY_READY"}) {
         EXPECT_EQ(log.Count(fmt::format("Prerequisite :: Firing {}", link)), 2) << link;
     }
 }
@@ -72,13 +74,15 @@ TEST_F(StartUp, WaitsForAServerThatIsNotUpYet) {
     WaitForButton("tryAgain");
     const harness::TempFolder serverData;
     const backend::ServerProcess server(serverData.Path());
+    WaitUntil([] { return Platform::Current().reachability->IsReachable(); }, "the server to be noticed");
     Tap("tryAgain");
     ExpectSignedIn();
 }
 
 TEST_F(StartUp, SkipsTheQuestionWhenItIsSwitchedOff) {
     SetPref("player-expertise", "");
-    EditJson("remote-config/defaults.json", [](Json& config) { config["FeConfigs"]["expertiseEnabled"] = false; });
+    EditJson("remote-config/defaults.json",
+             [](Json& config) { config["FeConfigs"]["expertiseEnabled"] = false; });
     Start();
     ExpectSignedIn();
     EXPECT_EQ(TextPref("player-expertise"), "");
@@ -103,7 +107,8 @@ TEST_F(StartUp, RunsInBothEditionsAndAllEnvironments) {
         EXPECT_EQ(URLConstants::BaseUrl(), fmt::format("http://{}:3000/", address));
         const std::string events = ReadFile(options.dataFolder / "reports/analytics.jsonl");
         EXPECT_THAT(events, HasSubstr(fmt::format(R"("game_id":"{}")", product)));
-        EXPECT_THAT(events, HasSubstr("e:economy.json || i:offers.json || j:easy.ini || f:features-solo.json || m:milestones.json"));
+        EXPECT_THAT(events, HasSubstr("e:economy.json || i:offers.json || j:easy.ini || f:features-solo.json "
+                                      "|| m:milestones.json"));
     }
 }
 
@@ -113,11 +118,13 @@ TEST_F(StartUp, LeavesBreadcrumbsUnlessTheyAreSwitchedOff) {
     Start();
     ExpectSignedIn();
     EXPECT_THAT(ReadFile(breadcrumbs), HasSubstr(R"("text":"Prerequisite :: Firing NAKAMA_READY")"));
-    EXPECT_THAT(ReadFile(breadcrumbs), testing::Not(HasSubstr("[Welcome_Duels]"))) << "only 150 characters of the script";
+    EXPECT_THAT(ReadFile(breadcrumbs), testing::Not(HasSubstr("[Welcome_Duels]")))
+        << "only 150 characters of the script";
 
     Quit();
     std::filesystem::remove(breadcrumbs);
-    EditJson("remote-config/defaults.json", [](Json& config) { config["DevConfig"]["crashlyticsLogsEnabled"] = false; });
+    EditJson("remote-config/defaults.json",
+             [](Json& config) { config["DevConfig"]["crashlyticsLogsEnabled"] = false; });
     Start();
     ExpectSignedIn();
     EXPECT_THAT(ReadFile(breadcrumbs), testing::Not(HasSubstr("breadcrumb")));
@@ -152,6 +159,7 @@ TEST_P(StartUpOutage, EndsSignedInAfterTryAgain) {
     EXPECT_EQ(log.Count("Firing S3_FILES_READY"), earlierRounds + 1);
     EXPECT_EQ(log.Count("Firing NAKAMA_READY"), 1);
     EXPECT_EQ(log.Count("Firing JOURNEY_READY"), 1);
+    EXPECT_TRUE(DateTimeUtils::IsPastDate("01/01/2025 00:00:00")) << "the server's time is known";
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, StartUpOutage,
@@ -218,7 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
     Files, StartUpBadFile,
     testing::Values(
         BadFile{"Remote", "remote-config/defaults.json", R"({"FeConfigs": "{oops"})", "remote configuration"},
-        BadFile{"Features", "cloud/Prod/Feature-Switch-Set/features-solo.json", R"({"maxMMTime": "soon"})", "features-solo.json"},
+        BadFile{"Features", "cloud/Prod/Feature-Switch-Set/features-solo.json", R"({"maxMMTime": "soon"})",
+                "features-solo.json"},
         BadFile{"Boosters", "cloud/Prod/Booster-Config-Set/boosters.json", "{", "boosters.json"},
         BadFile{"Economy", "cloud/Prod/Game-Economy-Set/economy.json", "[1]", "economy.json"},
         BadFile{"Offers", "cloud/Prod/Iap-Config-Set/offers.json", "<html>", "offers.json"},
@@ -226,17 +235,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ScriptSyntax", kScript, "[manifest\n", "easy.ini"},
         BadFile{"ScriptWithoutManifest", kScript, "[A]\nNodeType = Lobby\n", "easy.ini"},
         BadFile{"ScriptWithoutItsStart", kScript, "[manifest]\nJourneyStartPoint = Gone\n", "easy.ini"},
-        BadFile{"ScriptWithBadFlag", kScript, "[manifest]\nJourneyStartPoint = Lobby\n[RetryJourney]\nboolExitToLobby = maybe\n", "easy.ini"},
-        BadFile{"ScriptInACircle", kScript, "[manifest]\nJourneyStartPoint = Lobby\n[A]\nNodeType = Skippable\nDefaultNextNode = A\n", "easy.ini"}),
+        BadFile{"ScriptWithBadFlag", kScript,
+                "[manifest]\nJourneyStartPoint = Lobby\n[RetryJourney]\nboolExitToLobby = maybe\n",
+                "easy.ini"},
+        BadFile{"ScriptInACircle", kScript,
+                "[manifest]\nJourneyStartPoint = Lobby\n[A]\nNodeType = Skippable\nDefaultNextNode = A\n",
+                "easy.ini"}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(StartUp, KeepsAskingForAnUpdateWhileTheGameIsTooOld) {
-    EditJson("cloud/Prod/Feature-Switch-Set/features-solo.json", [](Json& features) { features["minAppVersion"] = "99.0.0"; });
+    EditJson("cloud/Prod/Feature-Switch-Set/features-solo.json",
+             [](Json& features) { features["minAppVersion"] = "99.0.0"; });
     Start();
     WaitForScene(kLobby);
     Tap("ok");
     WaitForText("New Update Available!");
-    EXPECT_THAT(ReadFile(options.dataFolder / "reports/device.jsonl"), HasSubstr("https://torvik.example/download"));
+    EXPECT_THAT(ReadFile(options.dataFolder / "reports/device.jsonl"),
+                HasSubstr("https://torvik.example/download"));
 }
 
 }  // namespace

@@ -55,6 +55,8 @@ void DateTimeProvider::OnCreated() {
 void DateTimeProvider::OnStarted() {
     cheatOffset_ = LoadCheatOffset();
     SyncServerTime();
+    // After a start with no network the lobby would otherwise open in 1970.
+    EventsModel::RETRY_PREREQUISITES.Subscribe(this, &DateTimeProvider::SyncServerTime);
 }
 
 void DateTimeProvider::OnFrame() {
