@@ -37,7 +37,8 @@ void SolutionsSquareManager::ShowAndSetUnderlayColor(Color color) {
 }
 
 void SolutionsBoard::Init(const std::string& fen) {
-    for (const auto& banner : {view_.incorrectYourMoveBanner, view_.correctMoveBanner, view_.timeoutBanner}) banner->SetActive(false);
+    for (const auto& banner : {view_.incorrectYourMoveBanner, view_.correctMoveBanner, view_.timeoutBanner})
+        banner->SetActive(false);
     try {
         state_ = SimpleMatchState(fen);
     } catch (const NotationError& error) {
@@ -52,7 +53,8 @@ void SolutionsBoard::Init(const std::string& fen) {
 void SolutionsBoard::BuildSquares() {
     Node& grid = view_.goChessGridCanvas;
     grid.Grid(state_.width, grid.GetArrangement().cell);
-    grid.SetScale(4 * OndrixUtils::MiniChessBoardScaleMultiplierMagicNumber / static_cast<float>(std::max(state_.width, state_.height)));
+    grid.SetScale(4 * OndrixUtils::MiniChessBoardScaleMultiplierMagicNumber /
+                  static_cast<float>(std::max(state_.width, state_.height)));
 
     const int count = state_.width * state_.height;
     for (int i = 0; i < count; ++i) {
@@ -60,7 +62,8 @@ void SolutionsBoard::BuildSquares() {
         square.SetSquareColor((i % state_.width + i / state_.width) % 2 == 0);
         square.Initialize(OndrixUtils::FenAlphaPieceToEnum(state_.pieceFen[static_cast<std::size_t>(i)]));
         tween::ShakeScale(square.GetNode(), 0.25F, {.strength = 0.25F, .randomness = 0})
-            .SetDelay(OndrixUtils::floatTotalBoardPresentationAnimationDuration * static_cast<float>(i) / static_cast<float>(count));
+            .SetDelay(OndrixUtils::floatTotalBoardPresentationAnimationDuration * static_cast<float>(i) /
+                      static_cast<float>(count));
         squares_.emplace_back(square);
     }
 }
@@ -81,29 +84,34 @@ void SolutionsBoard::DrawLine(const std::string& move, LineType type) {
     const Vec2 start = from.GetNode().LocalPosition();
     const Vec2 end = to.GetNode().LocalPosition();
     const Vec2 way = end - start;
-    Logger::PrintInfoLog(fmt::format(
-        "SolutionsBoard :: ShowLine :: move = {0} :: [{1},{2}] -> [{3},{4}] :: squareSize = {5} :: fromLocal = ({6}, {7}) :: toLocal = ({8}, {9}) :: dist = {10} :: angle = {11}",
-        move, fromRow, fromColumn, toRow, toColumn, to.GetNode().Size().x, start.x, start.y, end.x, end.y, way.Length(),
-        std::atan2(way.y, way.x) / Radians(1) - 90));
+    Logger::PrintInfoLog(
+        fmt::format("SolutionsBoard :: ShowLine :: move = {0} :: [{1},{2}] -> [{3},{4}] :: squareSize = {5} "
+                    ":: fromLocal = ({6}, {7}) :: toLocal = ({8}, {9}) :: dist = {10} :: angle = {11}",
+                    move, fromRow, fromColumn, toRow, toColumn, to.GetNode().Size().x, start.x, start.y,
+                    end.x, end.y, way.Length(), std::atan2(way.y, way.x) / Radians(1) - 90));
 
     const bool isCorrect = type == LineType::CORRECT;
     Line& line = isCorrect ? view_.correctLine : view_.incorrectLine;
     line.GetNode().SetScale(view_.goChessGridCanvas->Scale());
-    line.SetPoints({start, end});
+    // It sets out from the piece's edge, so as not to hide it.
+    const float clearance = way == Vec2{} ? 0 : 0.36F * from.GetNode().Size().x / way.Length();
+    line.SetPoints({start + way * clearance, end});
     from.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
     to.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
 }
 
 SolutionsSquareManager& SolutionsBoard::GetSquare(int row, int column) const {
-    if (row < 0 || row >= state_.height || column < 0 || column >= state_.width) throw NotationError("The square is off the board");
+    if (row < 0 || row >= state_.height || column < 0 || column >= state_.width)
+        throw NotationError("The square is off the board");
     return squares_[static_cast<std::size_t>(column + row * state_.width)];
 }
 
 void SolutionsBoardResizer::OnStarted() {
     const int ratio = static_cast<int>(Screen::PixelSize().y / Screen::PixelSize().x);
     if (ratio <= 2) GetNode().SetScale(0.68F);
-    Logger::PrintInfoLog(fmt::format("SolutionsBoardResizer :: Start :: ratio = {0} :: percent = {1} :: scale = {2}", ratio,
-                                     (ratio - 1.3333334) / 0.6666666, GetNode().Scale().x));
+    Logger::PrintInfoLog(
+        fmt::format("SolutionsBoardResizer :: Start :: ratio = {0} :: percent = {1} :: scale = {2}", ratio,
+                    (ratio - 1.3333334) / 0.6666666, GetNode().Scale().x));
 }
 
 }  // namespace torvik::Solutions

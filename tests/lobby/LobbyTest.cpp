@@ -1,0 +1,107 @@
+#include "core/EventsModel.h"
+#include "engine/scene/Scenes.h"
+#include "lobby/xp/XpModel.h"
+#include "match/journey/JourneyProgress.h"
+#include "tests/harness/Veteran.h"
+#include "ui/popups/PopupType.h"
+
+namespace torvik {
+namespace {
+
+using testing::ElementsAre;
+
+class Lobby : public VeteranTest {
+protected:
+    void WatchPopups() {
+        EventsModel::ShowPopup.Subscribe(&Scenes::Root(),
+                                         [this](PopupType type, const std::any&) { popups.push_back(type); });
+    }
+
+    std::vector<PopupType> popups;
+};
+
+TEST_F(Lobby, PlayOneCoinShortOfTheFeeOffersCoinsInstead) {
+    SetPref("progress-coins", 49);
+    StartInLobby();
+    WatchPopups();
+    Tap("play");
+    Step(2);
+    EXPECT_THAT(popups, ElementsAre(PopupType::OO_COINS));
+    EXPECT_TRUE(HasScene(kLobby));
+}
+
+TEST_F(Lobby, WithExactlyTheFeeTwoTapsOnPlayStartOneBattle) {
+    SetPref("progress-coins", 50);
+    StartInLobby();
+    Tap("play");
+    Tap("play");
+    WaitForScene(kMatchmaking);
+    EXPECT_EQ(sounds.Count("CoinsSunk"), 1);
+    EXPECT_FALSE(sounds.IsLooping("bg_loop"));
+}
+
+TEST_F(Lobby, APlayerWhoHasNotFoughtYetCanOnlyPlayAndBeginsAtTheFirstBattle) {
+    SetPref("progress-matchCount", 0);
+    SetPref("inventory-hintCount", 0);
+    StartInLobby();
+    Step(3);
+    EXPECT_THAT(Buttons(), ElementsAre("play"));
+    EXPECT_TRUE(HasText("Free"));
+    Tap("play");
+    WaitForScene(kMatchmaking);
+    EXPECT_EQ(OndrixUtils::confActCurrentActivity().NodeName(), "M_1");
+}
+
+TEST_F(Lobby, TabsSwapPanelsButNotWhileTheProfileIsOpen) {
+    StartInLobby();
+    OpenTab("tabHistory");
+    EXPECT_FALSE(HasButton("play"));
+    EventsModel::SELF_PROFILE_ACTIVATED.Raise();
+    EventsModel::SELF_PROFILE_DEACTIVATED.Raise();
+    Tap("tabBattle");
+    EXPECT_FALSE(HasButton("play"));
+    Step(1);
+    Tap("tabBattle");
+    EXPECT_TRUE(HasButton("play"));
+}
+
+TEST_F(Lobby, TheSettingsTakeEffectAtOnceAndSurviveARestart) {
+    StartInLobby();
+    WaitUntil([&] { return sounds.IsLooping("bg_loop"); }, "the music");
+    Tap("settings");
+    Tap("sound");
+    Tap("haptics");
+    EXPECT_FALSE(sounds.IsLooping("bg_loop"));
+
+    StartInLobby();
+    Tap("settings");
+    Step(1);
+    EXPECT_EQ(IntPref("sys_progresssfx_enable_state"), 1);
+    EXPECT_EQ(IntPref("sys_progresshaptics_enable_state", 1), 0);
+    Tap("close");
+    Step();
+    EXPECT_FALSE(HasScene("SettingsPanel"));
+}
+
+TEST_F(Lobby, TheXpScreenEndsOnTheModelsXpAndLevel) {
+    StartInLobby();
+    struct Award {
+        XpModel from;
+        int xp;
+        const char* metric;
+        const char* level;
+    };
+    for (const Award& award : {Award{{10, 1}, 120, "15/160", "3"}, Award{{990, 10}, 30, "20/1000", "10"},
+                               Award{{5, 2}, 0, "5/100", "2"}}) {
+        (OndrixUtils::Journey().xpModel = award.from).AddXp(award.xp);
+        Drive().Load("RewardsChest");
+        Tap("chest");
+        WaitForButton("continue");
+        EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({award.metric, award.level}));
+        Tap("continue");
+        WaitForScene(kLobby);
+    }
+}
+
+}  // namespace
+}  // namespace torvik

@@ -1,0 +1,72 @@
+#include "tests/online/LiveTest.h"
+
+namespace torvik {
+namespace {
+
+class Rematch : public LiveTest {
+protected:
+    void WinLiveBattle() {
+        StartLiveBattle();
+        SolveFrom(0);
+        Result();
+        firstMatch = Battle().MatchId();
+        coinsAfterWin = Coins();
+    }
+
+    void ExpectSecondBattle() {
+        WaitForScene(kBattle);
+        EXPECT_TRUE(Battle().isPvPExact());
+        EXPECT_NE(Battle().MatchId(), firstMatch);
+        EXPECT_EQ(Coins(), coinsAfterWin - Fee());
+        SolveFrom(0);
+        Result();
+    }
+
+    std::string firstMatch;
+    int coinsAfterWin = 0;
+};
+
+TEST_F(Rematch, AskedForAndAcceptedIsASecondBattleForASecondFee) {
+    WinLiveBattle();
+    Rival().habits.acceptsRematch = true;
+    Tap("rematch");
+    ExpectSecondBattle();
+}
+
+TEST_F(Rematch, TheRivalMayAskToo) {
+    WinLiveBattle();
+    Rival().AskForRematch();
+    Tap("confirm");
+    ExpectSecondBattle();
+}
+
+TEST_F(Rematch, RefusedShowsTheBannerAndGivesTheWaysOutBack) {
+    WinLiveBattle();
+    Rival().habits.acceptsRematch = false;
+    Tap("rematch");
+    WaitForText("busy");
+    WaitForButton("solutions");
+    Tap("home");
+    WaitForScene(kLobby);
+    EXPECT_EQ(Coins(), coinsAfterWin);
+}
+
+TEST_F(Rematch, UnansweredEndsWithAWayToTheLobby) {
+    WinLiveBattle();
+    Tap("rematch");
+    Step(2);
+    WaitUntil([&] { return HasScene(kLobby) || HasButton("home"); }, "the wait's end", 60);
+    EXPECT_EQ(Coins(), coinsAfterWin);
+}
+
+TEST_F(Rematch, IsRefusedUnseenWhileTheReviewIsOpen) {
+    WinLiveBattle();
+    Tap("solutions");
+    Rival().AskForRematch();
+    WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal", 2);
+    EXPECT_EQ(Rival().Last<RelayRematchResponse>(OpCode::RELAY_REMATCH_RESPONSE).newMatchId, "");
+    EXPECT_TRUE(HasButton("next"));
+}
+
+}  // namespace
+}  // namespace torvik
