@@ -1,0 +1,220 @@
+// Whole battles against the bot, and the ways in which a puzzle can go.
+#include "driver/Look.h"
+#include "engine/scene/Scenes.h"
+#include "support/Json.h"
+#include "tests/match/battle/BattleTest.h"
+
+namespace torvik {
+namespace {
+
+using enum MatchStatsData::Outcome;
+using testing::ElementsAre;
+
+class Battle : public BattleTest {
+protected:
+    static float SecondsLeft() { return Match().PlayerCountdown().floatSecondsLeft(); }
+    void WaitForPhase(TorvikMatchPhase phase) {
+        WaitUntil([phase] { return Match().phCurrentPhase() == phase; }, NameOf(phase));
+    }
+    void UseTheChessMoveServer() {
+        Prepare();
+        Switch([](FeatureSwitchModel& switches) { switches.serverlessEnabled = false; });
+    }
+};
+
+TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
+    Prepare();
+    const int coins = IntPref("progress-coins");
+    std::vector<std::string> reported;
+    EventsModel::SendEvent.Subscribe(Callback<const EventData&>::Unowned(
+        [&reported](const EventData& event) { reported.push_back(event.eventName); }));
+    Begin("Mate1,Mate2,Coins,Wide", "arrScoreMultipliers = 1,1.5,1,2");
+
+    for (const char* objective : {"Checkmate in 1 Move", "Checkmate in 2 Moves", "Collect All the Coins", "Collect All"}) {
+        Player().WaitForTurn();
+        EXPECT_TRUE(HasText(objective)) << objective;
+        Player().PlayPuzzle(Answer::Right);
+    }
+
+    EXPECT_TRUE(HasScene("ResultScene"));
+    EXPECT_EQ(Result().Stats->MatchOutcome, PLAYER_WON);
+    EXPECT_EQ(Result().Stats->PlayerScore, 550 + 4 * 50);
+    EXPECT_EQ(Result().Report.PlayerTimeBonus, 4);
+    EXPECT_EQ(Result().Stats->perPuzzleStats.at(1).playerMove, "e1e8");
+    EXPECT_EQ(Result().Stats->battleNumber, 29);
+    EXPECT_EQ(Result().battleNumber, 30);
+    EXPECT_GT(Result().Rewards.economy.coins, 0);
+    EXPECT_EQ(IntPref("progress-coins"), coins + Result().Rewards.economy.coins);
+    EXPECT_EQ(OndrixUtils::GetLastProgressNode(), "Won");
+    EXPECT_EQ(std::ranges::count(reported, "puzzle_end"), 4);
+    EXPECT_THAT(reported, testing::IsSupersetOf({"match_start", "match_end_stats", "currency_sourced"}));
+    EXPECT_FALSE(sounds.IsLooping("sfxTikTok"));
+    Quit();
+}
+
+TEST_F(Battle, WrongAnswersAndTimeOutsLoseToOneRightAnswer) {
+    Begin("Mate1,Coins,Mate2", "[Coins]\noppResponseSeq = 0.2,l,0.1,r,0.1,w");
+    Player().PlayBattle({Answer::Wrong, Answer::Wrong, Answer::None});
+
+    EXPECT_EQ(Result().Stats->MatchOutcome, PLAYER_LOST);
+    EXPECT_EQ(Result().Stats->OpponentScore, 150);
+    EXPECT_EQ(Result().Report, (BattleReport{0, 1, 3, 2, 0, 1}));
+    EXPECT_EQ(Result().Stats->perPuzzleStats.at(0).playerMove, "a1a2");
+    EXPECT_EQ(Result().Stats->perPuzzleStats.at(2).playerMove, std::nullopt);
+    EXPECT_EQ(OndrixUtils::GetLastProgressNode(), "Lost");
+}
+
+TEST_F(Battle, OfOnePuzzleHasNoPipsAndCanBeDrawn) {
+    Begin("Mate1");
+    WaitForText("LAST PUZZLE!");
+    EXPECT_FALSE(Scenes::Find("pips")->IsActive());
+    Player().PlayBattle({Answer::None});
+    EXPECT_EQ(Result().Stats->MatchOutcome, DRAW);
+    EXPECT_EQ(OndrixUtils::GetLastProgressNode(), "Drawn");
+}
+
+TEST_F(Battle, RunningOutOfTimeInTheMiddleOfAMateEndsThePuzzle) {
+    Begin("Mate2,Mate1");
+    Player().Move("e2e8");
+    Player().WaitForNextPuzzle();
+    EXPECT_EQ(sounds.Count("sfxAnswerTimeOut"), 1);
+}
+
+TEST_F(Battle, TheLastCoinTakenAtTheLastMomentCounts) {
+    Begin("Wide");
+    Player().WaitForTurn();
+    WaitUntil([] { return SecondsLeft() < 0.08F; }, "the last moment");
+    Player().Move("a1l12");
+    Player().WaitForNextPuzzle();
+    EXPECT_EQ(Result().Report.PlayerCorrectCount, 1);
+    EXPECT_EQ(sounds.Count("sfxAnswerTimeOut"), 0);
+}
+
+TEST_F(Battle, ARetryGivesAMateAllItsMovesBackButNoTime) {
+    Begin("Mate2");
+    Player().Move("e2e8");
+    Player().Move("e1e2");
+    WaitForPhase(TorvikMatchPhase::F_QuestionOverLost);
+    const float before = SecondsLeft();
+    Tap("retry");
+    Player().WaitForTurn();
+
+    EXPECT_EQ(Match().Game().MovesLeft(), 2);
+    EXPECT_EQ(PieceOn("a8"), 'r');
+    EXPECT_EQ(PieceOn("e8"), '.');
+    EXPECT_LE(SecondsLeft(), before);
+    Player().PlayBattle();
+    EXPECT_EQ(Result().Report.PlayerCorrectCount, 1);
+}
+
+TEST_F(Battle, TheClockWarnsTakesExtraTimeAndStandsWhileThePlayerIsAway) {
+    Begin("Mate1");
+    Player().WaitForTurn();
+    Step(7);
+    EXPECT_TRUE(Scenes::Find("warning")->IsActive());
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(60);
+    EXPECT_EQ(SecondsLeft(), 10);
+    Step(0.5);
+    EXPECT_FALSE(Scenes::Find("warning")->IsActive());
+
+    SetFocus(false);
+    const float left = SecondsLeft();
+    Step(3);
+    EXPECT_EQ(SecondsLeft(), left);
+    EXPECT_FALSE(Match().CanPlayerMove());
+}
+
+TEST_F(Battle, TheFirstHasACountInButNoClockAndTheBotWaitsForThePlayer) {
+    Prepare(1);
+    Begin("Mate1", "[Mate1]\noppResponseSeq = 0.1,w");
+    WaitUntil([] { return Match().Board().IsBuilt(); }, "the board");
+    SetFocus(false);
+    SetFocus(true);
+    WaitForText("GO!");
+    EXPECT_FALSE(Match().CanPlayerMove());
+    Step(6);
+    EXPECT_EQ(SecondsLeft(), 10);
+    EXPECT_EQ(sounds.Count("sfxStarFeedbackAdded"), 0);
+
+    Player().PlayBattle();
+    EXPECT_EQ(Result().Report, (BattleReport{1, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(Result().Rewards.economy.trophy, 0);
+}
+
+TEST_F(Battle, TheDevelopersShortcutsEndAPuzzleEitherWay) {
+    Begin("Mate1,Mate1");
+    for (const auto* cheat : {&EventsModel::CHEAT_LOOSE_PUZZLE, &EventsModel::CHEAT_WIN_PUZZLE}) {
+        Player().WaitForTurn();
+        cheat->Raise();
+        Player().WaitForNextPuzzle();
+    }
+    EXPECT_EQ(Result().Stats->PlayerScore, 150);
+}
+
+TEST_F(Battle, FarSquaresAreFoundAndTheDriverSeesThem) {
+    Begin("Wide");
+    Player().WaitForTurn();
+    EXPECT_EQ(Match().ConvertChessPositionToChessTile("K10"), (GridPoint{10, 2}));
+    EXPECT_EQ(Match().ConvertChessPositionToChessTile("m1"), GridPoint{});
+    EXPECT_EQ(log.Count("Invalid Position : m1"), 1);
+
+    const Json board = Look()["board"];
+    EXPECT_EQ(board["puzzle"], "Wide");
+    EXPECT_EQ(board["canMove"], true);
+    EXPECT_EQ(board["squares"].size(), 144);
+    for (const char* square : {"a1", "l12"}) Drive().Tap({board["squares"][square][0], board["squares"][square][1]});
+    EXPECT_THAT(Match().Game().Moves(), ElementsAre("a1l12"));
+}
+
+TEST_F(Battle, TheChessMoveServerRepliesAndJudges) {
+    UseTheChessMoveServer();
+    Begin("Mate1,Mate2,Mate1");
+    Player().PlayPuzzle(Answer::Right);
+    Player().PlayPuzzle(Answer::Right);
+    // Legal in chess, but not in the stored list.
+    Player().Move("a1b1");
+    Player().WaitForNextPuzzle();
+
+    EXPECT_EQ(Result().Report.PlayerCorrectCount, 2);
+    EXPECT_EQ(log.Count("new-game?bot=torvik%20%26%20co&fen=6k1%2F5ppp"), 2);
+    EXPECT_EQ(log.Count("From Mocker"), 0);
+}
+
+TEST_F(Battle, LosingTheChessMoveServerLeadsToTheLobby) {
+    UseTheChessMoveServer();
+    Begin("Mate2");
+    Player().WaitForTurn();
+    SetNetwork(false);
+    Player().Move("e2e8");
+    EXPECT_EQ(Match().phCurrentPhase(), TorvikMatchPhase::X_MatchExitDueToIssues);
+    WaitForButton("tryAgain");
+    SetNetwork(true);
+    Tap("tryAgain");
+    WaitForScene("MainMenuScene");
+}
+
+TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Mate1,Mate2", "arrTimeLimits = 9,9,9\nmarkFtueComplete = true", "arrTimeLimits :: Invalid length=3"},
+        {"Missing", "arrTimeLimits = 9", "does not exist"},
+        {"Mate1", "[Mate1]\nstrMode = BotPVP", "no playable mode"},
+        {"Mate2", "[Mate2]\nstrLegalMovesLAN = z1z2", "up to 12 Files"},
+    };
+    AllowErrors();
+    Prepare();
+    const auto node = OndrixUtils::GetLastProgressNode();
+    for (const auto& [puzzles, script, error] : cases) {
+        Begin(puzzles, script);
+        WaitForText("cannot be played");
+        Tap("ok");
+        WaitForScene("MainMenuScene");
+        EXPECT_EQ(log.Count(error), 1) << error;
+    }
+    EXPECT_EQ(Errors(), 4);
+    EXPECT_EQ(IntPref("progress-matchCount"), 29);
+    EXPECT_EQ(OndrixUtils::GetLastProgressNode(), node);
+    EXPECT_FALSE(OndrixUtils::Journey().isFtueComplete);
+}
+
+}  // namespace
+}  // namespace torvik

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "backend/protocol/BattleMessages.h"
+#include "companions/results/MatchStatsData.h"
+#include "engine/Engine.h"
+#include "match/journey/MatchWideState.h"
+#include "match/journey/script/PropertyCollection.h"
+#include "match/rules/BattleLists.h"
+#include "match/rules/Mocker.h"
+#include "match/rules/PuzzleGame.h"
+#include "match/rules/Scoreboard.h"
+#include "match/rules/TorvikMatchPhase.h"
+#include "support/Json.h"
+
+namespace torvik {
+namespace {
+
+using enum TorvikMatchPhase;
+
+TEST(Phases, FollowOneAnotherOnlyAsTheTableAllows) {
+    const std::tuple<TorvikMatchPhase, TorvikMatchPhase, PhaseStep> cases[] = {
+        {A_PreMatchAnimations, B_PreMatchConnectingToBot, PhaseStep::RequestGame},
+        {D_QuestionReadyWaitingForFirstMove, B_PreMatchConnectingToBot, PhaseStep::Refused},
+        {D_QuestionReadyWaitingForFirstMove, E1_QuestionInProgressWaitingForPlayerMove, PhaseStep::Refused},
+        {E1_QuestionInProgressWaitingForPlayerMove, E2_QuestionInProgressWaitingForAIMove, PhaseStep::RequestReply},
+        {E2_QuestionInProgressWaitingForAIMove, E2_QuestionInProgressWaitingForAIMove, PhaseStep::Refused},
+        {X_MatchPausedForAnimationToPlayOut, E2_QuestionInProgressWaitingForAIMove, PhaseStep::RequestReply},
+        {X_MatchPausedForAnimationToPlayOut, B_PreMatchConnectingToBot, PhaseStep::Plain},
+        {B_PreMatchConnectingToBot, F_QuestionOverDraw, PhaseStep::Plain},
+        {F_QuestionOverLost, E1_QuestionInProgressWaitingForPlayerMove, PhaseStep::Refused},
+    };
+    for (const auto& [from, to, step] : cases) EXPECT_EQ(StepBetween(from, to), step) << NameOf(from) << " to " << NameOf(to);
+}
+
+PropertyCollection BattleNode() {
+    PropertyCollection node;
+    node.Add("arrQuestionSymLinks", "a,b,c");
+    node.Add("arrScoreMultipliers", "1,1.50,2");
+    node.Add("arrTimeLimits", "30");
+    node.Add("arrBaseScore", "100");
+    node.Add("timeBonusScore", "25");
+    return node;
+}
+
+TEST(BattleLists, GiveEachPuzzleItsOwnItemOrTheOnlyOne) {
+    const PuzzleTerms terms = TermsOfPuzzle(ParseMatchDataAndValidateIfSane(BattleNode()), 1);
+    EXPECT_EQ(terms.multiplierText, "1.50");
+    EXPECT_EQ(terms.stakes.multiplier, 1.5F);
+    EXPECT_EQ(terms.stakes.baseScore, 100);
+    EXPECT_EQ(terms.stakes.timeBonus, 25);
+    EXPECT_EQ(terms.timeLimit, 30);
+}
+
+TEST(BattleLists, SayWhatIsWrongWithThem) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"arrQuestionSymLinks", nullptr, "IsDataSane :: NULL arrScoreMultipliers"},
+        {"timeBonusScore", nullptr, "IsDataSane :: NULL timeBonusScore"},
+        {"arrBaseScore", "1,2", "IsDataSane :: arrBaseScore :: Invalid length=2 : expected=3"},
+        {"arrTimeLimits", "30,0.5,9", "IsDataSane :: Some timeLimits less than 1 sec0.5"},
+        {"arrTimeLimits", "nan", "'nan' is not a number"},
+    };
+    for (const auto& [key, value, error] : cases) {
+        PropertyCollection node = BattleNode();
+        node.Remove(key);
+        if (value) node.Add(key, value);
+        EXPECT_THAT([&node] { ParseMatchDataAndValidateIfSane(node); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
+    }
+}
+
+TEST(StoredReplies, DecideAMate) {
+    const Puzzle puzzle{.startFen = "k3/4/4/R3 w - - 0 1",
+                        .legalMoves = {"a1b1", "a1c1", "a1d1", "a1a2", "a1a3"},
+                        .replies = {"a4a3", "a4b4", "(none)", ""},
+                        .winningMoves = {"a1b1"}};
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a1b1", "1-0", "4/k3/4/1R2 w - - 0 1"}, {"a1c1", "*", "1k2/4/4/2R1 w - - 0 1"},
+        {"a1d1", "0-1", "k3/4/4/3R b - - 0 1"},  {"a1a2", "0-1", "k3/4/R3/4 b - - 0 1"},
+        {"a1a3", "0-1", "k3/R3/4/4 b - - 0 1"},
+    };
+    for (const auto& [move, result, fen] : cases) {
+        const MatchState state = Mocker::MockerModifyStateOnBotMove(puzzle, Mocker::GetMockerNewGame(puzzle, ""), move);
+        EXPECT_EQ(state.strGameResultWhite, result) << move;
+        EXPECT_EQ(state.boolIsGameOver, state.strGameResultWhite != "*") << move;
+        EXPECT_EQ(state.strSimpleFen, fen) << move;
+    }
+}
+
+TEST(PuzzleGames, ACoinBoardGoesBackOneMoveEvenBeforeItsReply) {
+    const Puzzle puzzle{.mode = MatchModes::CoinsCollect, .startFen = "c2c/4/4/R3 w - - 0 1", .moves = 3};
+    PuzzleGame game(puzzle);
+    game.Start(Mocker::GetMockerNewGame(puzzle, ""));
+    game.RecordPlayerMove("a1a4");
+    game.TakeReply(Mocker::MockerModifyStateOnBotMove(puzzle, *game.State(), "a1a4"));
+    game.RecordPlayerMove("a4b4");
+
+    EXPECT_EQ(game.TakeBack(), "R2c/4/4/4 w - - 0 1");
+    EXPECT_EQ(game.MovesLeft(), 2);
+    EXPECT_EQ(game.TakeBack(), puzzle.startFen);
+    EXPECT_EQ(game.TakeBack(), puzzle.startFen);
+    EXPECT_EQ(game.MovesLeft(), 3);
+}
+
+TEST(PuzzleGames, APawnBecomesWhatWinsOrElseAQueen) {
+    const Puzzle puzzle{.startFen = "4/P2P/4/4 w - - 0 1",
+                        .legalMoves = {"a3a4q", "a3a4n", "d3d4r", "d3d4q", "d3d4b"},
+                        .winningMoves = {"a3a4n"}};
+    PuzzleGame game(puzzle);
+    game.Start(Mocker::GetMockerNewGame(puzzle, ""));
+    EXPECT_EQ(game.FindLegalMove({0, 1}, {0, 0})->strMove(), "a3a4n");
+    EXPECT_EQ(game.FindLegalMove({3, 1}, {3, 0})->strMove(), "d3d4q");
+    EXPECT_FALSE(game.FindLegalMove({0, 1}, {1, 0}));
+}
+
+TEST(Scoring, PaysForARightAnswerAndMoreForTheFasterOne) {
+    struct Case {
+        PuzzleStakes stakes;
+        PuzzleAnswer player, opponent;
+        int playerScore, opponentScore;
+        BattleReport report;
+    };
+    const Case cases[] = {
+        {{100, 1.5F, 25}, {true, 5}, {true, 5}, 175, 150, {1, 1, 0, 0, 1, 0}},
+        {{100, 1, 25}, {true, 4}, {true, 5}, 100, 125, {1, 1, 0, 0, 0, 1}},
+        {{100, 1, 25}, {true, 4}, {false, 5}, 100, 0, {1, 0, 0, 1, 0, 0}},
+        {{50, 0.25F, 3.5F}, {false, 0}, {true, 1}, 0, 16, {0, 1, 1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        Scoreboard board;
+        board.Record(0, c.stakes, c.player, c.opponent);
+        EXPECT_EQ(board.PlayerScore(), c.playerScore);
+        EXPECT_EQ(board.OpponentScore(), c.opponentScore);
+        EXPECT_EQ(board.Report(), c.report);
+    }
+}
+
+TEST(MatchStats, AreStoredWithNullsForWhatWasNeverPlayed) {
+    MatchStatsData stats{.OpponentScore = MatchStatsData::kDidNotFinish};
+    stats.ResetOnNewBattle(1);
+    const std::string stored =
+        R"({"PlayerScore":0,"OpponentScore":-111,"MatchOutcome":2,"trophyDelta":0,"battleNumber":0,)"
+        R"("perPuzzleStats":[{"isSelfCorrect":false,"isOppCorrect":false,"playerMove":null,"correctMove":null,"fen":null}]})";
+    EXPECT_EQ(DumpJson(Json(stats)), stored);
+    EXPECT_EQ(ParseJson(stored).get<MatchStatsData>().perPuzzleStats, stats.perPuzzleStats);
+}
+
+TEST(MatchStats, SurviveARefereesListsOfUnequalLength) {
+    const Engine engine;
+    const PlayerPuzzlesInfo solved{.puzzleState = PlayerPuzzlesInfo::CORRECT, .move = "a1a8"};
+    MatchStatsData stats;
+    stats.FillPerPuzzleDataForPvP({solved, {}, solved}, {solved}, {{.strStartFen = "f", .winMoves = " a1a8"}, {}});
+    EXPECT_EQ(stats.TotalPuzzles(), 2);
+    EXPECT_EQ(stats.TotalCorrect(), 1);
+    EXPECT_EQ(stats.perPuzzleStats[0], (PerPuzzleStatsData{true, true, "a1a8", "a1a8", "f"}));
+}
+
+}  // namespace
+}  // namespace torvik

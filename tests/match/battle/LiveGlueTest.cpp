@@ -1,0 +1,99 @@
+// The match in a live battle, with the test speaking for the referee.
+#include "online/battle/PVPBattleDataManager.h"
+#include "online/battle/PVPEventsModel.h"
+#include "support/Json.h"
+#include "tests/match/battle/BattleTest.h"
+
+namespace torvik {
+namespace {
+
+using enum PlayerPuzzlesInfo::State;
+
+PlayerPuzzlesInfo Info(PlayerPuzzlesInfo::State state, float secondsLeft, int score = 0) {
+    return {.timeRemain = secondsLeft, .puzzleState = state, .score = score};
+}
+
+class LiveMatch : public BattleTest {
+protected:
+    void SetUp() override {
+        Prepare();
+        const PuzzleConfig mate{.puzzleId = "P", .strMode = "MateIn1", .strStartFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1",
+                                .intMoves = 1, .legalMoves = "a1a2,a1a8", .winMoves = "a1a8", .aiMoves = "h7h6,(none)"};
+        const BattleInit init{.matchId = "M",
+                              .p1Player = {.pid = DI::di().pvpGameManager->selfPid(), .isP1 = true},
+                              .p2Player = {.pid = "rival"},
+                              .config = {.puzzleStartCountdownDelay = 2},
+                              .battleConfig = {.battleId = "B", .multipliers = {1, 1}, .baseScore = {100, 100},
+                                               .timeBonusScore = {50, 50}, .timeLimits = {20, 20}, .puzzles = {mate, mate}}};
+        DI::di().pvpGameManager->OnPvpStart();
+        Keeper().CheckBattleInitData(DumpJson(Json(init)));
+        PVPGameManager::FillJourneyNodesForNakamaGames(init.battleConfig);
+        Drive().Load("Torvik");
+        Step(0.1);
+    }
+
+    static PVPBattleDataManager& Keeper() { return *PVPBattleDataManager::instance(); }
+
+    // Of the second puzzle, for a player who won the first.
+    static void Rejoin(const PlayerPuzzlesInfo& self, bool isRepeat = true) {
+        const PuzzleStart start{{self, Info(IN_PROGRESS, self.timeRemain)}, kFirstWon, "B", 1};
+        PVPEventsModel::ON_PUZZLE_START.Raise(start, isRepeat);
+    }
+
+    static inline const PastPuzzleInfos kFirstWon{{Info(CORRECT, 9, 150)}, {Info(TIMEOUT, 0)}};
+};
+
+TEST_F(LiveMatch, ARejoinRebuildsTheBoardAndGivesBackAMoveThatWasLost) {
+    Rejoin(Info(IN_PROGRESS, 20), false);
+    Player().Move("a1a8");
+    Step(2);
+    Rejoin(Info(IN_PROGRESS, 12));
+    Player().WaitForTurn();
+    EXPECT_EQ(PieceOn("a1"), 'R');
+    EXPECT_TRUE(HasText("150"));
+    Step(1);
+    EXPECT_NEAR(Match().PlayerCountdown().floatSecondsLeft(), 11, 0.1);
+    EXPECT_NEAR(Match().OpponentCountdown().floatSecondsLeft(), 11, 0.1);
+}
+
+TEST_F(LiveMatch, AWrongAnswerOutlastsARejoinAndCanBeRetried) {
+    Rejoin(Info(IN_PROGRESS, 20), false);
+    Player().Move("a1a2");
+    Step(2);
+    Rejoin(Info(WRONG, 12));
+    Step();
+    EXPECT_EQ(PieceOn("a2"), 'R');
+    EXPECT_FALSE(Match().CanPlayerMove());
+    Match().RetryPuzzle();
+    Player().Solve();
+}
+
+TEST_F(LiveMatch, APuzzleJoinedLateStartsOnTheRefereesClock) {
+    Rejoin(Info(IN_PROGRESS, 8), false);
+    Player().WaitForTurn();
+    EXPECT_NEAR(Match().PlayerCountdown().floatSecondsLeft(), 6.6, 0.2);
+}
+
+TEST_F(LiveMatch, RepeatedVerdictsCountOnceAndAnOpponentWhoLeftLoses) {
+    Rejoin(Info(IN_PROGRESS, 20), false);
+    Player().WaitForTurn();
+    const PuzzleEnd end{{Info(TIMEOUT, 0), Info(CORRECT, 5, 250)}, 1};
+    BattleEnd over{kFirstWon, "M", "another battle"};
+    for (int i = 0; i < 2; ++i) {
+        PVPEventsModel::ON_PUZZLE_END.Raise(end);
+        PVPEventsModel::ON_BATTLE_END.Raise(over);
+        Step(2);
+    }
+    EXPECT_TRUE(HasText("250"));
+
+    over.battleId = "B";
+    over.p2PlayerInfo.isKicked = true;
+    for (int i = 0; i < 2; ++i) PVPEventsModel::ON_BATTLE_END.Raise(over);
+    EXPECT_EQ(Result().Report, (BattleReport{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(Result().Stats->OpponentScore, MatchStatsData::kDidNotFinish);
+    EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
+    EXPECT_EQ(IntPref("progress-matchCount"), 30);
+}
+
+}  // namespace
+}  // namespace torvik
