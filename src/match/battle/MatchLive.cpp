@@ -148,7 +148,8 @@ void TorvikMatchManager::OnPVPOpponentMove(bool isCorrect) {
 }
 
 void TorvikMatchManager::PVPOnSelfMadeMove(const std::string& move, bool isCorrect) {
-    Log::Info(fmt::format("Puzzle flow : Player made move {} isCorrect = {}", game_.GetPuzzle().name, isCorrect));
+    Log::Info(
+        fmt::format("Puzzle flow : Player made move {} isCorrect = {}", game_.GetPuzzle().name, isCorrect));
     if (isCorrect) {
         PlayerCountdown().PauseCountdown();
         EventsModel::GAME_END_BEGIN_ON_PLAYER_WIN.Raise(PlayerCountdown().floatSecondsLeft(),
@@ -176,8 +177,9 @@ void TorvikMatchManager::OnPuzzleEnd(const PuzzleEnd& msg) {
     StopRoutines();
     // The verdict can overtake the board's reply, or the player's own clock.
     if (game_.State() && !IsGameOver(phCurrentPhase_)) {
-        EndPuzzleForPlayer(self.IsCorrect() ? TorvikMatchPhase::F_QuestionOverWon : TorvikMatchPhase::F_QuestionOverLost,
-                           "PVPPuzzleEnd");
+        EndPuzzleForPlayer(
+            self.IsCorrect() ? TorvikMatchPhase::F_QuestionOverWon : TorvikMatchPhase::F_QuestionOverLost,
+            "PVPPuzzleEnd");
     }
     player_ = {self.IsDone(), self.IsCorrect()};
     view_.opponentSide->SetAnswer({opp.IsDone(), opp.IsCorrect()});
@@ -185,6 +187,7 @@ void TorvikMatchManager::OnPuzzleEnd(const PuzzleEnd& msg) {
     view_.goStarOverlay->ShowForOpponent(MarkAtPuzzleEnd(opp), msg.puzzleIdx, false);
 
     Log::Info("UpdateScoresPvp :: Data = " + DumpJson(Json(msg)));
+    SyncRemainTime(self.timeRemain, opp.timeRemain);
     scoreboard_.Record(msg.puzzleIdx, self, opp);
     PublishScores();
     Play(ExecutePuzzleComplete_2("PVPPuzzleEnd"));
@@ -205,7 +208,8 @@ void TorvikMatchManager::ProcessBattleEnd(const BattleEnd& msg) {
         scoreboard_.Record(index, self, opp);
     });
     PublishScores();
-    matchStats_->FillPerPuzzleDataForPvP(msg.getSelfPast(isP1), msg.getOppPast(isP1), init->battleConfig.puzzles);
+    matchStats_->FillPerPuzzleDataForPvP(msg.getSelfPast(isP1), msg.getOppPast(isP1),
+                                         init->battleConfig.puzzles);
     if (msg.getOpp(isP1).isKicked) matchStats_->OpponentScore = MatchStatsData::kDidNotFinish;
     if (msg.endReason == kInsufficientPlayers) {
         EventsModel::ShowPopup.Raise(

@@ -31,12 +31,23 @@ std::optional<ChessMove> ReadMove(const std::string& text, const MatchState& sta
 }
 
 TorvikMatchPhase EndingOf(const std::string& result) {
-    if (result == "1-0") return F_QuestionOverWon;
-    if (result == "0-1") return F_QuestionOverLost;
-    if (result == "1/2-1/2") return F_QuestionOverDraw;
+    struct Ending {
+        std::string_view result;
+        TorvikMatchPhase phase;
+        std::string_view logLine;
+    };
+    constexpr Ending kEndings[] = {{"1-0", F_QuestionOverWon, "GAMEOVER: White won >>"},
+                                   {"0-1", F_QuestionOverLost, "GAMEOVER: Black won >>"},
+                                   {"1/2-1/2", F_QuestionOverDraw, "GAMEOVER: Game draw >>"}};
+    for (const Ending& ending : kEndings) {
+        if (ending.result != result) continue;
+        Log::Info(ending.logLine);
+        return ending.phase;
+    }
     if (result == "*") {
         throw std::runtime_error(
-            "ERROR: We're in ExecuteQuestionComplete() but the mcCurrentMatchState.strGameResultWhite insists "
+            "ERROR: We're in ExecuteQuestionComplete() but the mcCurrentMatchState.strGameResultWhite "
+            "insists "
             "the game isn't yet over");
     }
     throw std::runtime_error("ERROR: An unrecognised game outcome value has been reported: " + result);
@@ -53,12 +64,13 @@ Task<> TorvikMatchManager::StartGame(std::string fen, bool isRetry) {
     std::optional<MatchState> state = co_await ReplySource::FromServerGetNewGame(game_.GetPuzzle(), fen);
     if (!state) co_return Halt();
     MoveToPhase(C_PreMatchBotConnectedMatchStarting);
-    const std::optional<ChessMove> takenBack = ReadMove(game_.LastPlayerMove().value_or(""), *state);
+    const std::string lastMove = game_.LastPlayerMove().value_or("");
     game_.Start(std::move(*state));
 
     if (isRetry && Board().IsBuilt()) {
         Board().ResetPieces(*game_.State());
-        if (takenBack) Board().AnimateChessSquareWaveOut(takenBack->v2FromSquareInFormalCoordinates, kRetryWave);
+        if (const std::optional<ChessMove> takenBack = ReadMove(lastMove, *game_.State()))
+            Board().AnimateChessSquareWaveOut(takenBack->v2FromSquareInFormalCoordinates, kRetryWave);
     } else {
         Board().Build(*game_.State());
     }
@@ -95,7 +107,8 @@ Task<> TorvikMatchManager::GetBoardReply() {
 Task<> TorvikMatchManager::PlayBoardReply() {
     const MatchState state = game_.State().value();
     // The chess-move server may not agree with the list that the move won; the clock then goes on.
-    if (game_.GetPuzzle().IsWinningMove(game_.LastPlayerMove().value()) && state.strGameResultWhite != "1-0") {
+    if (game_.GetPuzzle().IsWinningMove(game_.LastPlayerMove().value()) &&
+        state.strGameResultWhite != "1-0") {
         PlayerCountdown().ResumeCountdown();
     }
     const std::optional<ChessMove> reply = ReadMove(state.strAIMoveMade, state);

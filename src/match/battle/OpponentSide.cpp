@@ -60,9 +60,10 @@ void OpponentSide::SetupOpponentProfile() {
                  .dp = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
                  .flag = metadata.profile.country};
         const int arena = metadata.progress.arena;
-        if (arena >= 0 && arena < std::numeric_limits<int>::max()) view_.badgeView->SetOpponentIndex(arena + 1);
+        if (arena >= 0 && arena < std::numeric_limits<int>::max())
+            view_.badgeView->SetOpponentIndex(arena + 1);
     }
-    view_.showFace(shown.dp);
+    view_.goOpponentProfilePic->SetSprite(shown.dp);
     view_.goOpponentProfileName->SetText(shown.name);
     view_.opponentFlag->SetSprite(FlagsManager::obj().GetSpriteForCountry(shown.flag));
 
@@ -91,9 +92,11 @@ Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {
     // A beginner is never beaten to an answer, and never gets far ahead.
     if (FeatureSwitches().IsEarlyMatch(battle)) {
         co_await NextFrame();
-        co_await Until([this] { return match_->PlayerAnswer().isDone || match_->PlayerCountdown().isTimeUp(); });
+        co_await Until(
+            [this] { return match_->PlayerAnswer().isDone || match_->PlayerCountdown().isTimeUp(); });
         if (view_.countdown->isTimeUp()) co_return;
-        const bool playerLeads = OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
+        const bool playerLeads =
+            OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
         if (playerLeads && match_->PlayerAnswer().isDone) isCorrect = match_->PlayerAnswer().isCorrect;
     }
     Log::Info(fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", isCorrect));

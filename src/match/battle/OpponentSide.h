@@ -3,7 +3,6 @@
 #pragma once
 
 #include "companions/results/OppDetails.h"
-#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {
@@ -26,7 +25,7 @@ struct AnswerState {
 class OpponentSide final : public Component {
 public:
     struct View {
-        Callback<const Sprite&> showFace;
+        Ref<Image> goOpponentProfilePic;
         Ref<Label> goOpponentProfileName;
         Ref<Image> opponentFlag;
         Ref<MIlestoneBadgeView> badgeView;

@@ -55,8 +55,8 @@ void TorvikMatchManager::OnStarted() {
     FillJourneyNodesForJourneyGames();
     EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
     EventsModel::PlayerTimeDepletedEvent.Subscribe(this, &TorvikMatchManager::LostQuestionFromTimeDepletion);
-    EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverWon); });
-    EventsModel::CHEAT_LOOSE_PUZZLE.Subscribe(this, [this] { Cheat(F_QuestionOverLost); });
+    EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, &TorvikMatchManager::CheatWinPuzzle);
+    EventsModel::CHEAT_LOOSE_PUZZLE.Subscribe(this, &TorvikMatchManager::CheatLoosePuzzle);
 
     view_.drag->PlayFor(*this);
     view_.opponentSide->PlayFor(*this);
@@ -100,6 +100,8 @@ bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
     if (next == E1_QuestionInProgressWaitingForPlayerMove && EndsThePuzzleInstead()) return false;
 
     phCurrentPhase_ = next;
+    // A coin board makes no reply, and in a live battle the label would be taken to mean the opponent.
+    view_.bcmBotCharacter->GetNode().SetActive(!IsLive() && !IsCoinsCollectMode());
     switch (step) {
         case PhaseStep::RequestGame:
             view_.goGameConnectingUI->SetActive(true);

@@ -84,6 +84,8 @@ private:
     Task<> ClearBoardAndGoOn();
     void LostQuestionFromTimeDepletion(const std::string& id);
     Task<> WaitAndLostQuestionFromTimeDepletion();
+    void CheatWinPuzzle() { Cheat(TorvikMatchPhase::F_QuestionOverWon); }
+    void CheatLoosePuzzle() { Cheat(TorvikMatchPhase::F_QuestionOverLost); }
     void Cheat(TorvikMatchPhase ending);
 
     // MatchMoves.cpp: the player's moves and the board's replies.

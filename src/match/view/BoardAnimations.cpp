@@ -54,17 +54,23 @@ void BoardView::CancelReply() {
 
 void BoardView::Land(ChessPieces arriving, GridPoint point) {
     ChessSquareManager& square = FindSquareManagerAtCoordinates(point);
-    if (square.HoldsCoin()) {
-        const int option = 1 + static_cast<int>(Random::Cosmetic(0, kCoinSounds)) % kCoinSounds;
-        OndrixUtils::PlaySoundFX(fmt::format("CoinCollectionDuringGameplay_Option{}", option));
-    }
-    if (square.cpCurrentPiece() != ChessPieces::Empty) {
-        view_.goCoinCollectParticles->GetNode().SetWorldPosition(CenterOf(point));
-        view_.goCoinCollectParticles->Play();
-    }
+    if (square.cpCurrentPiece() != ChessPieces::Empty) AnimateCoinCollectBlast(square);
     square.PlacePiece(arriving);
     AnimateChessSquareWaveOut(point, kLandingWave);
     square.AnimateLanding();
+    AnimateShakeTheBoardABit();
+}
+
+// Any capture bursts; a coin rings as well.
+void BoardView::AnimateCoinCollectBlast(const ChessSquareManager& square) {
+    view_.goCoinCollectParticles->GetNode().SetWorldPosition(CenterOf(square.Position()));
+    view_.goCoinCollectParticles->Play();
+    if (!square.HoldsCoin()) return;
+    const int option = 1 + static_cast<int>(Random::Cosmetic(0, kCoinSounds)) % kCoinSounds;
+    OndrixUtils::PlaySoundFX(fmt::format("CoinCollectionDuringGameplay_Option{}", option));
+}
+
+void BoardView::AnimateShakeTheBoardABit() {
     tween::ShakeScale(view_.boardBorder->GetNode(), 0.2F, {.strength = 0.05F, .vibrato = 1, .randomness = 10})
         .SetId(kBoardTween);
 }

@@ -1,4 +1,5 @@
-// Shows a position as a grid of squares in the middle of its node, and the moves made on it. It knows no rules.
+// Shows a position as a grid of squares in the middle of its node, and the moves made on it. It knows no
+// rules.
 #pragma once
 
 #include <functional>
@@ -72,6 +73,8 @@ private:
     bool Contains(GridPoint point) const;
     void ShowFrame(float alpha);
     void Land(ChessPieces arriving, GridPoint point);
+    void AnimateCoinCollectBlast(const ChessSquareManager& square);
+    void AnimateShakeTheBoardABit();
     Task<> FlyAndLand(ChessPieces piece, GridPoint target);
 
     View view_;

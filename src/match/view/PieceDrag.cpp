@@ -1,7 +1,5 @@
 #include "match/view/PieceDrag.h"
 
-#include <fmt/format.h>
-
 #include "core/EventsModel.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
@@ -99,7 +97,8 @@ void PieceDrag::onPieceDragThroughSquare(std::optional<GridPoint> point) {
 
 void PieceDrag::onPieceDragPotentiallyEnding() {
     if (!selection_) return;
-    if (!match_->CanPlayerMove()) return CancelPieceDrag();
+    // A window that loses the focus lets go of the pointer, which is no drop.
+    if (!match_->CanPlayerMove() || !Input::HasFocus()) return CancelPieceDrag();
 
     if (const std::optional<ChessMove> move = selection_->cmCurrentProposedMove) {
         Deselect();

@@ -16,6 +16,7 @@ void TKUISetter::OnStarted() {
     EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Subscribe(this, &TKUISetter::SetObjectiveText);
     EventsModel::SHOW_WARNING_BG.Subscribe(this, &TKUISetter::OnShowWarningBG);
     EventsModel::HIDE_WARNING_BG.Subscribe(this, &TKUISetter::OnHideWarningBG);
+    EventsModel::DRAG_START.Subscribe(this, [this] { view_.objectiveText->SetActive(false); });
     // A live puzzle can end with time on the clock.
     EventsModel::PUZZLE_ENDED_FOR_PLAYER.Subscribe(this, &TKUISetter::OnHideWarningBG);
     EventsModel::HIDE_HUD.Raise();

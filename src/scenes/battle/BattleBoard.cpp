@@ -2,6 +2,7 @@
 
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "scenes/kit/Pieces.h"
 
 namespace torvik::scenes {
 namespace {
@@ -10,19 +11,11 @@ constexpr Color kMarker = Color::Hex(0xFFE36B);
 constexpr Color kCandidate = palette::kInk.WithAlpha(0.34F);
 constexpr float kFadedOpacity = 0.35F;
 
-Sprite SpriteOf(ChessPieces piece) {
-    switch (piece) {
-        case ChessPieces::Coin_W:
-        case ChessPieces::Coin_B: return icon::kCoin;
-        case ChessPieces::BLOCKER_W:
-        case ChessPieces::BLOCKER_B: return Drawing{"blocker"};
-        default: return icon::ChessPiece(OndrixUtils::ChessPiecesEnumToChars(piece));
-    }
-}
-
 Animator& AddSquareAnimator(Node& square, Node& piece) {
     const auto fade = [](Node& node, float t) { node.SetOpacity(Lerp(1, kFadedOpacity, t)); };
-    const auto pop = [piece = Ref<Node>(piece)](Node&, float t) { piece->SetScale(1 + 0.3F * Direction(180 * t).y); };
+    const auto pop = [piece = Ref<Node>(piece)](Node&, float t) {
+        piece->SetScale(1 + 0.3F * Direction(180 * t).y);
+    };
     return square.Add<Animator>().AddState("Fade", {0.3F, fade}).AddState("Pop", {0.45F, pop});
 }
 
@@ -52,18 +45,33 @@ MouseFollowerManager& AddLiftedPiece(Node& area, std::string name) {
 }
 
 SquareHighlighterManager& AddHighlighter(Node& area) {
-    const Box frame{.top = kMarker.WithAlpha(0.35F), .radius = 10, .border = 9, .borderColor = Color::Hex(0xFFC81F)};
-    return AddPanel(area, frame, "highlight").Place(anchor::kCenter).SetActive(false).Add<SquareHighlighterManager>();
+    const Box frame{
+        .top = kMarker.WithAlpha(0.35F), .radius = 10, .border = 9, .borderColor = Color::Hex(0xFFC81F)};
+    return AddPanel(area, frame, "highlight")
+        .Place(anchor::kCenter)
+        .SetActive(false)
+        .Add<SquareHighlighterManager>();
 }
 
 Particles& AddCaptureBurst(Node& area) {
-    return area.AddChild("burst").Place(anchor::kCenter).Add<Particles>(Particles::Recipe{
-        .sprites = {icon::kSparkle}, .colors = {palette::kGold, kWhite}, .burst = 16, .seconds = {0.3F, 0.55F},
-        .size = {28, 56}, .speed = {200, 480}, .spin = {-180, 180}, .gravity = 400, .playsWhenShown = false});
+    return area.AddChild("burst")
+        .Place(anchor::kCenter)
+        .Add<Particles>(Particles::Recipe{.sprites = {icon::kSparkle},
+                                          .colors = {palette::kGold, kWhite},
+                                          .burst = 16,
+                                          .seconds = {0.3F, 0.55F},
+                                          .size = {28, 56},
+                                          .speed = {200, 480},
+                                          .spin = {-180, 180},
+                                          .gravity = 400,
+                                          .playsWhenShown = false});
 }
 
 Box FrameOf(const ArenaLook& look) {
-    return {.top = kWhite, .bottom = Lerp(look.lightSquare, look.darkSquare, 0.15F), .radius = 40, .lip = 10,
+    return {.top = kWhite,
+            .bottom = Lerp(look.lightSquare, look.darkSquare, 0.15F),
+            .radius = 40,
+            .lip = 10,
             .lipColor = Lerp(look.darkSquare, palette::kInk, 0.55F)};
 }
 
@@ -76,21 +84,22 @@ Box HintMark(Color color) {
 BattleBoard AddBattleBoard(Node& parent, const ArenaLook& look, float size) {
     Node& area = parent.AddChild("board").SetSize(size, size);
     // The lip hangs below, so that the grid stays in the middle.
-    Node& frame = AddPanel(area, FrameOf(look), "frame").Place(anchor::kCenter, {0, -5}).Pad({24, 24, 24, 34});
+    Node& frame =
+        AddPanel(area, FrameOf(look), "frame").Place(anchor::kCenter, {0, -5}).Pad({24, 24, 24, 34});
     Node& grid = AddPanel(frame, {.top = Lerp(look.darkSquare, look.lightSquare, 0.35F)}, "grid");
     SquareHighlighterManager& highlighter = AddHighlighter(area);
 
-    BoardView& view = area.Add<BoardView>(BoardView::View{
-        .boardBorder = frame.Get<Image>(),
-        .backing = grid.Get<Image>(),
-        .goChessGridCanvas = grid,
-        .addSquare = [look](Node& into, float side, bool isWhite) -> ChessSquareManager& {
-            return AddSquare(into, side, isWhite ? look.lightSquare : look.darkSquare);
-        },
-        .goMovingPiece = AddLiftedPiece(area, "flyingPiece"),
-        .goCoinCollectParticles = AddCaptureBurst(area),
-        .hintHighlightSpriteGreen = HintMark(Color::Hex(0x8FE05A)),
-        .hintHighlightSpriteWhite = HintMark(kWhite)});
+    BoardView& view = area.Add<BoardView>(
+        BoardView::View{.boardBorder = frame.Get<Image>(),
+                        .backing = grid.Get<Image>(),
+                        .goChessGridCanvas = grid,
+                        .addSquare = [look](Node& into, float side, bool isWhite) -> ChessSquareManager& {
+                            return AddSquare(into, side, isWhite ? look.lightSquare : look.darkSquare);
+                        },
+                        .goMovingPiece = AddLiftedPiece(area, "flyingPiece"),
+                        .goCoinCollectParticles = AddCaptureBurst(area),
+                        .hintHighlightSpriteGreen = HintMark(Color::Hex(0x8FE05A)),
+                        .hintHighlightSpriteWhite = HintMark(kWhite)});
 
     MouseFollowerManager& held = AddLiftedPiece(area, "heldPiece");
     // Over the cards and the boosters too, wherever it is dragged.

@@ -2,6 +2,7 @@
 
 #include "companions/results/BattleGameManager.h"
 #include "companions/results/GameOverUIManager.h"
+#include "companions/results/ShowdownHandler.h"
 #include "core/DI.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -25,14 +26,11 @@ constexpr float kBoardSize = 1040;
 // Returns the red glow of the low-time warning.
 Node& AddBattleBackdrop(Node& root, const ArenaLook& look) {
     Node& sky = AddBackdrop(root, look.skyTop, look.skyBottom).GetNode();
-    Node& warning = AddPanel(sky, {.top = palette::kDanger.WithAlpha(0.75F)}, "warning").Fill();
-    Node& shelf = AddPanel(sky, {.top = look.boosterTop, .bottom = look.boosterBottom}, "shelf");
-    shelf.Place(anchor::kBottom).FillWidth().SetHeight(kBoosterBarHeight);
-    return warning;
+    return AddPanel(sky, {.top = palette::kDanger.WithAlpha(0.75F)}, "warning").Fill();
 }
 
 void ShowPlayer(const SideCard& card) {
-    card.ShowFace(DI::di().dpOptionManager->config().GetDpSprite(ProfileSaver::dp()));
+    card.face->SetSprite(DI::di().dpOptionManager->config().GetDpSprite(ProfileSaver::dp()));
     card.name->SetText("you");
     card.flag->GetNode().SetActive(false);
 }
@@ -62,10 +60,19 @@ PuzzleHeader& AddHeader(Node& page) {
 }
 
 GameOverUIManager& AddPuzzleOverPanel(Node& footer) {
-    Node& panel = footer.AddChild("puzzleOver").Fill();
+    Node& panel = footer.AddChild("puzzleOver").Fill({.bottom = 26});
     PopInWhenShown(panel);
     return panel.Add<GameOverUIManager>(
         GameOverUIManager::View{AddLabel(panel, "", font::kHeading), AddSparkleBurst(panel).GetNode()});
+}
+
+void AddShowdown(Node& root) {
+    const DialogParts dialog = AddDialog(root, "Showdown");
+    Label& result = AddLabel(dialog.content, "", font::kOnCard);
+    Node& sides = dialog.content.AddChild().Row(60);
+    auto& showdown = dialog.card.SetActive(false).Add<ShowdownHandler>(
+        ShowdownHandler::View{result, AddLabel(sides, "", font::kNote), AddLabel(sides, "", font::kNote)});
+    AddCloseButton(dialog.card).button.onClick.Subscribe(&showdown, &ShowdownHandler::OnExitClicked);
 }
 
 Image& AddStatusDot(const SideCard& card) {
@@ -77,7 +84,7 @@ Image& AddStatusDot(const SideCard& card) {
 OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent,
                               StarOverlayUIManager& marks) {
     return board.Add<OpponentSide>(OpponentSide::View{
-        .showFace = {&board, [opponent](const Sprite& face) { opponent.ShowFace(face); }},
+        .goOpponentProfilePic = opponent.face,
         .goOpponentProfileName = opponent.name,
         .opponentFlag = opponent.flag,
         .badgeView = board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge}),
@@ -110,6 +117,7 @@ void BuildBattleScene(Node& root) {
 
     Node& urging = AddLabel(footer, "Find the best move!").GetNode();
     view.bcmBotCharacter = AddBotStatus(footer);
+    view.bcmBotCharacter->GetNode().Place(anchor::kBottom, {0, -6});
     view.goPuzzleOverUI = AddPuzzleOverPanel(footer);
 
     view.puzzleDelayTimer = AddCountIn(board.area);
@@ -119,12 +127,13 @@ void BuildBattleScene(Node& root) {
     view.goGameConnectingUI = AddWaitingNotice(board.area, "Connecting…");
     view.nextPuzzleIndicator = AddPuzzleBanner(board.area);
     AddVerdict(board.area, view);
+    AddShowdown(root);
     AddLoadingScreen(root).SetActive(true);
 
     root.Add<TKUISetter>(TKUISetter::View{urging, warning});
     root.Add<BattleGameManager>();
     TorvikMatchManager& match = root.Add<TorvikMatchManager>(std::move(view));
-    AddBoosterBar(root, match);
+    AddBoosterBar(root, match, {.top = look.boosterTop, .bottom = look.boosterBottom});
 }
 
 }  // namespace torvik::scenes

@@ -87,18 +87,19 @@ HintArrow& AddArrow(Node& parent) {
 
 }  // namespace
 
-void AddBoosterBar(Node& root, TorvikMatchManager& match) {
+void AddBoosterBar(Node& root, TorvikMatchManager& match, const Box& shelf) {
     Node& boosters = root.AddChild("boosters").Fill();
     HintArrow& bestArrow = AddArrow(boosters);
     HintArrow& secondBestArrow = AddArrow(boosters);
 
-    Node& bar = boosters.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Place(anchor::kBottom);
+    Node& panel = AddPanel(boosters, shelf, "boosterShelf").Place(anchor::kBottom).FillWidth();
+    Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight);
     PopInWhenShown(bar.Row(60).Pad({.bottom = 36}));
     BoosterButtonHelper& hint = AddBooster(bar, "hint", icon::kHint, "Hint");
     BoosterButtonHelper& retry = AddBooster(bar, "retry", icon::kRetry, "Retry");
     boosters.Add<BoosterManager>(BoosterManager::View{
         .torvikMatchManager = match,
-        .boosterPanel = bar,
+        .boosterPanel = panel,
         .hintCostPanel = hint,
         .retryCostPanel = retry,
         .extraTimeCostPanel = AddBooster(bar, "extraTime", icon::kExtraTime, ""),

@@ -3,7 +3,6 @@
 #include "lobby/progression/widgets/Badge.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/ScoreProgressUIElement.h"
-#include "online/profile/DpOptionManager.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/progression/ProgressViews.h"
 
@@ -15,7 +14,8 @@ constexpr float kMarkSize = 72;
 
 // Three dots in a speech bubble.
 Node& AddThinkingIcon(Node& avatar) {
-    Node& bubble = AddPanel(avatar, {.top = kWhite, .radius = Box::kRound}, "thinking").SetSize(68, 40).Row(6);
+    Node& bubble =
+        AddPanel(avatar, {.top = kWhite, .radius = Box::kRound}, "thinking").SetSize(68, 40).Row(6);
     bubble.Place(anchor::kTopRight, anchor::kCenter, {-8, -10}).SetActive(false);
     for (int i = 0; i < 3; ++i) AddIcon(bubble, Box{.top = palette::kSlate, .radius = Box::kRound}, 12);
     PopInWhenShown(bubble);
@@ -41,7 +41,8 @@ ProfileStar AddMarkSlot(Node& row) {
     Node& slot = AddPanel(row, {.top = palette::kInk.WithAlpha(0.35F), .radius = 20}, "mark");
     slot.Grow().SetHeight(kMarkSize).SetMaxSize({kMarkSize, kMarkSize});
     return {.slot = slot,
-            .backgroundImage = slot.AddChild().Fill().Add<Image>(Box{.top = kWhite.WithAlpha(0.5F), .radius = 20}),
+            .backgroundImage =
+                slot.AddChild().Fill().Add<Image>(Box{.top = kWhite.WithAlpha(0.5F), .radius = 20}),
             .image = slot.AddChild().Fill(Insets::All(8)).Add<Image>(),
             .particleContainer = AddSparkleBurst(slot).GetNode().SetScale(0.4F).SetActive(false)};
 }
@@ -58,22 +59,19 @@ CountdownTimerManager& AddClock(Node& card, bool isPlayer) {
     const BarParts bar = AddBar(row, Tone::Green, 36);
     bar.node.Grow();
     // Pale, since the clock tints it.
-    bar.fill.SetSprite(Box{.top = kWhite, .bottom = Color::Hex(0xE0E0E0), .radius = Box::kRound, .gloss = 0.3F});
+    bar.fill.SetSprite(
+        Box{.top = kWhite, .bottom = Color::Hex(0xE0E0E0), .radius = Box::kRound, .gloss = 0.3F});
     bar.fill.SetColor(Color::Hex(0x41bb0c));
     Label& seconds = AddLabel(row, "", font::kBody.Sized(42));
     seconds.GetNode().SetWidth(66);
-    return row.Add<CountdownTimerManager>(CountdownTimerManager::View{isPlayer, bar.node.Get<Image>(), bar.fill, seconds});
+    return row.Add<CountdownTimerManager>(
+        CountdownTimerManager::View{isPlayer, bar.node.Get<Image>(), bar.fill, seconds});
 }
 
 }  // namespace
 
 std::array<Sprite, 3> MarkSprites() {
     return {Drawing{"mark-star"}, Drawing{"mark-cross"}, Drawing{"mark-clock"}};
-}
-
-void SideCard::ShowFace(const Sprite& sprite) const {
-    face->SetSprite(sprite);
-    tile->SetColor(DPOptionConfig::TileColorOf(sprite));
 }
 
 SideCard AddSideCard(Node& row, bool isPlayer) {
@@ -89,7 +87,7 @@ SideCard AddSideCard(Node& row, bool isPlayer) {
     Label& name = AddLabel(title, "", font::kBody.Sized(42));
     name.GetNode().SetMaxSize({240, 60});
 
-    SideCard parts{.face = avatar.face, .tile = avatar.tile, .name = name, .flag = AddIcon(title, {}, 48), .badge = badge};
+    SideCard parts{.face = avatar.face, .name = name, .flag = AddIcon(title, {}, 48), .badge = badge};
     parts.side.thinkingIcon = AddThinkingIcon(avatar.node);
     parts.side.score = AddScore(standing, isPlayer);
     parts.marks = AddMarks(card, isPlayer);

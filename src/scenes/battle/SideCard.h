@@ -12,10 +12,7 @@ class Badge;
 namespace torvik::scenes {
 
 struct SideCard {
-    void ShowFace(const Sprite& sprite) const;
-
     Ref<Image> face;
-    Ref<Image> tile;
     Ref<Label> name;
     Ref<Image> flag;
     Ref<Badge> badge;

@@ -30,7 +30,8 @@ TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
         [&reported](const EventData& event) { reported.push_back(event.eventName); }));
     Begin("Mate1,Mate2,Coins,Wide", "arrScoreMultipliers = 1,1.5,1,2");
 
-    for (const char* objective : {"Checkmate in 1 Move", "Checkmate in 2 Moves", "Collect All the Coins", "Collect All"}) {
+    for (const char* objective :
+         {"Checkmate in 1 Move", "Checkmate in 2 Moves", "Collect All the Coins", "Collect All"}) {
         Player().WaitForTurn();
         EXPECT_TRUE(HasText(objective)) << objective;
         Player().PlayPuzzle(Answer::Right);
@@ -49,7 +50,6 @@ TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
     EXPECT_EQ(std::ranges::count(reported, "puzzle_end"), 4);
     EXPECT_THAT(reported, testing::IsSupersetOf({"match_start", "match_end_stats", "currency_sourced"}));
     EXPECT_FALSE(sounds.IsLooping("sfxTikTok"));
-    Quit();
 }
 
 TEST_F(Battle, WrongAnswersAndTimeOutsLoseToOneRightAnswer) {
@@ -162,7 +162,8 @@ TEST_F(Battle, FarSquaresAreFoundAndTheDriverSeesThem) {
     EXPECT_EQ(board["puzzle"], "Wide");
     EXPECT_EQ(board["canMove"], true);
     EXPECT_EQ(board["squares"].size(), 144);
-    for (const char* square : {"a1", "l12"}) Drive().Tap({board["squares"][square][0], board["squares"][square][1]});
+    for (const char* square : {"a1", "l12"})
+        Drive().Tap({board["squares"][square][0], board["squares"][square][1]});
     EXPECT_THAT(Match().Game().Moves(), ElementsAre("a1l12"));
 }
 
@@ -195,7 +196,8 @@ TEST_F(Battle, LosingTheChessMoveServerLeadsToTheLobby) {
 
 TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"Mate1,Mate2", "arrTimeLimits = 9,9,9\nmarkFtueComplete = true", "arrTimeLimits :: Invalid length=3"},
+        {"Mate1,Mate2", "arrTimeLimits = 9,9,9\nmarkFtueComplete = true",
+         "arrTimeLimits :: Invalid length=3"},
         {"Missing", "arrTimeLimits = 9", "does not exist"},
         {"Mate1", "[Mate1]\nstrMode = BotPVP", "no playable mode"},
         {"Mate2", "[Mate2]\nstrLegalMovesLAN = z1z2", "up to 12 Files"},
