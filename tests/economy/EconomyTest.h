@@ -16,7 +16,10 @@ class EconomyTest : public GameTest {
 protected:
     static constexpr const char* kEconomyFile = "cloud/Prod/Game-Economy-Set/economy.json";
 
-    EconomyTest() {
+    enum class Player { New, PastTheTutorial };
+
+    explicit EconomyTest(Player player = Player::PastTheTutorial) {
+        if (player == Player::New) return;
         SetPref("player-expertise", "MEDIUM");
         SetPref("progress-ftueComplete", 1);
         SetPref("progress-matchCount", 6);

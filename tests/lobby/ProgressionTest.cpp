@@ -80,8 +80,10 @@ TEST_F(ProgressionFlow, TwoRewardsPlayOneAfterAnotherAndThenTheLadderCanBeLeft) 
 TEST_F(ProgressionFlow, ClosingTheLadderInMidFlowLeavesItIdleAndKeepsTheReward) {
     SignInToProgressArea();
     SetTrophies(30);
-    Tap("close");
-    EXPECT_FALSE(area->isBusy());
+    Step(1.2);
+    EXPECT_FALSE(HasButton("close"));
+    area->Trigger();
+    WaitUntilIdle();
     EXPECT_EQ(Wallet().coins(), 600);
 
     Tap("ladder");

@@ -79,9 +79,7 @@ Task<> MilestoneProgressionView::AnimateFlow(MSPendingData data, Action onDone) 
         view_.progressBarView->AnimateTick(position);
         co_await rung.item->Unlock();
         UnlockLowest(position + 1);
-        BlockUserInteraction(false);
         co_await ShowRewardPopup(rung.reward, isArena ? "You have unlocked an Arena!" : "You have cleared a Milestone!");
-        BlockUserInteraction(true);
         co_await AutoScroll();
     }
     BlockUserInteraction(false);
@@ -113,7 +111,10 @@ Task<> MilestoneProgressionView::ShowRewardPopup(BaseCombinedEconomyModel reward
     });
     EventsModel::ShowPopup.Raise(PopupType::RewardFeedback,
                                  PopupModels::RewardPopup("CONGRATULATIONS!", reward, onRewardsAccepted, unlockMsg));
+    // Should the popup be lost, the player can still leave.
+    BlockUserInteraction(false);
     co_await claimed.GetFuture();
+    BlockUserInteraction(true);
 }
 
 // A scroll position is a share of the way that the ladder can travel. Measured against its whole height, the

@@ -30,10 +30,10 @@ HUDView::CounterView AddCounter(Node& bar, Sprite picture, float width) {
 
 void AddCounterBar(Node& parent) {
     Node& page = AddPage(parent.AddChild("counterBar").Fill().SetSortingOrder(layer::kHud), {}).Column();
-    Node& bar = page.AddChild().SetHeight(metrics::kHudHeight).Row(30).Pad(Insets::Axes(metrics::kMargin, 0));
+    Node& bar = page.AddChild().SetHeight(metrics::kHudHeight).Row(44).Pad(Insets::Axes(metrics::kMargin, 0));
 
     HUDView::View view;
-    view.coins = AddCounter(bar, icon::kCoin, 320);
+    view.coins = AddCounter(bar, icon::kCoin, 350);
     const ButtonParts shop = AddIconButton(*view.coins.root, "shop", icon::kPlus, Tone::Green, 72);
     shop.node.Place(anchor::kRight, {14, 0});
     view.shopButton = shop.button;
