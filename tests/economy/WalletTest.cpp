@@ -36,7 +36,8 @@ TEST_F(WalletRules, PendingCoinsAreOwnedButNeitherShownNorSpendableUntilCommitte
     SetPref("progress-coins", 40);
     SignIn();
     std::vector<std::tuple<int, int, bool>> shown;
-    EventsModel::UPDATE_HUD_COINS.Subscribe(&Wallet(), [&](int to, int from, bool animated) {
+    Object listener;
+    EventsModel::UPDATE_HUD_COINS.Subscribe(&listener, [&](int to, int from, bool animated) {
         shown.emplace_back(to, from, animated);
     });
 
@@ -139,7 +140,8 @@ TEST_F(WalletRules, LookUpsFollowTheArenaAndSayWhenTheFileHasNoAnswer) {
     EXPECT_EQ(Wallet().GetMilestoneType("unknown"), MilestoneType::UNDEFINED);
 
     std::vector<EventData> events;
-    EventsModel::SendEvent.Subscribe(&Wallet(), [&](const EventData& event) { events.push_back(event); });
+    Object listener;
+    EventsModel::SendEvent.Subscribe(&listener, [&](const EventData& event) { events.push_back(event); });
     Wallet().ProcessProgressionReward("SM_0_1");
     EXPECT_THAT(events, ElementsAre(AnalyticsEventBuilders::BuildCurrencySourced(
                             "arena_small_milestone_unlock", "SM_0_1", "in_game", 100, 0, 1, 0)));
