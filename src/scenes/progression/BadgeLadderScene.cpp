@@ -3,6 +3,7 @@
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "lobby/progression/badges/BadgeScrollerView.h"
 #include "lobby/progression/badges/BadgeSystem.h"
+#include "lobby/progression/widgets/EloBar.h"
 #include "match/journey/JourneyProgress.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
@@ -37,6 +38,7 @@ void BuildBadgeLadderScene(Node& root) {
     view.lBadge->GetNode().Place(anchor::kLeft, {0, 50});
     view.rBadge->GetNode().Place(anchor::kRight, {0, 50});
     page.Add<BadgeScrollerView>(std::move(view));
+    page.Add<EloBar>(AddLabel(page, "", font::kNumber).GetNode().Add<TextTMP>("ELO "));
 
     AddSpacer(page);
     AddButton(page, "home", "Home").button.onClick.Subscribe(&root, [] {
