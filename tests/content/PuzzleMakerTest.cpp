@@ -59,10 +59,10 @@ TEST(MateWriter, GivesUpWhereNoListsCouldBeTrue) {
     EXPECT_FALSE(FindMateLine(chess::Position::FromFen("r5k1/5ppp/r7/8/8/7P/3R1PP1/3R2K1 w - - 0 1")));
 }
 
-TEST(Difficulty, APinnedDefenderAndALongerLineRaiseTheRating) {
+TEST(Difficulty, ABareBackRankMateIsTheEasiest) {
     const int backRank = Rate(LineOf("6k1/r4ppp/8/8/8/8/5PPP/3R2K1 w - - 0 1"));
     EXPECT_EQ(backRank, kLowestRating);
-    EXPECT_GT(Rate(LineOf(kMateInTwo)), backRank);
+    EXPECT_GT(Rate(LineOf("6k1/1p2rppp/p7/8/1n6/1P3N2/P4PPP/3R2K1 w - - 0 1")), backRank);
     EXPECT_GT(Rate(LineOf("r5rk/p5p1/7p/8/8/4Q2P/1B4PK/8 w - - 0 1")), backRank);
 }
 

@@ -84,8 +84,8 @@ int ToRating(double points) {
 
 int Rate(const MateLine& line) {
     const int last = line.Length() - 1;
-    int points =
-        200 * last + ClutterPoints(line.start) + NetPoints(line.Before(last).After(line.moves[last]));
+    int points = 200 * last - 100 * line.FutileBlocks() + ClutterPoints(line.start) +
+                 NetPoints(line.Before(last).After(line.moves[last]));
     for (int index = 0; index <= last; ++index) {
         const Position position = line.Before(index);
         const int toFind = DecoyPoints(position, line.moves[index]) + MovePoints(position, line.moves[index]);

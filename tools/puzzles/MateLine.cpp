@@ -85,6 +85,12 @@ Position MateLine::Before(int index) const {
     return position;
 }
 
+int MateLine::FutileBlocks() const {
+    int blocks = 0;
+    for (int index = 1; index < Length(); ++index) blocks += moves[index].to == replies[index - 1].to;
+    return blocks;
+}
+
 std::optional<MateLine> FindMateLine(const Position& position) {
     const int length = LooksLikeAGame(position) ? ShortestMate(position) : 0;
     if (length == 0) return std::nullopt;

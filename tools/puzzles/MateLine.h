@@ -14,6 +14,8 @@ struct MateLine {
     int Length() const { return static_cast<int>(moves.size()); }
     // The position in which white makes move number `index`, from 0.
     chess::Position Before(int index) const;
+    // The replies that only throw a piece in the way, to be taken at once.
+    int FutileBlocks() const;
 
     chess::Position start;
     std::vector<chess::Move> moves;

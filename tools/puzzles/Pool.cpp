@@ -4,6 +4,7 @@
 #include <atomic>
 #include <future>
 
+#include "support/notation/ChessUtils.h"
 #include "tools/puzzles/CoinMaker.h"
 #include "tools/puzzles/Difficulty.h"
 #include "tools/puzzles/MateWriter.h"
@@ -26,32 +27,34 @@ int SizeOf(const Candidate& candidate) {
     return board ? static_cast<int>(std::ranges::count(board->strStartFen, '/')) + 1 : 8;
 }
 
-void AddMate(MateLine line, int source, std::vector<Candidate>& found) {
+void AddMate(const MateLine& line, int source, std::vector<Candidate>& found) {
     const int rating = Rate(line);
     if (!LooksItsRating(line, rating)) return;
     const std::string pattern = PatternOf(line);
     const auto mode = static_cast<Mode>(line.Length());
-    found.push_back({mode,
-                     rating,
-                     source,
-                     45 * Untidiness(line),
-                     {{pattern, 12}, {pattern.substr(0, 1), 1}},
-                     std::move(line)});
+    Candidate candidate{
+        mode, rating, source, 45 * Untidiness(line), {{pattern, 12}, {pattern.substr(0, 1), 1}}, line};
+    if (line.FutileBlocks() > 0) candidate.traits.emplace_back("block", 8);
+    found.push_back(std::move(candidate));
 }
 
-void AddCoinBoard(PuzzleConfig board, int source, std::vector<Candidate>& found) {
+void AddCoinBoard(const PuzzleConfig& board, int source, std::vector<Candidate>& found) {
     const std::string piece = board.strStartFen.substr(board.strStartFen.find_first_of("KQRBN"), 1);
-    const int rating = std::stoi(board.elo);
+    // Boards that differ only in their walls feel the same.
+    std::string unwalled = ChessUtils::FillFen(board.strStartFen);
+    std::ranges::replace(unwalled, 'X', ChessUtils::kEmptySquare);
+
     Candidate& candidate =
-        found.emplace_back(Candidate{Mode::Coins, rating, source, 0, {}, std::move(board)});
-    candidate.traits = {{piece, 3}, {std::to_string(SizeOf(candidate)), 3}};
+        found.emplace_back(Candidate{Mode::Coins, std::stoi(board.elo), source, 0, {}, board});
+    candidate.traits = {{piece, 3}, {std::to_string(SizeOf(candidate)), 3}, {unwalled, 10'000}};
+    if (board.intMoves == 2) candidate.traits.emplace_back("two moves", 20);
 }
 
 std::vector<Candidate> Prospect(std::uint32_t seed, int game) {
     Dice dice(seed, game);
     std::vector<Candidate> found;
-    for (MateLine& line : MatesOfOneGame(dice)) AddMate(std::move(line), 2 * game, found);
-    if (auto board = MakeCoinBoard(dice)) AddCoinBoard(std::move(*board), 2 * game + 1, found);
+    for (const MateLine& line : MatesOfOneGame(dice)) AddMate(line, 2 * game, found);
+    if (auto board = MakeCoinBoard(dice)) AddCoinBoard(*board, 2 * game + 1, found);
     return found;
 }
 

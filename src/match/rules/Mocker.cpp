@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "match/board/LegalMovesUtils.h"
 #include "support/Log.h"
@@ -16,6 +17,17 @@ std::string ReplyTo(const Puzzle& puzzle, const std::string& move) {
     const std::size_t place = std::ranges::find(puzzle.legalMoves, move) - puzzle.legalMoves.begin();
     const bool isStored = place < std::min(puzzle.legalMoves.size(), puzzle.replies.size());
     return std::string(isStored ? text::Trim(puzzle.replies[place]) : ChessUtils::kNoReply);
+}
+
+// A reply is stored for one position. After a wrong move later in the line its piece may have gone, and
+// playing it would wipe whatever stands on its target, black's king included.
+bool StillFits(const std::string& fen, const std::string& reply) {
+    if (ChessUtils::MeansNoMove(reply)) return true;
+    const std::vector<std::string> rows = ChessUtils::ReadRows(fen);
+    const auto [fromRow, fromColumn, toRow, toColumn] =
+        ChessUtils::MoveToIdx(reply, static_cast<int>(rows.size()));
+    const bool isPass = fromRow == toRow && fromColumn == toColumn;
+    return isPass || (std::islower(rows[fromRow].at(fromColumn)) && !std::islower(rows[toRow].at(toColumn)));
 }
 
 }  // namespace
@@ -40,6 +52,7 @@ MatchState MockerModifyStateOnBotMove(const Puzzle& puzzle, MatchState state, co
     }
     state.strAIMoveMade = ReplyTo(puzzle, move);
     state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, move, true);
+    if (!StillFits(state.strSimpleFen, state.strAIMoveMade)) state.strAIMoveMade = ChessUtils::kNoReply;
     state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, state.strAIMoveMade, true);
     const bool hasWon = puzzle.IsWinningMove(move);
     if (hasWon || ChessUtils::MeansNoMove(state.strAIMoveMade)) {
