@@ -99,18 +99,18 @@ void FirebaseRemoteConfigModel::MakeReady() {
 }
 
 std::string FirebaseRemoteConfigModel::GetJourneyFilename() const {
-    const ExperimentConfigSetStruct& files = settings_.files;
     if (!feConfig().expertiseEnabled) {
-        Logger::PrintFlowLog("Firebase :: GetJourneyFilename :: using old behaviour :: " + files.journey);
-        return files.journey;
+        Logger::PrintFlowLog("Firebase :: GetJourneyFilename :: using old behaviour :: " +
+                             journeyDefaultFilename());
+        return journeyDefaultFilename();
     }
     const ExpertiseLevel expertise = DI::di().progressSaver->PlayerExpertise();
     Logger::PrintFlowLog(
         fmt::format("Firebase :: GetJourneyFilename :: with expertise = {}", NameOf(expertise)));
     switch (expertise) {
-        case ExpertiseLevel::EASY: return files.journeyEasy;
-        case ExpertiseLevel::MEDIUM: return files.journeyMedium;
-        case ExpertiseLevel::HARD: return files.journeyHard;
+        case ExpertiseLevel::EASY: return journeyEasyFilename();
+        case ExpertiseLevel::MEDIUM: return journeyMediumFilename();
+        case ExpertiseLevel::HARD: return journeyHardFilename();
         case ExpertiseLevel::NOT_DETERMINED: break;
     }
     return {};

@@ -17,7 +17,15 @@ public:
     void RetryFetchFromFirebase();
 
     bool isReady() const { return isReady_; }
-    const ExperimentConfigSetStruct& filenames() const { return settings_.files; }
+    const std::string& journeyDefaultFilename() const { return settings_.files.journey; }
+    const std::string& journeyEasyFilename() const { return settings_.files.journeyEasy; }
+    const std::string& journeyMediumFilename() const { return settings_.files.journeyMedium; }
+    const std::string& journeyHardFilename() const { return settings_.files.journeyHard; }
+    const std::string& economyFilename() const { return settings_.files.economy; }
+    const std::string& iapConfigFilename() const { return settings_.files.iapConfig; }
+    const std::string& featuresFilename() const { return settings_.files.features; }
+    const std::string& milestoneFilename() const { return settings_.files.milestone; }
+    const std::string& boosterFilename() const { return settings_.files.booster; }
     const FeConfig& feConfig() const { return settings_.feConfig; }
     const DevConfig& devConfig() const { return settings_.devConfig; }
     // The journey for this player's strength; empty while they have not chosen one.

@@ -100,13 +100,13 @@ void S3Manager::MakeReady() {
 
     const FirebaseRemoteConfigModel& remote = DI::di().firebaseManager->Model();
     const std::string journey = remote.GetJourneyFilename();
-    Request(ConfigFileType::Feature, remote.filenames().features);
-    Request(ConfigFileType::Economy, remote.filenames().economy);
-    Request(ConfigFileType::IapConfig, remote.filenames().iapConfig);
+    Request(ConfigFileType::Feature, remote.featuresFilename());
+    Request(ConfigFileType::Economy, remote.economyFilename());
+    Request(ConfigFileType::IapConfig, remote.iapConfigFilename());
     Log::Info("S3Manager :: downloading :: journey :: " + journey);
     Request(ConfigFileType::Journey, journey);
-    Request(ConfigFileType::Milestone, remote.filenames().milestone);
-    Request(ConfigFileType::Booster, remote.filenames().booster);
+    Request(ConfigFileType::Milestone, remote.milestoneFilename());
+    Request(ConfigFileType::Booster, remote.boosterFilename());
 }
 
 void S3Manager::Request(ConfigFileType type, std::string name) {

@@ -22,9 +22,9 @@ void ExpertiseSelectManager::OnCreated() {
     if (DI::di().expertiseSelectManager) return GetNode().Destroy();
     DI::di().SetExpertiseSelectManager(this);
     view_.view->SetActive(false);
-    view_.easyButton->onClick.Subscribe(this, [this] { Select(ExpertiseLevel::EASY); });
-    view_.mediumButton->onClick.Subscribe(this, [this] { Select(ExpertiseLevel::MEDIUM); });
-    view_.hardButton->onClick.Subscribe(this, [this] { Select(ExpertiseLevel::HARD); });
+    view_.easyButton->onClick.Subscribe(this, &ExpertiseSelectManager::OnEasySelect);
+    view_.mediumButton->onClick.Subscribe(this, &ExpertiseSelectManager::OnMediumSelect);
+    view_.hardButton->onClick.Subscribe(this, &ExpertiseSelectManager::OnHardSelect);
 }
 
 void ExpertiseSelectManager::OnStarted() {

@@ -28,6 +28,9 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     void CheckForReady();
+    void OnEasySelect() { Select(ExpertiseLevel::EASY); }
+    void OnMediumSelect() { Select(ExpertiseLevel::MEDIUM); }
+    void OnHardSelect() { Select(ExpertiseLevel::HARD); }
     void Select(ExpertiseLevel level);
     void Exit();
 

@@ -13,10 +13,14 @@ constexpr float kToastSeconds = 2;
 
 Node& AddLoadingPanel(Node& parent) {
     Node& panel = AddShade(parent).SetName("loadingPanel").SetSortingOrder(layer::kLoading).SetActive(false);
-    Node& words = panel.AddChild().Column(16).AlignAcross(Align::Center);
+    Node& words = AddPanel(panel, surface::kCard)
+                      .SetWidth(820)
+                      .Pad({60, 40, 60, 70})
+                      .Column(16)
+                      .AlignAcross(Align::Center);
     AddHoppingPawns(words);
-    AddLabel(words, "Reconnecting...", font::kHeading);
-    AddLabel(words, "The game goes on as soon as you are back online.", font::kOnGlass.Sized(36));
+    AddLabel(words, "Reconnecting...", font::kOnCard.Sized(60));
+    AddLabel(words, "The game goes on as soon as\nyou are back online.", font::kMessage);
     return panel;
 }
 
