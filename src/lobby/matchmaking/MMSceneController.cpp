@@ -20,6 +20,7 @@
 #include "online/battle/PVPEventsModel.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "ui/effects/UIColorEffects.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {
@@ -122,6 +123,8 @@ Task<> MMSceneController::FallBackToBot(float hesitation) {
     DI::di().nakamaClient->StopMM();
     holdsTicket_ = false;
     Game().OnPvbStart();
+    // The count has stopped, and would look stuck.
+    UIColorEffects::DoFadeAlpha(0, view_.pvpMatchMakingWaitTimeText->GetNode(), 0.5F);
     botBattleFetch_ = Run(FetchBotBattle());
 
     co_await Seconds(hesitation);

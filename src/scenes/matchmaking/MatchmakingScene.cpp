@@ -17,6 +17,8 @@ namespace {
 
 using View = MMSceneController::View;
 
+// Seconds from the reveal until the two sides meet.
+constexpr float kImpact = 0.3F;
 constexpr float kPiecesApart = 330;
 constexpr float kPiecesClosed = 240;
 
@@ -32,11 +34,11 @@ Node& AddHeader(Node& page, View& view) {
 // What stands between the cards: two pieces that charge at each other, and the lightning where they meet.
 struct Clash {
     void Play() const {
-        tween::MoveOffset(white, {-kPiecesClosed, 0}, 0.3F).SetEase(Ease::InBack);
-        tween::MoveOffset(black, {kPiecesClosed, 0}, 0.3F).SetEase(Ease::InBack);
-        tween::Scale(bolt.SetActive(true).SetScale(1.8F), 1, 0.3F).SetEase(Ease::InQuad);
-        tween::Scale(letters.SetScale(2), 1.2F, 0.3F).SetEase(Ease::InQuad);
-        tween::Delay(light, 0.3F, {&light, [&light = light] { light.SetActive(true); }});
+        tween::MoveOffset(white, {-kPiecesClosed, 0}, kImpact).SetEase(Ease::InBack);
+        tween::MoveOffset(black, {kPiecesClosed, 0}, kImpact).SetEase(Ease::InBack);
+        tween::Scale(bolt.SetActive(true).SetScale(1.8F), 1, kImpact).SetEase(Ease::InQuad);
+        tween::Scale(letters.SetScale(2), 1.2F, kImpact).SetEase(Ease::InQuad);
+        tween::Delay(light, kImpact, {&light, [&light = light] { light.SetActive(true); }});
     }
 
     Node& light;
@@ -54,7 +56,7 @@ Clash AddClash(Node& page) {
     Node& white = AddIcon(gap, icon::ChessPiece('Q'), 210).GetNode().SetOffset({-kPiecesApart, 0});
     Node& black = AddIcon(gap, icon::ChessPiece('n'), 210).GetNode().SetOffset({kPiecesApart, 0});
     Node& front = gap.AddChild().Place(anchor::kCenter).SetSortingOrder(1);
-    Node& bolt = AddIcon(front, Drawing{"versus-bolt"}, 420).GetNode().SetActive(false);
+    Node& bolt = AddIcon(front, Drawing{"versus-bolt"}, 360).GetNode().SetActive(false);
     return {light, white, black, bolt, AddLabel(front, "VS", font::kHero).GetNode()};
 }
 
@@ -70,7 +72,7 @@ void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const Versus
     view.rewardSection = parent.AddChild("rewardSection");
     view.rewardsPanel =
         AddPanel(*view.rewardSection, surface::kCard).SetSize(700, 200).Row(70).Pad({.top = 16});
-    AddTag(*view.rewardsPanel, "WINNER TAKES", Tone::Purple)
+    AddTag(*view.rewardsPanel, "PRIZE POT", Tone::Purple)
         .GetNode()
         .Parent()
         ->Place(anchor::kTop, anchor::kCenter, {});
@@ -145,9 +147,9 @@ void BuildMatchmaking(Node& root) {
         root.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge});
     view.closeDoors = AddDoors(root);
     view.playReveal = {&page, [&ribbon, &duel, clash] {
-                           ribbon.SetActive(true);
+                           tween::Delay(ribbon, kImpact, {&ribbon, [&ribbon] { ribbon.SetActive(true); }});
                            clash.Play();
-                           tween::ShakePosition(duel, 0.35F, {.strength = 18, .vibrato = 24}).SetDelay(0.3F);
+                           tween::ShakePosition(duel, 0.35F, {.strength = 18, .vibrato = 24}).SetDelay(kImpact);
                        }};
     root.Add<MMSceneController>(std::move(view));
     root.Add<MatchMakingSceneManager>(AddLoadingScreen(root));
