@@ -1,10 +1,10 @@
 // Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
+#include "engine/base/Time.h"
 #include "tests/online/LiveTest.h"
+#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
-
-using namespace std::chrono_literals;
 
 class LiveBattle : public LiveTest {
 public:
@@ -38,7 +38,7 @@ TEST_F(LiveBattle, APlayerWhoNeverMovesLosesOnlyTheFee) {
 
 TEST_F(LiveBattle, APlayerWhoDropsInMidPuzzleRejoinsAndFinishesIt) {
     StartLiveBattle();
-    for (const std::size_t puzzle : {0, 1}) {
+    for (const int puzzle : {0, 1}) {
         WaitForPuzzle(puzzle);
         BeOffline(4);
         Solve(puzzle);
@@ -58,7 +58,7 @@ TEST_F(LiveBattle, APlayerWhoMissesAWholePuzzleCatchesUp) {
 
 TEST_F(LiveBattle, AMoveMadeIntoADeadLineCanBeMadeAgain) {
     StartLiveBattle();
-    for (const std::size_t puzzle : {0, 1}) {
+    for (const int puzzle : {0, 1}) {
         WaitForPuzzle(puzzle);
         SetNetwork(false);
         Solve(puzzle);
@@ -96,9 +96,8 @@ TEST_F(LiveBattle, AnOpponentWhoNeverGetsReadyCallsTheBattleOff) {
     MeetRival();
     WaitForText("Insufficient Players");
     Tap("ok");
-    Tap("home");
     WaitForScene(kLobby);
-    EXPECT_GE(Coins(), kCoins - Fee());
+    EXPECT_EQ(Coins(), kCoins);
 }
 
 TEST_F(LiveBattle, APlayerWhoStaysAwayEndsInTheLobbyAndCanPlayAgain) {
@@ -153,8 +152,26 @@ TEST_F(LiveBattle, WellFormedNonsenseStillLeadsOutOfTheBattle) {
         Battle().OnReceivedMatchState({Battle().MatchId(), opCode, body.dump()});
         Step(2);
     }
-    Tap("home", 200);
-    WaitForScene(kLobby);
+    WaitForScene(kResult);
+}
+
+// Seconds from the battle scene's opening: the wait, the banner, the board, the verdict, the next puzzle.
+class DropAt : public LiveBattle, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Seconds, DropAt, testing::Range(0, 24, 1));
+
+TEST_P(DropAt, AShortDropCostsNoPuzzle) {
+    StartLiveBattle();
+    const auto playFor = [&](double seconds) {
+        for (const double end = Time::Now() + seconds; Time::Now() < end && HasScene(kBattle); Step(0.25)) {
+            if (CanMove() && !OndrixUtils::isGamePaused() && !HasButton("tryAgain")) BattlePlayer(Drive()).Solve();
+        }
+    };
+    playFor(GetParam());
+    SetNetwork(false);
+    playFor(3);
+    SetNetwork(true);
+    playFor(150);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
 }
 
 }  // namespace

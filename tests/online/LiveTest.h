@@ -4,20 +4,19 @@
 #include "companions/results/MatchResultData.h"
 #include "companions/results/MatchStatsData.h"
 #include "core/GameRuntimeData.h"
-#include "driver/Look.h"
 #include "economy/EconomyManager.h"
 #include "engine/scene/Scenes.h"
+#include "match/battle/TorvikMatchManager.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "tests/backend/ScriptedPlayer.h"
+#include "tests/harness/BattlePlayer.h"
 #include "tests/online/OnlineTest.h"
-#include "tests/online/Solutions.h"
 
 namespace torvik {
 
 class LiveTest : public OnlineTest {
 public:
-    using Answer = backend::ScriptedPlayer::Answer;
     using Outcome = MatchStatsData::Outcome;
 
     LiveTest() {
@@ -42,29 +41,20 @@ public:
         WaitForScene(kBattle);
     }
 
-    void WaitForPuzzle(std::size_t index) {
-        const std::string id = Battle().battleConfig.puzzles.at(index).puzzleId;
-        Json board;
-        for (int tries = 0; !(board.is_object() && board["puzzle"] == id && board["canMove"] == true); ++tries) {
-            if (tries == 400) throw std::runtime_error("Puzzle " + std::to_string(index) + " never came: " + Look().dump());
-            Step(0.1);
-            board = Look()["board"];
-        }
+    static bool CanMove() { return DI::di().torvikMatchManager && BattlePlayer::Match().CanPlayerMove(); }
+
+    void WaitForPuzzle(int index) {
+        WaitUntil([&] { return CanMove() && BattlePlayer::Match().intTotalQuestionsPlayed() == index; },
+                  "puzzle " + std::to_string(index), 40);
     }
 
-    void Solve(std::size_t index) {
+    void Solve(int index) {
         WaitForPuzzle(index);
-        const Json board = Look()["board"];
-        const std::string move = WinningMoveOf(board["puzzle"]);
-        const auto centreOf = [&](std::size_t at) {
-            const Json& square = board["squares"][move.substr(at, 2)];
-            return Vec2{square[0], square[1]};
-        };
-        Drive().Drag(centreOf(0), centreOf(2));
+        BattlePlayer(Drive()).Solve();
     }
 
-    void SolveFrom(std::size_t first) {
-        for (std::size_t index = first; index < Battle().battleConfig.puzzles.size(); ++index) Solve(index);
+    void SolveFrom(int first) {
+        for (int index = first; index < std::ssize(Battle().battleConfig.puzzles); ++index) Solve(index);
     }
 
     // Waits for the result screen, and holds its scores against the referee's.

@@ -57,6 +57,7 @@ void TorvikMatchManager::InitializePVPForBattle() {
     PVPEventsModel::ON_BATTLE_END.Subscribe(this, &TorvikMatchManager::ProcessBattleEnd);
     PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Subscribe(this, &TorvikMatchManager::OnOpponentStatusChanged);
     PVPEventsModel::SYNC_REMAIN_TIME.Subscribe(this, &TorvikMatchManager::SyncRemainTime);
+    EventsModel::ON_MATCH_REJOINED.Subscribe(this, [this] { hasRejoined_ = true; });
     view_.oppOnlineStatus->SetColor(kOnline);
     Keeper().RegisterGameBattleController(*this);
 }
@@ -69,7 +70,8 @@ float TorvikMatchManager::LiveBannerSeconds() {
 void TorvikMatchManager::OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate) {
     if (torvikMatchEndState_ != TorvikMatchEndState::NotEnded) return;
     const bool isP1 = Keeper().isP1();
-    const bool hasHistory = !msg.getSelfPast(isP1).empty();
+    // The first puzzle has no past by which to tell a rejoin.
+    const bool hasHistory = std::exchange(hasRejoined_, false) || !msg.getSelfPast(isP1).empty();
     if (hasHistory) SetupPast(msg);
     refereeClocks_.emplace(msg, Time::RealNow());
 

@@ -133,6 +133,8 @@ private:
     Routine pendingStep_;
     // The referee's clocks for the puzzle that is about to begin, and when they were read.
     std::optional<std::pair<CurrentPuzzleInfos, double>> refereeClocks_;
+    // Until the referee has said where the battle stands.
+    bool hasRejoined_ = false;
 };
 
 }  // namespace torvik
