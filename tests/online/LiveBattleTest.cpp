@@ -28,6 +28,22 @@ TEST_F(LiveBattle, TheFasterSolverWinsThePrize) {
     EXPECT_EQ(Rival().Count(OpCode::PLAYER_ONLINE_CHANGE), 0U);
 }
 
+TEST_F(LiveBattle, BoostersCountWithTheRefereeToo) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    BattlePlayer(Drive()).AnswerWrongly();
+    Tap("retry");
+    Tap("hint");
+    Step(10);
+    Tap("extraTime");
+    Step(12);
+    SolveFrom(0);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+    for (const int opCode : {OpCode::HINT_BROADCAST, OpCode::RETRY_BROADCAST, OpCode::EXTRA_TIME_BROADCAST}) {
+        EXPECT_EQ(Rival().Count(opCode), 1U) << opCode;
+    }
+}
+
 TEST_F(LiveBattle, APlayerWhoNeverMovesLosesOnlyTheFee) {
     StartLiveBattle();
     WaitForPuzzle(0);

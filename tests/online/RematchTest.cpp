@@ -59,6 +59,18 @@ TEST_F(Rematch, UnansweredEndsWithAWayToTheLobby) {
     EXPECT_EQ(Coins(), coinsAfterWin);
 }
 
+TEST_F(Rematch, ARivalWhoAgreesAndVanishesGivesWayToABot) {
+    WinLiveBattle();
+    Rival().habits.acceptsRematch = true;
+    Tap("rematch");
+    WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the agreement");
+    Rival().Drop();
+    WaitForScene(kBattle, 40);
+    EXPECT_TRUE(Battle().isPvB());
+    EXPECT_EQ(Coins(), coinsAfterWin);
+    WaitForPuzzle(0);
+}
+
 TEST_F(Rematch, IsRefusedUnseenWhileTheReviewIsOpen) {
     WinLiveBattle();
     Tap("solutions");

@@ -211,6 +211,7 @@ TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRe
     RunUntil([&] { return ann.CanMove() && bob.CanMove(); }, "the rematch");
     server->Stop(SIGKILL);
     WaitForAllIn("MainMenuScene");
+    RunUntil([&] { return !ann.TextWith("Try Again").empty() && !bob.TextWith("Try Again").empty(); }, "the offline popup");
 
     server.emplace(folder.Path() / "server");
     Tap(ann, "play");
