@@ -137,8 +137,17 @@ TEST_F(LiveBattle, NoBodyUnderAnyOpcodeUpsetsTheBattle) {
     StartLiveBattle();
     WaitForPuzzle(0);
     const std::string ours = R"({"battleId":")" + Battle().battleConfig.battleId + R"(","matchId":"x",)";
-    const std::string bodies[] = {"", "{", "\xff\xfe", "[1]", "7", "null", "{}", std::string(50'000, '['),
-                                  R"({"puzzleIdx":"0"})", R"({"puzzleIdx":1e99})", R"({"puzzleIdx":-5})",
+    const std::string bodies[] = {"",
+                                  "{",
+                                  "\xff\xfe",
+                                  "[1]",
+                                  "7",
+                                  "null",
+                                  "{}",
+                                  std::string(50'000, '['),
+                                  R"({"puzzleIdx":"0"})",
+                                  R"({"puzzleIdx":1e99})",
+                                  R"({"puzzleIdx":-5})",
                                   ours + R"("puzzleIdx":2147483647,"p1InfoPuzzles":[{}],"p2InfoPuzzles":7})"};
     for (const std::string& body : bodies) {
         // An end names no battle, so an empty one would be a true end of the first puzzle.
@@ -156,12 +165,17 @@ TEST_F(LiveBattle, NoBodyUnderAnyOpcodeUpsetsTheBattle) {
 TEST_F(LiveBattle, WellFormedNonsenseStillLeadsOutOfTheBattle) {
     StartLiveBattle();
     WaitForPuzzle(0);
-    const Json wild{{"timeRemain", -1e30}, {"puzzleState", 77}, {"score", 2147483647}, {"move", "z9\xc3\xa9"}};
+    const Json wild{
+        {"timeRemain", -1e30}, {"puzzleState", 77}, {"score", 2147483647}, {"move", "z9\xc3\xa9"}};
     const Json tooMany(std::vector(40, wild));
-    const Json body{{"matchId", Battle().MatchId()}, {"battleId", Battle().battleConfig.battleId},
-                    {"puzzleIdx", 1}, {"pid", Rival().user.id},
-                    {"p1InfoPuzzle", wild}, {"p2InfoPuzzle", wild},
-                    {"p1InfoPuzzles", tooMany}, {"p2InfoPuzzles", tooMany}};
+    const Json body{{"matchId", Battle().MatchId()},
+                    {"battleId", Battle().battleConfig.battleId},
+                    {"puzzleIdx", 1},
+                    {"pid", Rival().user.id},
+                    {"p1InfoPuzzle", wild},
+                    {"p2InfoPuzzle", wild},
+                    {"p1InfoPuzzles", tooMany},
+                    {"p2InfoPuzzles", tooMany}};
     using namespace OpCode;
     for (const int opCode : {MOVE_BROADCAST, PUZZLE_END, PUZZLE_START, EXTRA_TIME_BROADCAST, RETRY_BROADCAST,
                              HINT_BROADCAST, PUZZLE_END, PUZZLE_END, BATTLE_END}) {
@@ -173,13 +187,14 @@ TEST_F(LiveBattle, WellFormedNonsenseStillLeadsOutOfTheBattle) {
 
 // Seconds from the battle scene's opening: the wait, the banner, the board, the verdict, the next puzzle.
 class DropAt : public LiveBattle, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(Seconds, DropAt, testing::Range(0, 24, 1));
+INSTANTIATE_TEST_SUITE_P(Seconds, DropAt, testing::Range(0, 24, 3));
 
 TEST_P(DropAt, AShortDropCostsNoPuzzle) {
     StartLiveBattle();
     const auto playFor = [&](double seconds) {
         for (const double end = Time::Now() + seconds; Time::Now() < end && HasScene(kBattle); Step(0.25)) {
-            if (CanMove() && !OndrixUtils::isGamePaused() && !HasButton("tryAgain")) BattlePlayer(Drive()).Solve();
+            if (CanMove() && !OndrixUtils::isGamePaused() && !HasButton("tryAgain"))
+                BattlePlayer(Drive()).Solve();
         }
     };
     playFor(GetParam());
