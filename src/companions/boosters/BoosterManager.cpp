@@ -13,6 +13,7 @@
 #include "match/timers/CountdownTimerManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
+#include "ui/layout/UIElement.h"
 
 namespace torvik {
 namespace {
@@ -53,7 +54,7 @@ bool BoosterManager::IsExtraTimeUnlocked() const {
 
 void BoosterManager::OnStarted() {
     Listen();
-    view_.boosterPanel->SetActive(false);
+    ShowPanel(false);
     currentArena_ = DI::di().serverEconomyManager->GetMSIndex(GameRuntimeData::currBigMSkey());
     Logger::PrintInfoLog(fmt::format(
         " BoosterManager :: currentArena ::  {} :: Hints :: {} :: Retries :: {} :: ExtraTime :: {}",
@@ -103,7 +104,7 @@ void BoosterManager::OnPuzzleStartedAfterServerResponse(int puzzleNumber, int mo
     isPuzzleEndBegan_ = wasLastMoveCorrect_ = false;
     if (!isRetry) isExtraTimeEnabled_ = isExtraTimeUsed_ = false;
 
-    view_.boosterPanel->SetActive(IsBoostersUnlocked());
+    ShowPanel(IsBoostersUnlocked());
     HideHints();
     if (IsHintsUnlocked()) MakeReadyOnNewPuzzle();
     RefreshButtons();
@@ -146,6 +147,12 @@ void BoosterManager::CheckForAlmostTimeOut() {
 void BoosterManager::SetExtraTimeWindow(bool isOpen) {
     isExtraTimeEnabled_ = isOpen;
     CheckAndChangeExtraTimeButtonState();
+}
+
+// It vanishes at once and sinks unseen, so that it rises when it is next shown.
+void BoosterManager::ShowPanel(bool shown) {
+    view_.boosterPanel->rect().SetActive(shown);
+    shown ? view_.boosterPanel->Show() : view_.boosterPanel->Hide();
 }
 
 void BoosterManager::RefreshButtons() {

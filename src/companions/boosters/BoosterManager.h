@@ -10,13 +10,14 @@ namespace torvik {
 
 class HintArrow;
 class TorvikMatchManager;
+class UIElement;
 struct BoosterConfigModel;
 
 class BoosterManager final : public Component {
 public:
     struct View {
         Ref<TorvikMatchManager> torvikMatchManager;
-        Ref<Node> boosterPanel;
+        Ref<UIElement> boosterPanel;
         Ref<BoosterButtonHelper> hintCostPanel;
         Ref<BoosterButtonHelper> retryCostPanel;
         Ref<BoosterButtonHelper> extraTimeCostPanel;
@@ -55,6 +56,7 @@ private:
     void OnPuzzleEnded();
     void CheckForAlmostTimeOut();
     void SetExtraTimeWindow(bool isOpen);
+    void ShowPanel(bool shown);
     void RefreshButtons();
     void CheckAndChangeHintButtonState();
     void CheckAndChangeRetryButtonState();

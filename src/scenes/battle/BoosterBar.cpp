@@ -2,9 +2,12 @@
 
 #include "companions/boosters/BoosterManager.h"
 #include "companions/boosters/HintArrow.h"
+#include "core/EventsModel.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "ui/effects/Animatables.h"
+#include "ui/layout/UIElement.h"
 
 namespace torvik::scenes {
 namespace {
@@ -35,7 +38,7 @@ CountIndicator& AddStockBadge(Node& button) {
 // Points down at the button from above its left shoulder.
 Node& AddHandPointer(Node& button) {
     Node& hand = AddIcon(button, Emoji{"👇"}, 120).GetNode().SetName("hand").IgnorePointer();
-    Bob(hand.Place(anchor::kTopLeft, anchor::kCenter, {56, 16}).SetActive(false), 14, 0.8F);
+    Bob(hand.Place(anchor::kTopLeft, anchor::kCenter, {36, 0}).SetActive(false), 14, 0.8F);
     return hand;
 }
 
@@ -71,12 +74,20 @@ BoosterButtonHelper& AddBooster(Node& bar, std::string name, Sprite picture, std
 
 BoosterCooldown& AddCooldown(BoosterButtonHelper& booster) {
     Node& veil =
-        AddPanel(booster.GetNode(), {.top = palette::kInk.WithAlpha(0.85F), .radius = 40}, "cooldown");
+        AddPanel(booster.GetNode(), {.top = palette::kInk.WithAlpha(0.95F), .radius = 40}, "cooldown");
     // Over the face, under the price and the stock.
     veil.Fill().Column().AlignAlong(Align::Center).Pad({.bottom = 16}).SetSiblingIndex(1);
     GameText& seconds = AddGameText(veil, "", font::kTitle);
     AddLabel(veil, "seconds left", font::kOnGlass.Sized(30));
     return veil.Add<BoosterCooldown>(seconds);
+}
+
+// The clock is far from the thumb, so the button itself shows that the time was added.
+void AddUseFlash(BoosterButtonHelper& extraTime) {
+    Node& flash = AddPanel(extraTime.GetNode(), RimmedDisc(Tone::Green), "flash").SetSize(104, 104);
+    AddIcon(flash.Place(anchor::kCenter, {0, 36}).SetActive(false), icon::kCheck, 68);
+    auto& zoom = flash.Add<ScaleZoomAnimation>();
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(&zoom, [&zoom] { zoom.DoAnimation(); });
 }
 
 HintArrow& AddArrow(Node& parent) {
@@ -93,16 +104,19 @@ void AddBoosterBar(Node& root, TorvikMatchManager& match, const Box& shelf) {
     HintArrow& secondBestArrow = AddArrow(boosters);
 
     Node& panel = AddPanel(boosters, shelf, "boosterShelf").Place(anchor::kBottom).FillWidth();
-    Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight);
-    PopInWhenShown(bar.Row(60).Pad({.bottom = 36}));
+    Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Row(60).Pad({.bottom = 36});
+    // It rises only a little, so that the buttons can be hit from the first moment.
+    Node& lowered = boosters.AddChild().SetHeight(kBoosterBarHeight).Place(anchor::kBottom, {0, -50});
     BoosterButtonHelper& hint = AddBooster(bar, "hint", icon::kHint, "Hint");
     BoosterButtonHelper& retry = AddBooster(bar, "retry", icon::kRetry, "Retry");
+    BoosterButtonHelper& extraTime = AddBooster(bar, "extraTime", icon::kExtraTime, "");
+    AddUseFlash(extraTime);
     boosters.Add<BoosterManager>(BoosterManager::View{
         .torvikMatchManager = match,
-        .boosterPanel = panel,
+        .boosterPanel = panel.Add<SlidingUIElement>(lowered, 0.25F),
         .hintCostPanel = hint,
         .retryCostPanel = retry,
-        .extraTimeCostPanel = AddBooster(bar, "extraTime", icon::kExtraTime, ""),
+        .extraTimeCostPanel = extraTime,
         .hintCooldown = AddCooldown(hint),
         .retryCooldown = AddCooldown(retry),
         .bestArrow = bestArrow,

@@ -5,6 +5,7 @@
 #include "lobby/loading/LoadingScreenManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "ui/effects/IdleAnimations.h"
 #include "ui/widgets/OndrixUIButton.h"
 
 namespace torvik::scenes {
@@ -54,7 +55,7 @@ Button& AddStrength(Node& list, std::string name, Tone tone, char piece, std::st
     const ButtonParts parts = AddBareButton(list, std::move(name), surface::Raised(tone));
     parts.node.SetHeight(184).Add<OndrixUIButton>();
     parts.body.Pad({30, 0, 40, 14});
-    AddIcon(parts.body, icon::ChessPiece(piece), 140);
+    PopInWhenShown(AddIcon(parts.body.AddChild().SetSize(140, 140), icon::ChessPiece(piece), 140).GetNode());
     Node& words = parts.body.AddChild().Grow().Column(0);
     AddLabel(words, std::move(title), font::kHeading.Aligned(Align::Start));
     AddLabel(words, std::move(detail), font::kSmall.Aligned(Align::Start));
@@ -67,11 +68,12 @@ ExpertiseSelectManager::View AddStrengthChoice(Node& parent) {
         AddPanel(parent, surface::kCard, "strengthChoice").SetWidth(960).Pad({40, 36, 40, 50}).Column(22);
     PopInWhenShown(card.Place(anchor::kCenter, {0, -490}));
     AddLabel(card, "How strong is your chess?", font::kOnCard.Sized(58));
+    Node& list = card.AddChild().Column(22).Add<OffsetAnimation>(0.12F, 0.15F).GetNode();
     return {
         .view = card,
-        .easyButton = AddStrength(card, "easy", Tone::Green, 'P', "Easy", "I know how the pieces move"),
-        .mediumButton = AddStrength(card, "medium", Tone::Blue, 'N', "Medium", "I play now and then"),
-        .hardButton = AddStrength(card, "hard", Tone::Purple, 'Q', "Hard", "I see a few moves ahead"),
+        .easyButton = AddStrength(list, "easy", Tone::Green, 'P', "Easy", "I know how the pieces move"),
+        .mediumButton = AddStrength(list, "medium", Tone::Blue, 'N', "Medium", "I play now and then"),
+        .hardButton = AddStrength(list, "hard", Tone::Purple, 'Q', "Hard", "I see a few moves ahead"),
     };
 }
 

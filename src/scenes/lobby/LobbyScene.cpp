@@ -11,6 +11,7 @@
 #include "scenes/kit/Motion.h"
 #include "scenes/lobby/TabBar.h"
 #include "scenes/progression/ProgressViews.h"
+#include "ui/effects/IdleAnimations.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
 #include "ui/layout/UIElement.h"
@@ -32,7 +33,8 @@ void AddProfileCard(Node& parent) {
     GameText& name = AddGameText(lines, "", font::kHeading.Sized(52).Aligned(Align::Start));
     GameText& elo = AddGameText(lines, "", font::kNumber.Sized(40).Aligned(Align::Start));
     Image& flag = AddIcon(card.body, {}, 76);
-    card.node.Add<PlayerProfileController>(card.node.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, elo, flag}));
+    card.node.Add<PlayerProfileController>(
+        card.node.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, elo, flag}));
 }
 
 void AddFriendlyButton(Node& row) {
@@ -48,7 +50,7 @@ void AddPlayButton(Node& row, View& view) {
     const ButtonParts play = AddBareButton(row, "play", surface::Raised(Tone::Green, 48));
     play.node.Grow();
     play.body.Column().AlignAlong(Align::Center);
-    AddLabel(play.body, "PLAY", font::kHero).GetNode().SetHeight(128);
+    AddLabel(play.body, "PLAY", font::kHero).GetNode().SetHeight(128).Add<UIElementPulseAnimation>();
 
     const TextStyle caption = font::kSmall.Sized(38);
     const TextStyle amount = font::kNumber.Sized(40);
@@ -75,18 +77,22 @@ void AddBattlePanel(Node& page, View& view) {
 
 // Arrows that run up towards the counter bar's coin button.
 PointerAnimationHelper& AddCoinPointer(Node& page) {
-    Node& arrows = page.AddChild("coinPointer").Place(anchor::kTopLeft, {290, -150}).SetSortingOrder(layer::kHud);
+    Node& arrows =
+        page.AddChild("coinPointer").Place(anchor::kTopLeft, {290, -150}).SetSortingOrder(layer::kHud);
     std::vector<Ref<Node>> pointers;
     for (const float drop : {110.0F, 55.0F, 0.0F}) {
         Image& arrow = AddIcon(arrows, icon::kChevron, 84);
         arrow.SetColor(palette::kGold);
         pointers.emplace_back(arrow.GetNode().Place(anchor::kTop, {0, -drop}).SetRotation(90));
     }
-    return arrows.Add<PointerAnimationHelper>(PointerAnimationHelper::View{.pointers = pointers, .cycleTime = 0.22F, .loops = 10});
+    return arrows.Add<PointerAnimationHelper>(
+        PointerAnimationHelper::View{.pointers = pointers, .cycleTime = 0.22F, .loops = 10});
 }
 
 void BuildBattleTab(Node& root, Node& panel, View& view) {
-    Node& page = AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin, metrics::kTabBarHeight + 90}).Column();
+    Node& page = AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin,
+                                 metrics::kTabBarHeight + 90})
+                     .Column();
     AddProfileCard(page.AddChild().AlignAcross(Align::Start));
 
     AddSpacer(page, 3);
@@ -99,7 +105,9 @@ void BuildBattleTab(Node& root, Node& panel, View& view) {
     view.buyInsistPointer = AddCoinPointer(page);
 }
 
-Node& AddTabPanel(Node& root, std::string name) { return root.AddChild(std::move(name)).Fill().SetActive(false); }
+Node& AddTabPanel(Node& root, std::string name) {
+    return root.AddChild(std::move(name)).Fill().SetActive(false);
+}
 
 }  // namespace
 
@@ -120,7 +128,8 @@ void BuildLobbyScene(Node& root) {
 
     view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
     view.selectiveTouchBlocker = AddShade(root).SetOpacity(0.6F).SetActive(false);
-    view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(std::vector<Ref<Node>>{view.btPlayButton->GetNode()});
+    view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(
+        std::vector<Ref<Node>>{view.btPlayButton->GetNode()});
     view.goLoadingScreen = AddLoadingScreen(root);
     root.Add<MainMenuScene>(std::move(view));
 }

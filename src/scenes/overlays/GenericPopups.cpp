@@ -1,6 +1,7 @@
 #include "scenes/overlays/GenericPopups.h"
 
 #include "scenes/kit/Kit.h"
+#include "ui/effects/IdleAnimations.h"
 #include "ui/popups/GeneralPopup.h"
 #include "ui/popups/MessagePopupOneButton.h"
 #include "ui/popups/OfflinePopup.h"
@@ -57,7 +58,7 @@ Popup& BuildMessagePopup(Node& node) {
 
 Popup& BuildOfflinePopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "No Connection", Tone::Red);
-    AddIcon(dialog.content, Emoji{"📡"}, 200);
+    AddIcon(dialog.content, Emoji{"📡"}, 200).GetNode().Add<Ondrix::UIDancer>().floatAngleMultiplier = 3;
     AddMessage(dialog.content, "The game can't get through.\nCheck your internet connection.");
     return node.Add<OfflinePopup>(AddMainButton(dialog.content, "tryAgain"));
 }

@@ -3,6 +3,7 @@
 #include "scenes/overlays/Overlays.h"
 #include "ui/effects/AnimationHelper.h"
 #include "ui/layout/Fitters.h"
+#include "ui/layout/SafeArea.h"
 #include "ui/toasts/SlidingToaster.h"
 #include "ui/toasts/Toaster.h"
 
@@ -10,9 +11,9 @@ namespace torvik::scenes {
 namespace {
 
 // Clear of the tab bar and of the booster bar.
-constexpr float kBottomToastHeight = 330;
-// From the middle of the screen: between the opponent's card and the board.
-constexpr float kSlidingToastHeight = 570;
+constexpr float kBottomToastHeight = 304;
+// From the top: on the opponent's card, between their score and their clock, where it hides no puzzle.
+constexpr float kSlidingToastDrop = 184;
 
 void PoseRising(Node& toast, float t) {
     toast.SetOpacity(t).SetScale(Lerp(0.8F, 1, Eased(Ease::OutBack, t)));
@@ -27,7 +28,7 @@ Toaster& AddBottomToast(Node& parent) {
     face.radius = Box::kRound;
     face.border = 4;
     face.borderColor = palette::kPaper;
-    Node& toast = AddPanel(parent, face, "toast").Pad(Insets::Axes(60, 26)).SetMaxSize({1000, 200});
+    Node& toast = AddPanel(parent, face, "toast").Pad(Insets::Axes(60, 18)).SetMaxSize({1000, 200});
     toast.Place(anchor::kBottom, {0, kBottomToastHeight}).SetActive(false);
     toast.Add<Animator>()
         .AddState(Toaster::kShow, {0.18F, PoseRising})
@@ -60,12 +61,14 @@ std::vector<SlidingToasterConfig> OpponentsBoosters() {
 
 Node& AddToasts(Node& parent) {
     Node& toasts = parent.AddChild("Toasts").Fill().SetSortingOrder(layer::kToast).IgnorePointer();
-    toasts.Add<ToasterController>(AddBottomToast(toasts), 1.4F);
+    Node& safeArea = toasts.AddChild().Add<SafeAreaScaler>().GetNode();
+    toasts.Add<ToasterController>(AddBottomToast(safeArea), 1.4F);
 
-    // Clipped to the page, so that in a wide window they come in beside the board.
-    Node& page = AddPage(toasts, {}).ClipChildren();
+    Node& page = AddPage(toasts, {});
     const Ref<Node> edge =
-        page.AddChild("edge").SetSize(0, 88).Place(anchor::kRight, {0, kSlidingToastHeight});
+        page.AddChild("edge").SetSize(0, 88).Place(anchor::kTopRight, {0, -kSlidingToastDrop});
+    // In a wide window they would otherwise wait in plain sight beside the page.
+    edge->Add<ClipRectToTarget>(page);
     toasts.Add<General::SlidingToaster>([edge] { return AddSlidingToast(edge); }, OpponentsBoosters());
     return toasts;
 }

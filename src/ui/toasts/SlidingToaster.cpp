@@ -46,6 +46,14 @@ void SlidingToaster::QueueToaster(const std::string& key) {
     Log::Info(fmt::format("SlidingToaster :: QueueToaster :: {} :: size = {}", key, pending_.size()));
 }
 
+void SlidingToaster::ShowHint() {
+    EventsModel::SHOW_SLIDING_TOASTER.Raise("opp_used_hint");
+}
+
+void SlidingToaster::ShowRetry() {
+    EventsModel::SHOW_SLIDING_TOASTER.Raise("opp_used_retry");
+}
+
 void SlidingToaster::OnFrame() {
     if (toaster_ || pending_.empty()) return;
     const auto config = std::ranges::find(configs_, pending_.front(), &SlidingToasterConfig::key);

@@ -53,6 +53,10 @@ public:
     // An unknown key is dropped when its turn comes.
     void QueueToaster(const std::string& key);
 
+    // For controls that try the toasts out.
+    static void ShowHint();
+    static void ShowRetry();
+
 private:
     void OnCreated() override;
     void OnFrame() override;
