@@ -8,7 +8,7 @@ using LiveBoosters = LiveTest;
 TEST_F(LiveBoosters, EachSideHearsOfTheOthersAndTheRefereeSaysHowMuchTimeIsAdded) {
     EditJson("cloud/Prod/Booster-Config-Set/boosters.json", [](Json& file) { file["extraTimeDelay"] = 99; });
     StartLiveBattle();
-    Rival().habits.answer = Answer::None;
+    Rival().habits.answer = backend::ScriptedPlayer::Answer::None;
     WaitForPuzzle(0);
     EXPECT_TRUE(HasText("+10s"));
 

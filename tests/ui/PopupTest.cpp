@@ -96,6 +96,25 @@ TEST_F(PopupLayer, APopupEndsWithItsSceneButAMessageWaitsToBeRead) {
     EXPECT_THAT(diary, ElementsAre("sorry"));
 }
 
+TEST_F(PopupLayer, ARequestBelongsToTheSceneThatMadeIt) {
+    const auto ask = [] {
+        EventsModel::ShowPopup.Raise(PopupType::GENERAL, PopupModels::GeneralPopup("asked", {}));
+    };
+    Scenes::Register("Asking", [ask](Node&) { ask(); });
+    Scenes::Load("Asking");
+    engine.StepFor(0.1F);
+    EXPECT_THAT(Texts(), Contains("asked"));
+
+    EventsModel::CLOSE_POPUP.Raise();
+    Scenes::Root().Run([ask]() -> Task<> {
+        co_await EndOfFrame();
+        ask();
+        Scenes::Load("Empty");
+    });
+    engine.StepFor(0.1F);
+    EXPECT_TRUE(IsIdle());
+}
+
 // A router with a message in the place of the hint offer, and the offline popup in that of the reward.
 class PopupRouter : public Popups {
 protected:

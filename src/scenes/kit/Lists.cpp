@@ -1,15 +1,20 @@
 #include "scenes/kit/Lists.h"
 
+#include "ui/layout/SafeArea.h"
 #include "ui/layout/ScrollArrow.h"
 
 namespace torvik::scenes {
 
 Node& AddTabPage(Node& panel) {
-    return AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin, metrics::kTabBarHeight}).Column(24);
+    Node& belowCounters = panel.AddChild().Fill().Add<HUDSafeArea>().GetNode();
+    Node& page = belowCounters.AddChild("page").SetWidth(metrics::kPageWidth).FillHeight();
+    return page.Pad({metrics::kMargin, 10, metrics::kMargin, metrics::kTabBarHeight}).Column(24);
 }
 
 void AddScrollArrow(ScrollView& scroll) {
-    Node& arrow = AddPanel(scroll.GetNode(), surface::kPill, "scrollArrow").SetSize(88, 88).Place(anchor::kBottom, {0, 44});
+    Node& arrow = AddPanel(scroll.GetNode(), surface::kPill, "scrollArrow")
+                      .SetSize(88, 88)
+                      .Place(anchor::kBottom, {0, 44});
     AddIcon(arrow, icon::kChevron, 52).GetNode().SetRotation(-90);
     arrow.SetOpacity(0).SetActive(false);
     scroll.GetNode().Add<ScrollArrow>(scroll, arrow.Add<FadeDisableEnable>());

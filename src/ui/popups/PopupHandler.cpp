@@ -58,8 +58,9 @@ Ref<Popup> PopupHandler::GetPopupWithType(Type type) const {
 }
 
 Task<> PopupHandler::WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable) {
+    const std::string scene = Scenes::ActiveName();
     co_await NextFrame();
-    DisplayPopup(*popup, overlappable);
+    if (scene == Scenes::ActiveName() || popup->OutlivesScene()) DisplayPopup(*popup, overlappable);
 }
 
 bool PopupHandler::OverLapCheck(const Popup& requested) {
@@ -117,7 +118,8 @@ void PopupHandler::BecomeIdle() {
 }
 
 Wait UntilNoPopupIsOpen() {
-    return While([router = Scenes::FindComponent<PopupHandler>()] { return router && router->IsShowingPopup(); });
+    return While(
+        [router = Scenes::FindComponent<PopupHandler>()] { return router && router->IsShowingPopup(); });
 }
 
 }  // namespace torvik
