@@ -6,6 +6,7 @@
 #include "scenes/init/InitScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
+#include "scenes/profile/ProfileScene.h"
 #include "scenes/results/ResultScenes.h"
 #include "scenes/progression/BadgeLadderScene.h"
 #include "scenes/init/SoundSettingsScene.h"
@@ -31,6 +32,7 @@ void RegisterScenes() {
     Scenes::Register("XpProgressScene", BuildXpProgressScene);
 
     // The store and the profile.
+    Scenes::Register("SelfProfile", BuildSelfProfileScene);
 
     // Tutorials and story.
 

@@ -8,6 +8,7 @@
 #include "lobby/ladder/MilestoneController.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "lobby/progression/widgets/ProgressionViewController.h"
+#include "online/leagues/LeaderBoardReward.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/sound/Sounds.h"
 
@@ -25,6 +26,7 @@ Task<> MainMenuScene::TriggerFeatures() {
     co_await WaitForMilestones();
     BlockUserInteraction(false);
 
+    view_.leaderBoardReward->Trigger();
     InsistPlayerForCoins();
     view_.navigatorBar->UnBlockNav();
     OndrixUtils::PlaySoundFX("bg_loop", true);

@@ -9,6 +9,7 @@
 namespace torvik {
 
 class BattleButton;
+class LeaderBoardReward;
 class MilestoneController;
 class PointerAnimationHelper;
 class ProgressionViewController;
@@ -33,6 +34,7 @@ public:
         // The features, in the order in which they get the screen.
         Ref<ProgressionViewController> progressionView;
         Ref<MilestoneController> milestoneSystem;
+        Ref<LeaderBoardReward> leaderBoardReward;
     };
 
     explicit MainMenuScene(View view) : view_(std::move(view)) {}

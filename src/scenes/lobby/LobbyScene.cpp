@@ -3,12 +3,14 @@
 #include "lobby/menu/BattleButton.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "online/friendly/FriendlyButton.h"
+#include "online/leagues/LeaderBoardReward.h"
 #include "online/profile/PlayerProfileView.h"
 #include "scenes/history/HistoryTab.h"
 #include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "scenes/leagues/LeagueTab.h"
 #include "scenes/lobby/TabBar.h"
 #include "scenes/progression/ProgressViews.h"
 #include "ui/effects/IdleAnimations.h"
@@ -124,9 +126,11 @@ void BuildLobbyScene(Node& root) {
                                          {"tabLeague", "League", Emoji{"🏅"}, league},
                                          {"tabHistory", "History", Emoji{"📜"}, history}});
     BuildBattleTab(root, battle, view);
+    BuildLeagueTab(league);
     BuildHistoryTab(history);
 
     view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
+    view.leaderBoardReward = root.Add<LeaderBoardReward>(root.AddChild().Fill().BlockPointer().SetActive(false));
     view.selectiveTouchBlocker = AddShade(root).SetOpacity(0.6F).SetActive(false);
     view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(
         std::vector<Ref<Node>>{view.btPlayButton->GetNode()});

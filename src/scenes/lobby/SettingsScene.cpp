@@ -1,5 +1,6 @@
 #include "core/device/PrivacyPolicyLink.h"
 #include "lobby/menu/SettingsPanelController.h"
+#include "online/profile/screen/ProfileWidgets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "ui/widgets/OndrixUIButton.h"
@@ -33,12 +34,19 @@ GameToggleButton& AddSetting(Node& list, std::string name, std::string caption, 
     return AddSwitch(row, std::move(name));
 }
 
+void AddAccount(Node& list) {
+    Node& row = list.AddChild().Row(24);
+    Image& face = AddAvatar(row, 104).face;
+    row.Add<GameNakama::MiniPlayerProfile>(AddGameText(row, "", font::kOnCard.Sized(54)), face);
+}
+
 }  // namespace
 
 void BuildSettingsScene(Node& root) {
     root.SetSortingOrder(layer::kSheet);
     AddShade(root);
     const DialogParts dialog = AddDialog(root, "Settings");
+    AddAccount(dialog.content);
     auto& panel = root.Add<SettingsPanelController>(SettingsPanelController::View{
         .soundToggleButton = AddSetting(dialog.content, "sound", "Sound", Emoji{"🔊"}),
         .hapticToggleButton = AddSetting(dialog.content, "haptics", "Vibration", Emoji{"📳"}),

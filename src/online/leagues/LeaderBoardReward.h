@@ -1,0 +1,25 @@
+// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace torvik {
+
+class LeaderBoardReward final : public Component {
+public:
+    // The blocker covers the lobby while a claim runs.
+    explicit LeaderBoardReward(Ref<Node> touchBlocker) : touchBlocker_(std::move(touchBlocker)) {}
+
+    void Trigger() { Run(WatchClaim()); }
+    bool isBusy() const { return touchBlocker_->IsActive(); }
+
+private:
+    Task<> WatchClaim();
+    static Task<> Init();
+    static void ShowRewardView(int coins);
+    static void OnUserAcceptedReward();
+
+    Ref<Node> touchBlocker_;
+};
+
+}  // namespace torvik

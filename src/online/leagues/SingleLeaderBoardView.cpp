@@ -1,0 +1,36 @@
+#include "online/leagues/SingleLeaderBoardView.h"
+
+#include "backend/protocol/Leagues.h"
+#include "core/DI.h"
+#include "online/client/NakamaClient.h"
+#include "support/Json.h"
+#include "support/Text.h"
+
+namespace torvik::LeaderBoard {
+
+void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
+    const auto metadata = ParseJson(record.metadata).get<LeaderBoardMetaData>();
+    view_.profile->SetProfileImage(metadata.dp, false);
+    view_.profile->SetProfileCountry(metadata.country);
+    view_.profile->SetProfileName(text::ToLower(record.username));
+    view_.playerScoreText->SetText(record.score.empty() ? "0" : record.score);
+    view_.playerRankText->SetText(record.rank);
+    view_.arenaNameText->SetText(std::max(metadata.arena, 0) + 1LL);
+
+    const auto& self = DI::di().nakamaClient->selfAccount();
+    if (self && record.ownerId == self->id) view_.selfImage->SetColor(view_.selfColor);
+    RankCheck(record.rank);
+    CounterCheck(record.leaderboardId);
+}
+
+void SingleLeaderBoardView::RankCheck(const std::string& rank) const {
+    const std::size_t mark = rank == "1" ? 0 : rank == "2" ? 1 : rank == "3" ? 2 : 3;
+    for (std::size_t i = 0; i < view_.rankObjects.size(); ++i) view_.rankObjects[i]->SetActive(i == mark);
+}
+
+void SingleLeaderBoardView::CounterCheck(const std::string& leaderboardId) const {
+    view_.counterObject[0]->SetActive(leaderboardId == kWorldBoardId);
+    view_.counterObject[1]->SetActive(leaderboardId != kWorldBoardId);
+}
+
+}  // namespace torvik::LeaderBoard

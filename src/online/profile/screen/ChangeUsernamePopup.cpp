@@ -1,0 +1,84 @@
+#include "online/profile/screen/ChangeUsernamePopup.h"
+
+#include <fmt/format.h>
+
+#include "core/DI.h"
+#include "online/client/NakamaClient.h"
+#include "support/Log.h"
+#include "support/Text.h"
+#include "support/Utf8.h"
+
+namespace torvik::GameNakama {
+namespace {
+
+constexpr std::size_t characterLimit = 9;
+
+NakamaClient& Server() { return *DI::di().nakamaClient; }
+
+// The server keeps its own prefix for the names it hands out.
+bool MayBeChosen(const std::string& name) { return utf8::Length(name) >= 4 && !name.starts_with("plyr"); }
+
+}  // namespace
+
+void ChangeUsernamePopup::OnCreated() {
+    view_.okButton->onClick.Subscribe(this, &ChangeUsernamePopup::ChangeName);
+    view_.inputField->onSubmit.Subscribe(this, [this] {
+        if (view_.okButton->IsInteractable()) Run(ChangeName());
+    });
+    view_.closeButton->onClick.Subscribe(this, &ChangeUsernamePopup::Close);
+    view_.updatingLooper->SetActive(false);
+    ShowIndicator({});
+}
+
+void ChangeUsernamePopup::OnStarted() {
+    view_.inputField->SetText(Server().isReady() ? Server().selfUsername() : "");
+    view_.inputField->onValueChanged.Subscribe(this, &ChangeUsernamePopup::OnValueChanged);
+    view_.inputField->SetCharacterLimit(characterLimit);
+}
+
+void ChangeUsernamePopup::OnValueChanged(const std::string& typed) {
+    const std::string name = text::ToLower(typed);
+    // Which comes straight back here.
+    if (name != typed) return view_.inputField->SetText(name);
+
+    // Whatever is typed now, the answer about the earlier text no longer counts.
+    if (check_.IsRunning()) Log::Info("Nakama :: instance of DoesThisUserExist already running");
+    check_.Stop();
+    if (name == Server().selfUsernameFailsafe()) return ShowIndicator({});
+    if (!MayBeChosen(name)) return ShowIndicator(view_.invalidImage);
+    check_ = Run(CheckAvailability(name));
+}
+
+Task<> ChangeUsernamePopup::CheckAvailability(std::string name) {
+    ShowIndicator(view_.checkingLooper);
+    const bool isTaken = co_await Server().DoesThisUserExist(name);
+    Log::Info(fmt::format("Nakama :: checking for existing username = {} :: {}", name, isTaken ? "invalid" : "valid"));
+    ShowIndicator(isTaken ? view_.invalidImage : view_.validImage);
+}
+
+Task<> ChangeUsernamePopup::ChangeName() {
+    const std::string name = view_.inputField->Text();
+    ShowIndicator({});
+    view_.updatingLooper->SetActive(true);
+    // The client's own routine, so that it learns of its new name even if this screen is closed meanwhile.
+    co_await Server().Run(Server().RequestUsernameUpdate(name));
+    view_.updatingLooper->SetActive(false);
+    if (Server().selfUsernameFailsafe() == name) {
+        onComplete_();
+    } else if (view_.inputField->Text() == name) {
+        view_.okButton->SetInteractable(true);
+    }
+}
+
+void ChangeUsernamePopup::Close() {
+    view_.inputField->SetText(Server().selfUsernameFailsafe());
+    ShowIndicator({});
+    GetNode().SetActive(false);
+}
+
+void ChangeUsernamePopup::ShowIndicator(const Ref<Node>& indicator) const {
+    for (const auto& each : {view_.validImage, view_.invalidImage, view_.checkingLooper}) each->SetActive(each == indicator);
+    view_.okButton->SetInteractable(indicator == view_.validImage);
+}
+
+}  // namespace torvik::GameNakama
