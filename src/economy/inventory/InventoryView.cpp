@@ -2,18 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
 #include "economy/InventoryManager.h"
-#include "economy/store/IAPManager.h"
+#include "engine/scene/Scenes.h"
 #include "support/Log.h"
 
 namespace torvik::Economy::Inventory::View {
 
 void InventoryItemView::SetPurchaser(Purchasing::IInventoryPurchaser& purchaser) const {
     addButton_->onClick.Clear();
-    addButton_->onClick.Subscribe(&purchaser, [&purchaser, type = type_] { purchaser.RequestPurchase(type); });
+    addButton_->onClick.Subscribe(&purchaser,
+                                  [&purchaser, type = type_] { purchaser.RequestPurchase(type); });
 }
 
 void InventoryItemView::UpdateCount(int count) const {
@@ -44,7 +46,7 @@ void InventoryView::RefreshView() {
 
 void InventoryView::RequestPurchase(InvType) {
     AnalyticsEventBuilders::Build_UI_CLICK_Event("booster_add_button", "player_profile_screen").Send();
-    DI::di().iapManager->OpenIAPStore();
+    Scenes::LoadAdditive(SceneNameConstants::store);
 }
 
 }  // namespace torvik::Economy::Inventory::View

@@ -1,0 +1,134 @@
+#include "core/EventsModel.h"
+#include "core/analytics/EventData.h"
+#include "online/leagues/LeagueClock.h"
+#include "tests/harness/BattlePlayer.h"
+#include "tests/online/LiveTest.h"
+
+namespace torvik {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Profile : public LiveTest {
+protected:
+    void OpenNameEditor() {
+        StartInLobby();
+        EventsModel::SendEvent.Subscribe(&Scenes::Root(), [this](const EventData& event) {
+            renames += event == AnalyticsEventBuilders::Build_UI_CLICK_Event("name_edit_successful",
+                                                                             "player_profile_screen");
+        });
+        Tap("profile");
+        Tap("editName");
+    }
+
+    // Returns whether OK is on offer once the server has answered.
+    bool Enter(const std::string& name) {
+        for (int i = 0; i < 9; ++i) Drive().Post(Input::KeyPress{Key::Backspace});
+        Type(name);
+        Step(0.2);
+        return HasButton("ok");
+    }
+
+    void RivalTakes(const std::string& name) {
+        WaitUntil([&] { return Rival().IsIdle(); }, "the rival's sign-in");
+        Rival().Server().Rpc(Rival().session, "change_username", R"({"username":")" + name + "\"}");
+        Step(0.2);
+    }
+
+    int renames = 0;
+};
+
+TEST_F(Profile, OnlyAFreeNameOfFourToNineCharactersIsAcceptedAndItIsKept) {
+    OpenNameEditor();
+    RivalTakes("TAKEN");
+    for (const char* name : {"abc", "PlYr1234", "Taken"}) EXPECT_FALSE(Enter(name)) << name;
+    EXPECT_TRUE(Enter("<S>Rookery"));
+    Press(Key::Enter);
+    WaitForButton("editName");
+    EXPECT_EQ(renames, 1);
+
+    StartInLobby();
+    EXPECT_THAT(Texts(), testing::Contains("<s>rooker"));
+}
+
+TEST_F(Profile, ALateAnswerAboutAnEarlierTextIsIgnored) {
+    OpenNameEditor();
+    Enter("abc");
+    Drive().Post(Input::Typed{"d"});
+    Press(Key::Backspace);
+    Step(0.5);
+    EXPECT_FALSE(HasButton("ok"));
+}
+
+TEST_F(Profile, ARefusedChangeLeavesTheEditorOpenAndIsNotReported) {
+    OpenNameEditor();
+    ASSERT_TRUE(Enter("bishop"));
+    RivalTakes("BISHOP");
+    Tap("ok");
+    WaitForText("Failed to update your username");
+    Tap("ok");
+    Step(0.5);
+    EXPECT_TRUE(HasButton("name"));
+    EXPECT_EQ(renames, 0);
+}
+
+TEST_F(Profile, AnotherAvatarIsChosenAndReachesTheAccount) {
+    StartInLobby();
+    Tap("profile");
+    Tap("editAvatar");
+    WaitForButton("avatar-zero");
+    EXPECT_FALSE(HasButton("ok"));
+    Tap("avatar-panda");
+    Tap("ok");
+    WaitForButton("editAvatar");
+    StartInLobby();
+    EXPECT_EQ(Server().selfMetaData()->profile.dp, "panda");
+}
+
+TEST_F(Profile, TheStockCountsWhatIsOwnedAndLeadsToTheStore) {
+    SetPref("inventory-retryCount", 37);
+    StartInLobby();
+    Tap("profile");
+    WaitForText("37");
+    Tap("addRetry");
+    WaitForScene("IAPStore");
+}
+
+TEST(LeagueClock, CountsWholeDaysHoursAndMinutes) {
+    const UtcTime now = std::chrono::sys_days(2031y / 3 / 14) + 18h + 50min + 30s;
+    EXPECT_EQ(Leaderboard::CountdownTo("2031-03-17T00:00:00Z", now), "02d  05h 09m");
+    EXPECT_EQ(Leaderboard::CountdownTo("2031-03-17T02:00:00+02:00", now), "02d  05h 09m");
+    EXPECT_EQ(Leaderboard::CountdownTo("2031-03-10T00:00:00Z", now), "00d  00h 00m");
+    EXPECT_EQ(Leaderboard::CountdownTo("", now), std::nullopt);
+}
+
+using Leagues = VeteranTest;
+
+TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    Tap("home");
+    OpenTab("tabLeague");
+    WaitForText("Ends in 04d");
+    EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"Bronze League", "2000", "Arena 1"}));
+    Tap("world");
+    WaitForText("Hall of Fame");
+    EXPECT_FALSE(HasText("Bronze League"));
+
+    const int before = Coins();
+    Quit();
+    AdvanceClock(7 * 24h);
+    StartInLobby();
+    WaitForText("Weekly Tournament Reward!");
+    EXPECT_EQ(Coins(), before + 2000);
+
+    Kill();
+    StartInLobby();
+    OpenTab("tabLeague");
+    WaitForText("Silver League");
+    EXPECT_EQ(Coins(), before + 2000);
+}
+
+}  // namespace
+}  // namespace torvik
