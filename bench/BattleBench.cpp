@@ -32,7 +32,7 @@ timeBonusScore = 50
 
 [Field]
 strMode = CoinPickup
-strStartFen = c10c/3X4X3/12/5c6/2X6X2/12/12/4X7/12/8X3/12/Q10c w - - 0 1
+strStartFen = c10c/3X4X3/12/12/2X6X2/5c6/12/4X7/12/8X3/12/Q10c w - - 0 1
 intMoves = 4
 )";
 

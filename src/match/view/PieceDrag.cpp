@@ -14,7 +14,7 @@ namespace {
 constexpr float kTapSlip = 24;
 constexpr double kLongestTap = 0.3;
 constexpr float kCancelWave = 0.1F;
-constexpr float kHeldPieceZoom = 1.2F;
+constexpr float kHeldPieceZoom = 1.15F;
 
 }  // namespace
 
@@ -73,7 +73,7 @@ void PieceDrag::onPieceDragStart(GridPoint point) {
     Log::Info("onPieceDragStart :: Dragging started");
     BoardView::Settle();
     selection_ = {.start = point, .timeAtMouseDown = Time::RealNow(), .lastEntered = point};
-    view_.goMouseFollower->Lift(square, board.SquareSize() * kHeldPieceZoom);
+    view_.goMouseFollower->Lift(square, board.SquareSize());
     square.AnimateStartDrag();
     board.ShowPossibleMoves(state, point);
     OndrixUtils::PlaySoundFX("sfxChessPiecePickup");
@@ -114,8 +114,9 @@ void PieceDrag::onPieceDragPotentiallyEnding() {
 
 void PieceDrag::UpdateMouseFollower() {
     const bool follows = isPressed_ && (!selection_->usingTapTap || selection_->lastEntered);
-    view_.goMouseFollower->GetNode().SetWorldPosition(follows ? Input::PointerPosition()
-                                                              : view_.board->CenterOf(selection_->start));
+    view_.goMouseFollower->GetNode()
+        .SetScale(follows ? kHeldPieceZoom : 1)
+        .SetWorldPosition(follows ? Input::PointerPosition() : view_.board->CenterOf(selection_->start));
 }
 
 void PieceDrag::CancelPieceDrag() {

@@ -60,10 +60,10 @@ PuzzleHeader& AddHeader(Node& page) {
 }
 
 GameOverUIManager& AddPuzzleOverPanel(Node& footer) {
-    Node& panel = footer.AddChild("puzzleOver").Fill({.bottom = 26});
+    Node& panel = footer.AddChild("puzzleOver").Fill({.bottom = 34});
     PopInWhenShown(panel);
     return panel.Add<GameOverUIManager>(
-        GameOverUIManager::View{AddLabel(panel, "", font::kHeading), AddSparkleBurst(panel).GetNode()});
+        GameOverUIManager::View{AddLabel(panel, "", font::kHeading.Sized(50)), AddSparkleBurst(panel).GetNode()});
 }
 
 void AddShowdown(Node& root) {
@@ -117,7 +117,7 @@ void BuildBattleScene(Node& root) {
 
     Node& urging = AddLabel(footer, "Find the best move!").GetNode();
     view.bcmBotCharacter = AddBotStatus(footer);
-    view.bcmBotCharacter->GetNode().Place(anchor::kBottom, {0, -6});
+    view.bcmBotCharacter->GetNode().Place(anchor::kBottom, {0, 4});
     view.goPuzzleOverUI = AddPuzzleOverPanel(footer);
 
     view.puzzleDelayTimer = AddCountIn(board.area);

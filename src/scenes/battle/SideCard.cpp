@@ -30,10 +30,10 @@ ScoreProgressUIElement& AddScore(Node& parent, bool isPlayer) {
         .txtProgressBarText = text,
         .goFireParticleSystem = sparks.Add<Particles>(Particles::Recipe{.sprites = {icon::kSparkle},
                                                                         .colors = {palette::kGold, kWhite},
-                                                                        .perSecond = 30,
+                                                                        .perSecond = 20,
                                                                         .seconds = {0.3F, 0.6F},
-                                                                        .speed = {80, 220},
-                                                                        .direction = {40, 140},
+                                                                        .size = {14, 26},
+.speed = {160, 320},
                                                                         .playsWhenShown = false})});
 }
 
