@@ -1,6 +1,7 @@
 // A new player's way up to the third arena, by pointer alone.
 #include "tests/economy/EconomyTest.h"
 #include "tests/harness/BattlePlayer.h"
+#include "tests/stories/TapThrough.h"
 
 namespace torvik {
 namespace {
@@ -11,20 +12,8 @@ class Climb : public EconomyTest {
 protected:
     Climb() : EconomyTest(Player::New) {}
 
-    // Taps through whatever is on screen, as an impatient player would.
-    void GoOnUntil(const std::function<bool()>& holds, std::initializer_list<const char*> ways) {
-        for (int tries = 0; tries < 400 && !holds(); ++tries) {
-            std::vector<const char*> names{"medium", "claim", "answer1", "next", "ok", "close"};
-            names.insert(names.end(), ways);
-            const auto found = std::ranges::find_if(names, [&](const char* name) { return HasButton(name); });
-            if (found != names.end()) Drive().Tap(*found);
-            Step(0.25);
-        }
-        WaitUntil(holds, "a way on");
-    }
-
     void Fight(Answer answer) {
-        GoOnUntil([&] { return HasScene("MatchMakingSim_Torvik"); }, {"continue", "play"});
+        TapThrough(*this, [&] { return HasScene("MatchMakingSim_Torvik"); }, {"continue", "play"});
         BattlePlayer(Drive()).PlayBattle({answer});
     }
 
@@ -43,22 +32,22 @@ TEST_F(Climb, PassesTwoWaitingRewardsADemotionAndAnArenaThatOpensOnItsDate) {
     for (int battle = 1; battle <= 4; ++battle) Fight(Answer::Right);
     EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"), R"([{"id":"SM_0_2","type":1},{"id":"BM_1","type":0}])");
     WaitForText("Here is your reward");
-    GoOnUntil([&] { return HasText("You have unlocked an Arena!"); }, {"home"});
+    TapThrough(*this, [&] { return HasText("You have unlocked an Arena!"); }, {"home"});
 
     // The tutorial's opponent goes easy, so not every battle without an answer is lost.
     for (int battle = 1; battle <= 4 && Arena() == 2; ++battle) Fight(Answer::None);
     ASSERT_EQ(Arena(), 1);
-    GoOnUntil([&] { return HasText("92/100"); }, {});
+    TapThrough(*this, [&] { return HasText("92/100"); }, {});
 
     for (int battle = 1; battle <= 3; ++battle) Fight(Answer::Right);
     EXPECT_EQ(Wallet().totalTrophy(), 240) << "the last win is cut at the locked arena";
-    GoOnUntil([&] { return HasText("Unlocks in"); }, {"home", "ladder"});
+    TapThrough(*this, [&] { return HasText("Unlocks in"); }, {"home", "ladder"});
     EXPECT_EQ(Arena(), 2);
 
     AdvanceClock(1h);
-    GoOnUntil([&] { return HasText("You have unlocked an Arena!"); }, {});
+    TapThrough(*this, [&] { return HasText("You have unlocked an Arena!"); }, {});
     EXPECT_EQ(Arena(), 3);
-    GoOnUntil([&] { return HasButton("play") && HasText("240/420"); }, {});
+    TapThrough(*this, [&] { return HasButton("play") && HasText("240/420"); }, {});
     EXPECT_FALSE(Progression().NewMSUnlockAvailable());
 }
 

@@ -101,7 +101,7 @@ bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
 
     phCurrentPhase_ = next;
     // A coin board makes no reply, and in a live battle the label would be taken to mean the opponent.
-    view_.bcmBotCharacter->GetNode().SetActive(!IsLive() && !IsCoinsCollectMode());
+    view_.bcmBotCharacter->GetNode().SetActive(!IsLive() && !IsCoinsCollectMode() && !IsGameOver(next));
     switch (step) {
         case PhaseStep::RequestGame:
             view_.goGameConnectingUI->SetActive(true);

@@ -1,4 +1,6 @@
 // Whole battles against the bot, and the ways in which a puzzle can go.
+#include <random>
+
 #include "driver/Look.h"
 #include "engine/scene/Scenes.h"
 #include "support/Json.h"
@@ -26,8 +28,8 @@ TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
     Prepare();
     const int coins = IntPref("progress-coins");
     std::vector<std::string> reported;
-    EventsModel::SendEvent.Subscribe(Callback<const EventData&>::Unowned(
-        [&reported](const EventData& event) { reported.push_back(event.eventName); }));
+    Object listener;
+    EventsModel::SendEvent.Subscribe(&listener, [&reported](const EventData& event) { reported.push_back(event.eventName); });
     Begin("Mate1,Mate2,Coins,Wide", "arrScoreMultipliers = 1,1.5,1,2");
 
     for (const char* objective :
@@ -62,6 +64,27 @@ TEST_F(Battle, WrongAnswersAndTimeOutsLoseToOneRightAnswer) {
     EXPECT_EQ(Result().Stats->perPuzzleStats.at(0).playerMove, "a1a2");
     EXPECT_EQ(Result().Stats->perPuzzleStats.at(2).playerMove, std::nullopt);
     EXPECT_EQ(OndrixUtils::GetLastProgressNode(), "Lost");
+}
+
+TEST_F(Battle, RewardsAreReportedAsGainedOrSpentByOutcomeAndSign) {
+    const auto sourced = std::bind_front(AnalyticsEventBuilders::BuildCurrencySourced, "match_end");
+    const auto sunk = std::bind_front(AnalyticsEventBuilders::BuildCurrencySunkForEconomy, "match_end");
+    const std::tuple<MatchStatsData::Outcome, BaseEconomyModel, std::vector<EventData>> cases[] = {
+        {PLAYER_LOST, {10, -5}, {sourced("lost", "in_game", 10, 0, 0, 0), sunk("lost", "in_game", 10, -5)}},
+        {PLAYER_LOST, {0, -5}, {sunk("lost", "in_game", 0, -5)}},
+        {DRAW, {-10, 5}, {sourced("draw", "in_game", 0, 5, 0, 0), sunk("draw", "in_game", -10, 0)}},
+        {DRAW, {10, 0}, {sourced("draw", "in_game", 10, 0, 0, 0)}},
+    };
+    std::vector<EventData> reported;
+    Prepare();
+    Object listener;
+    EventsModel::SendEvent.Subscribe(&listener, [&reported](const EventData& event) { reported.push_back(event); });
+    for (const auto& [outcome, amounts, expected] : cases) {
+        MatchResultData result{.Rewards = {.economy = amounts}};
+        result.Stats->MatchOutcome = outcome;
+        MatchAnalytics::SendMatchResultEvents(result);
+        EXPECT_EQ(std::exchange(reported, {}), expected);
+    }
 }
 
 TEST_F(Battle, OfOnePuzzleHasNoPipsAndCanBeDrawn) {
@@ -139,6 +162,44 @@ TEST_F(Battle, TheFirstHasACountInButNoClockAndTheBotWaitsForThePlayer) {
     Player().PlayBattle();
     EXPECT_EQ(Result().Report, (BattleReport{1, 1, 0, 0, 1, 0}));
     EXPECT_EQ(Result().Rewards.economy.trophy, 0);
+}
+
+TEST_F(Battle, APlayerWhoIsKeptWaitingIsToldWhyUntilTheOpponentAnswers) {
+    Begin("Mate1");
+    Player().WaitForTurn();
+    Step(4.5);
+    Player().Solve();
+    WaitForText("is thinking…");
+    EXPECT_TRUE(sounds.IsLooping("sfxWaitingForAnswer"));
+
+    EventsModel::OPPONENT_ANSWER.Raise(true);
+    // A retry after the answer that counted must not take its star away.
+    EventsModel::ON_OPP_USED_RETRY.Raise();
+    Step(1);
+    EXPECT_FALSE(HasText("is thinking…"));
+    EXPECT_FALSE(sounds.IsLooping("sfxWaitingForAnswer"));
+    EXPECT_EQ(sounds.Count("sfxStarFeedbackAdded"), 2);
+}
+
+TEST_F(Battle, EndsWhateverThePlayerDoes) {
+    Prepare(4);
+    Switch([](FeatureSwitchModel& switches) { switches.enableNewOppBehaviour = false; });
+    Begin("Mate2,Coins,Mate1,Coins,Mate2,Mate1", "arrTimeLimits = 4");
+    std::mt19937 dice(7);
+    for (int frame = 0; HasScene("Torvik"); ++frame) {
+        ASSERT_LT(frame, 60 * 240) << "the battle hangs in " << NameOf(Match().phCurrentPhase());
+        const auto roll = dice() % 100;
+        if (const auto& state = Match().Game().State(); roll < 12 && Match().CanPlayerMove()) {
+            Player().Move(state->listLegalMovesLAN.at(dice() % state->listLegalMovesLAN.size()));
+        }
+        const Vec2 somewhere{static_cast<float>(dice() % 540), static_cast<float>(dice() % 960)};
+        if (roll == 20) Drive().Post(Input::PointerDown{somewhere});
+        if (roll == 21) Drive().Post(Input::PointerUp{});
+        if (roll == 22) Drive().Post(Input::Focus{dice() % 4 != 0});
+        if (roll == 23) Match().RetryPuzzle();
+        Step();
+    }
+    EXPECT_EQ(Result().Report.PlayerCorrectCount + Result().Report.PlayerIncorrectCount, 6);
 }
 
 TEST_F(Battle, TheDevelopersShortcutsEndAPuzzleEitherWay) {

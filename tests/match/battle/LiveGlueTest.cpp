@@ -1,4 +1,6 @@
 // The match in a live battle, with the test speaking for the referee.
+#include "companions/results/ShowdownHandler.h"
+#include "engine/scene/Scenes.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
 #include "support/Json.h"
@@ -93,6 +95,15 @@ TEST_F(LiveMatch, RepeatedVerdictsCountOnceAndAnOpponentWhoLeftLoses) {
     EXPECT_EQ(Result().Stats->OpponentScore, MatchStatsData::kDidNotFinish);
     EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
     EXPECT_EQ(IntPref("progress-matchCount"), 30);
+}
+
+TEST_F(LiveMatch, TheShowdownSumsUpBothSides) {
+    Scenes::FindComponent<ShowdownHandler>()->ProcessEnd({kFirstWon, "M", "B", "over"}, false);
+    Step(0.5);
+    EXPECT_TRUE(HasText("You Lose"));
+    EXPECT_TRUE(HasText("Score: \t 150"));
+    Tap("close");
+    EXPECT_FALSE(HasText("You Lose"));
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// From a fresh start through the tutorial battles to a duel on the server's puzzles, by pointer alone.
+#include "companions/results/MatchResultData.h"
+#include "core/DI.h"
+#include "core/GameRuntimeData.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "online/battle/PVPGameManager.h"
+#include "tests/harness/BattlePlayer.h"
+#include "tests/stories/TapThrough.h"
+
+namespace torvik {
+namespace {
+
+class MainRoad : public GameTest {
+protected:
+    // Answers with the name of its first puzzle.
+    std::string EnterNextBattle() {
+        TapThrough(*this, [&] { return HasScene("MatchMakingSim_Torvik"); }, {"continue", "play"});
+        BattlePlayer(Drive()).WaitForTurn();
+        return BattlePlayer::Match().Game().GetPuzzle().name;
+    }
+};
+
+TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
+    Start();
+    for (int battle = 1; battle <= 5; ++battle) {
+        const std::string opening = "P_" + std::to_string(battle) + "_1";
+        ASSERT_EQ(EnterNextBattle(), opening);
+        if (battle == 3) {
+            BattlePlayer(Drive()).PlayPuzzle(Answer::Right);
+            Restart();
+            ASSERT_EQ(EnterNextBattle(), opening) << "an interrupted battle is played again";
+        }
+        BattlePlayer(Drive()).PlayBattle();
+        EXPECT_EQ(GameRuntimeData::LastResult().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
+    }
+
+    EnterNextBattle();
+    EXPECT_TRUE(DI::di().pvpGameManager->isPvB());
+    BattlePlayer(Drive()).PlayBattle({Answer::Right, Answer::None, Answer::Right});
+    EXPECT_EQ(GameRuntimeData::LastResult().Stats->TotalCorrect(), 4);
+    EXPECT_EQ(IntPref("progress-matchCount"), 6);
+}
+
+}  // namespace
+}  // namespace torvik
