@@ -63,6 +63,15 @@ TEST_F(LiveBattle, APlayerWhoDropsInMidPuzzleRejoinsAndFinishesIt) {
     EXPECT_EQ(Result().TotalCorrect(), 5);
 }
 
+TEST_F(LiveBattle, AnOutageTooShortForTheWatchdogIsMendedToo) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    BeOffline(0.05);
+    EXPECT_EQ(log.Count("CheckInternet :: lost connection"), 0);
+    SolveFrom(0);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+}
+
 TEST_F(LiveBattle, APlayerWhoMissesAWholePuzzleCatchesUp) {
     StartLiveBattle();
     Solve(0);

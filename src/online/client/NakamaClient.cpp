@@ -7,6 +7,7 @@
 #include "core/Logger.h"
 #include "core/saving/PreferenceStore.h"
 #include "economy/InventoryManager.h"
+#include "engine/base/Time.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/profile/ProfileSaver.h"
 #include "platform/Platform.h"
@@ -25,6 +26,7 @@ constexpr const char* kAuthenticatedAfresh = "Nakama :: Restore :: Device Authen
 
 // A stored session is used as it is only while it has this long to live.
 constexpr std::chrono::days kSessionMargin{1};
+constexpr double kSecondsBetweenRejoins = 2;
 
 }  // namespace
 
@@ -43,6 +45,14 @@ void NakamaClient::OnCreated() {
 
 void NakamaClient::OnFrame() {
     if (socket_) socket_->Poll();
+    if (Time::RealNow() >= nextRejoinAt_ && HasBattleLostItsSocket()) OnReconnect();
+}
+
+// An outage can be too short for the watchdog to notice, and still break the socket.
+bool NakamaClient::HasBattleLostItsSocket() const {
+    const Ref<PVPGameManager> battle = DI::di().pvpGameManager;
+    return isReady_ && battle && battle->isPvP() && !socket_->IsConnected() && ExtraUtils::isConnected() &&
+           Platform::Current().reachability->IsReachable();
 }
 
 GameServerClient& NakamaClient::client() const {
@@ -191,8 +201,13 @@ void NakamaClient::OnDisconnect() {
     Log::Info("SOCKET :: OnDisconnect :: closed");
 }
 
-Task<> NakamaClient::OnReconnect() {
-    if (!session_ || !socket_) co_return;
+void NakamaClient::OnReconnect() {
+    if (!session_ || !socket_ || rejoin_.IsRunning()) return;
+    nextRejoinAt_ = Time::RealNow() + kSecondsBetweenRejoins;
+    rejoin_ = Run(Rejoin());
+}
+
+Task<> NakamaClient::Rejoin() {
     try {
         co_await Reconnect();
     } catch (const ServiceError& error) {

@@ -83,7 +83,9 @@ private:
     Task<> Connect();
     Task<> Reconnect();
     void OnDisconnect();
-    Task<> OnReconnect();
+    void OnReconnect();
+    Task<> Rejoin();
+    bool HasBattleLostItsSocket() const;
 
     static int CurrentArena();
     Task<> ReadAccount();
@@ -102,6 +104,8 @@ private:
     std::string deviceId_;
     bool isReady_ = false;
     Routine signIn_;
+    Routine rejoin_;
+    double nextRejoinAt_ = 0;
 
     std::optional<User> selfAccount_;
     std::optional<SelfMetaData> selfMetaData_;

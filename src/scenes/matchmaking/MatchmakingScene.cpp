@@ -129,7 +129,7 @@ void BuildMatchmaking(Node& root) {
     const Clash clash = AddClash(duel);
     const VersusCard player = AddVersusCard(duel, Side::Player);
     AddSpacer(page, 1.4F);
-    Node& terms = page.AddChild("terms").SetHeight(200);
+    Node& terms = page.AddChild("terms");
     AddPrize(root, terms, opponent, player, view);
     AddFriendlySection(terms, view);
     AddSpacer(page, 0.6F);
@@ -146,11 +146,12 @@ void BuildMatchmaking(Node& root) {
     view.milestoneBadgeView =
         root.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge});
     view.closeDoors = AddDoors(root);
-    view.playReveal = {&page, [&ribbon, &duel, clash] {
-                           tween::Delay(ribbon, kImpact, {&ribbon, [&ribbon] { ribbon.SetActive(true); }});
-                           clash.Play();
-                           tween::ShakePosition(duel, 0.35F, {.strength = 18, .vibrato = 24}).SetDelay(kImpact);
-                       }};
+    view.playReveal = {
+        &page, [&ribbon, &duel, clash] {
+            tween::Delay(ribbon, kImpact, {&ribbon, [&ribbon] { ribbon.SetActive(true); }});
+            clash.Play();
+            tween::ShakePosition(duel, 0.35F, {.strength = 18, .vibrato = 24}).SetDelay(kImpact);
+        }};
     root.Add<MMSceneController>(std::move(view));
     root.Add<MatchMakingSceneManager>(AddLoadingScreen(root));
     root.Add<HUDDisabler>();

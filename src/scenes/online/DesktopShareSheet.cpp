@@ -33,7 +33,8 @@ bool DesktopShareSheet::Open(const Request& request, Action onClosed) {
     AddWell(dialog.content, command + " 'LINK'");
     if (serverHost_.empty()) {
         AddLabel(dialog.content,
-                 "A friend needs a server to reach you. Start torvik-server, then start both games with --server HOST.",
+                 "A friend needs a server to reach you.\nRun torvik-server, then start both games\nwith "
+                 "--server HOST.",
                  font::kNote.Colored(palette::kDanger));
     }
     AddButton(dialog.content, "ok", "Done").button.onClick.Subscribe(onClosed);

@@ -57,7 +57,7 @@ GameText& AddCountdown(Node& content) {
 
 Popup& BuildFriendlyPopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "Play a Friend");
-    AddLabel(dialog.content, "Pick a difficulty, then send your friend the link. There is no entry fee.", font::kMessage);
+    AddLabel(dialog.content, "Pick a difficulty and send your friend the link. It is free!", font::kMessage);
     Node& levels = dialog.content.AddChild("levels").Row(28);
     Node& tray = dialog.content.AddChild("tray").Column();
 
@@ -65,7 +65,9 @@ Popup& BuildFriendlyPopup(Node& node) {
     auto& textShare = node.Parent()->AddChild("TextShare").Add<TextShare>();
     auto& popup = node.Add<FriendlyPopup>(FriendlyPopup::View{textShare, tray});
     for (const Level& level : kLevels) {
-        AddLevel(levels, level).onClick.Subscribe(&popup, [&popup, level] { popup.DifficultySelector(level.name); });
+        AddLevel(levels, level).onClick.Subscribe(&popup, [&popup, level] {
+            popup.DifficultySelector(level.name);
+        });
     }
     Clicking(AddButton(tray, "confirm", "Invite", Tone::Green, Emoji{"✉️"}))
         .onClick.Subscribe(&popup, [&popup] { popup.NativeShare(TextShare::kAnyApp); });
@@ -75,22 +77,23 @@ Popup& BuildFriendlyPopup(Node& node) {
 
 Popup& BuildRematchRequestPopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "Rematch?", Tone::Gold);
-    AddLabel(dialog.content, "Your opponent wants another battle!", font::kMessage);
+    AddLabel(dialog.content, "Your rival wants another go!", font::kMessage);
     GameText& timer = AddCountdown(dialog.content);
     Node& answers = dialog.content.AddChild().Row(28);
     const ButtonParts reject = AddButton(answers, "reject", "Decline", Tone::Red);
     const ButtonParts accept = AddButton(answers, "confirm", "Accept");
     reject.node.Grow();
     accept.node.Grow();
-    return node.Add<RematchRequestPopup>(RematchRequestPopup::View{.acceptButton = Clicking(accept),
-                                                                   .rejectButton = Clicking(reject),
-                                                                   .closeButton = Clicking(AddCloseButton(dialog.card)),
-                                                                   .timerText = timer});
+    return node.Add<RematchRequestPopup>(
+        RematchRequestPopup::View{.acceptButton = Clicking(accept),
+                                  .rejectButton = Clicking(reject),
+                                  .closeButton = Clicking(AddCloseButton(dialog.card)),
+                                  .timerText = timer});
 }
 
 Popup& BuildRematchWaitPopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "Rematch", Tone::Gold);
-    AddLabel(dialog.content, "Waiting for your opponent's answer", font::kMessage);
+    AddLabel(dialog.content, "Waiting for an answer", font::kMessage);
     return node.Add<RematchRequestSentAndWaitPopup>(AddCountdown(dialog.content));
 }
 
