@@ -1,5 +1,6 @@
 #include "app/WindowedGame.h"
 
+#include <future>
 #include <thread>
 
 #include "app/Game.h"
@@ -55,14 +56,17 @@ Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList&
 
 void PlayInWindow(const Options& options) {
     const desktop::DataFolder dataFolder = OpenDataFolder(options);
-    desktop::Fonts fonts;
-    desktop::Window window(options.edition == App::Torvik ? "Torvik" : "Zandrel", options.size, fonts,
+    // Each takes a good share of the time to the first picture, so they overlap.
+    auto loadingFonts = std::async(std::launch::async, [] { return std::make_unique<desktop::Fonts>(); });
+    const desktop::Display display;
+    const std::unique_ptr<desktop::Fonts> fonts = loadingFonts.get();
+    desktop::Window window(options.edition == App::Torvik ? "Torvik" : "Zandrel", options.size, *fonts,
                            AssetFolder("art"));
     desktop::OpenAlAudio audio(AssetFolder("sounds"));
     SystemClock clock;
     Game game(options, {.dataFolder = dataFolder,
                         .clock = clock,
-                        .text = fonts,
+                        .text = *fonts,
                         .audio = &audio,
                         .pixelSize = window.PixelSize(),
                         .copyToClipboard = [&window](const std::string& text) { window.Copy(text); }});

@@ -1,5 +1,8 @@
 #include <fstream>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scenes.h"
+#include "platform/desktop/sound/Recipe.h"
 #include "tests/harness/GameTest.h"
 #include "tests/harness/Surroundings.h"
 
@@ -60,6 +63,14 @@ TEST_F(Programs, NameTheMissingFont) {
         << "<fontconfig><cachedir>" << data << "</cachedir></fontconfig>";
     const ScopedVariable fonts("FONTCONFIG_FILE", options.dataFolder / "fonts.conf");
     EXPECT_THAT(Refusal({"--data", data}), HasSubstr("fonts-mplus"));
+}
+
+TEST_F(Programs, HaveARecipeForEverySoundTheyHold) {
+    Start();
+    const auto recipes = desktop::LoadRecipes(AssetFolder("sounds"));
+    const auto sources = Scenes::Find("Sounds")->GetAllWithin<AudioSource>();
+    ASSERT_FALSE(sources.empty());
+    for (const auto& source : sources) EXPECT_TRUE(recipes.contains(source->Clip())) << source->Clip();
 }
 
 class Saving : public GameTest {};

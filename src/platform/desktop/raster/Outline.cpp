@@ -22,8 +22,8 @@ FT_Library StartFreeType() {
 }  // namespace
 
 FT_Library FreeType() {
-    thread_local const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library(StartFreeType(),
-                                                                                            FT_Done_FreeType);
+    static const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library(StartFreeType(),
+                                                                                      FT_Done_FreeType);
     return library.get();
 }
 

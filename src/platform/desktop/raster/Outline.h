@@ -12,7 +12,7 @@ struct FT_Outline_;
 
 namespace torvik::desktop {
 
-// The calling thread's.
+// For one thread at a time.
 FT_LibraryRec_* FreeType();
 
 // Closed contours of lines and curves.

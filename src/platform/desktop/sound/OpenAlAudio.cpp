@@ -2,6 +2,8 @@
 
 #include <al.h>
 #include <alc.h>
+#include <efx.h>
+#include <malloc.h>
 
 #include "platform/desktop/sound/Synthesizer.h"
 #include "support/Log.h"
@@ -12,7 +14,9 @@ namespace torvik::desktop {
 class OpenAlAudio::Output {
 public:
     Output() : device_(alcOpenDevice(nullptr), alcCloseDevice), context_(nullptr, alcDestroyContext) {
-        if (device_) context_.reset(alcCreateContext(device_.get(), nullptr));
+        // Room for effects, which the game does not use, would cost megabytes.
+        constexpr std::array<ALCint, 3> kAttributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        if (device_) context_.reset(alcCreateContext(device_.get(), kAttributes.data()));
         if (context_) alcMakeContextCurrent(context_.get());
     }
     ~Output() {
@@ -137,6 +141,10 @@ void OpenAlAudio::Prepare(const std::stop_token& stop) {
         if (stop.stop_requested()) return;
         clip->buffer = output_->Upload(Synthesize(clip->recipe));
     }
+#ifdef __GLIBC__
+    // Nothing else would reuse this thread's scratch memory.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace torvik::desktop

@@ -111,15 +111,18 @@ std::vector<float> MixParts(const Recipe& recipe) {
     return mix;
 }
 
-// Wraps round the end, which is silence in a sound that does not loop.
+// Wraps round the end, which is silence in a sound that does not loop. Working backwards spares a second copy
+// of the music.
 void AddEcho(std::vector<float>& mix, float strength) {
-    const std::vector<float> dry = mix;
-    for (const auto& [share, gain] : kReflections) {
-        std::size_t at = Samples(share * kEchoSeconds) % mix.size();
-        for (const float sample : dry) {
-            mix[at] += sample * gain * strength;
-            if (++at == mix.size()) at = 0;
+    const auto reach = static_cast<std::ptrdiff_t>(std::min(Samples(kEchoSeconds), mix.size()));
+    const std::vector<float> dryEnd(mix.end() - reach, mix.end());
+    for (std::ptrdiff_t i = std::ssize(mix) - 1; i >= 0; --i) {
+        float echo = 0;
+        for (const auto& [share, gain] : kReflections) {
+            const std::ptrdiff_t from = i - static_cast<std::ptrdiff_t>(share * static_cast<float>(reach));
+            echo += gain * (from >= 0 ? mix[from] : dryEnd[reach + from]);
         }
+        mix[i] += echo * strength;
     }
 }
 

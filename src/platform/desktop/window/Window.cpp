@@ -83,7 +83,7 @@ std::optional<Input::Event> TranslateKey(const SDL_Keysym& key) {
 
 }  // namespace
 
-Window::Video::Video() {
+Display::Display() {
     CatchSignals();
     // A finger acts as the mouse, and a release outside the window still arrives.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -98,7 +98,7 @@ Window::Video::Video() {
     }
 }
 
-Window::Video::~Video() {
+Display::~Display() {
     SDL_Quit();
 }
 

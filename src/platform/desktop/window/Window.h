@@ -18,9 +18,19 @@ namespace torvik::desktop {
 class Fonts;
 class Presenter;
 
+// The connection to the desktop. It outlives the window.
+class Display {
+public:
+    // Throws when there is none.
+    Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display();
+};
+
 class Window {
 public:
-    // Without a size it is 9:16 and fits the screen. Throws when there is no display.
+    // Without a size it is 9:16 and fits the screen. It needs a Display.
     Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const std::filesystem::path& artFolder);
     ~Window();
 
@@ -37,18 +47,10 @@ public:
     void Copy(const std::string& text);
 
 private:
-    // SDL's video system, from start to end.
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
     std::optional<Input::Event> Translate(const SDL_Event& event);
     std::optional<Input::Event> OnWindowEvent(int kind);
     Vec2 ToPixels(int x, int y) const;
 
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<Presenter> presenter_;
     bool isClosed_ = false;
