@@ -17,8 +17,10 @@ void SaveCareer(const Options& options, int battles) {
     PreferenceStore::SetString("player-expertise", "EASY");
     PreferenceStore::SetInt("progress-ftueComplete", 1);
     PreferenceStore::SetInt("progress-matchCount", 9);
-    const PerPuzzleStatsData puzzle{true, false, "e1e8", "e1e8", "r1b2rk1/pp3ppp/2n5/3q4/8/2B2N2/PP3PPP/R2QR1K1 w - - 0 1"};
-    const std::string record = DumpJson(BattleHistory{.opp = {.username = "panda", .dp = "panda"}, .stats = {.perPuzzleStats = std::vector(5, puzzle)}});
+    const PerPuzzleStatsData puzzle{true, false, "e1e8", "e1e8",
+                                    "r1b2rk1/pp3ppp/2n5/3q4/8/2B2N2/PP3PPP/R2QR1K1 w - - 0 1"};
+    const std::string record = DumpJson(BattleHistory{.opp = {.username = "panda", .dp = "panda"},
+                                                      .stats = {.perPuzzleStats = std::vector(5, puzzle)}});
     for (int i = 0; i < battles; ++i) PreferenceStore::SetString(fmt::format("history-battle-{}", i), record);
     PreferenceStore::SetInt("history-battleMin", 0);
     PreferenceStore::SetInt("history-battleMax", battles - 1);
@@ -56,7 +58,7 @@ void ScrollHistory(benchmark::State& state) {
     for (auto _ : state) {
         driver.Post(Input::Wheel{-0.2F});
         driver.Step(0);
-        benchmark::DoNotOptimize(driver.Picture());
+        benchmark::DoNotOptimize(&driver.Picture());
     }
 }
 BENCHMARK(ScrollHistory)->Iterations(2000)->Unit(benchmark::kMillisecond);
