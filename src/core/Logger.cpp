@@ -15,6 +15,11 @@ namespace {
 
 constexpr std::size_t kBreadcrumbLength = 150;
 
+// Lines are also written before there is an engine, and after.
+bool IsOn(bool Categories::*category) {
+    return !ProcessStore::Exists() || Switches().*category;
+}
+
 void Print(Log::Level level, std::string_view msg, std::string_view color) {
     if (Log::IsEnabled(level)) Log::Write(level, GetMessageWithColor(msg, color));
     LogToCrashlytics(msg);
@@ -22,28 +27,32 @@ void Print(Log::Level level, std::string_view msg, std::string_view color) {
 
 }  // namespace
 
+Categories& Switches() {
+    return ProcessState<Categories>();
+}
+
 void PrintFlowLog(std::string_view msg, std::string_view color) {
-    Print(Log::Level::Ordinary, msg, color);
+    if (IsOn(&Categories::FlowLogEnabled)) Print(Log::Level::Ordinary, msg, color);
 }
 
 void PrintInfoLog(std::string_view msg, std::string_view color) {
-    Print(Log::Level::Ordinary, msg, color);
+    if (IsOn(&Categories::InfoLogsEnabled)) Print(Log::Level::Ordinary, msg, color);
 }
 
 void PrintImpLog(std::string_view msg, std::string_view color) {
-    Print(Log::Level::Ordinary, msg, color);
+    if (IsOn(&Categories::ImpLogEnabled)) Print(Log::Level::Ordinary, msg, color);
 }
 
 void PrintWarning(std::string_view msg, std::string_view color) {
-    Print(Log::Level::Warning, msg, color);
+    if (IsOn(&Categories::WarningsEnabled)) Print(Log::Level::Warning, msg, color);
 }
 
 void PrintError(std::string_view msg) {
-    Log::Error(msg);
+    if (IsOn(&Categories::ErrorsEnabled)) Log::Error(msg);
 }
 
 void PrintException(const std::exception& exception) {
-    Log::Write(Log::Level::Exception, exception.what());
+    if (IsOn(&Categories::ExceptionsEnabled)) Log::Write(Log::Level::Exception, exception.what());
 }
 
 std::string GetMessageWithColor(std::string_view msg, std::string_view color) {

@@ -20,6 +20,17 @@ inline constexpr std::string_view popupColor = "yellow";
 inline constexpr std::string_view EconomyColor = "magenta";
 inline constexpr std::string_view InventoryColor = "magenta";
 
+// A category that is switched off writes nothing and leaves no breadcrumb.
+struct Categories {
+    bool FlowLogEnabled = true;
+    bool InfoLogsEnabled = true;
+    bool ImpLogEnabled = true;
+    bool WarningsEnabled = true;
+    bool ErrorsEnabled = true;
+    bool ExceptionsEnabled = true;
+};
+Categories& Switches();
+
 void PrintFlowLog(std::string_view msg, std::string_view color = DefaultFlowColor);
 void PrintInfoLog(std::string_view msg, std::string_view color = {});
 void PrintImpLog(std::string_view msg, std::string_view color = {});

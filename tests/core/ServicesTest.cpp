@@ -85,6 +85,14 @@ TEST(Logging, ColoursFlowLinesAndNeedsNoEngine) {
     EXPECT_EQ(log.Count("two</color>"), 0);
 }
 
+TEST_F(Services, ALogCategoryIsSwitchedOffByItself) {
+    Logger::Switches().InfoLogsEnabled = false;
+    Logger::PrintInfoLog("chatter");
+    Logger::PrintImpLog("news");
+    EXPECT_EQ(log.Count("chatter"), 0);
+    EXPECT_EQ(log.Count("news"), 1);
+}
+
 TEST(RemoteConfiguration, FallsBackKeyByKeyAndKeepsDefaults) {
     const RemoteSettings settings = RemoteSettings::From({{{"ExperimentConfigSet", R"({"milestone": "trial"})"}, {"Milestone", "usual"}, {"Boosters", "b"}, {"FeConfigs", R"({"adFrequency": 4})"}}});
     EXPECT_EQ(settings.files.milestone, "trial");

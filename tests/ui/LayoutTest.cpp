@@ -10,6 +10,7 @@
 #include "ui/layout/ScrollRectConfig.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
 #include "ui/layout/UIElement.h"
+#include "platform/Platform.h"
 
 namespace torvik {
 namespace {
@@ -157,6 +158,16 @@ TEST_F(UiLayout, AnElementShownWhileItLeavesStays) {
     step(&UIElement::Hide, 1);
     EXPECT_FALSE(fading.rect().IsActive());
     EXPECT_EQ(sliding.rect().LocalPosition().y, -500);
+}
+
+TEST_F(UiLayout, TheKeyThatHidesASlidingElementIsDeadInProduction) {
+    auto& sliding = AddNode().Add<SlidingUIElement>(AddNode().SetOffset({0, -500}), 0.5F);
+    for (const auto& [environment, y] : {std::pair{Environment::Production, 0}, {Environment::Staging, -500}}) {
+        Platform::Current().environment = environment;
+        Input::Post(Input::Typed{"h"});
+        engine.StepFor(1);
+        EXPECT_EQ(sliding.rect().LocalPosition().y, y);
+    }
 }
 
 TEST_F(UiLayout, AnOverlayLetsOnlyTheChosenButtonThrough) {

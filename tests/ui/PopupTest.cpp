@@ -152,6 +152,22 @@ TEST_F(PopupRouter, ARequestForAPopupItLacksIsLoggedAndDropped) {
     EXPECT_TRUE(IsIdle());
 }
 
+TEST_F(Popups, OneThatClosesWhileItShowsLeavesNothingBlocked) {
+    struct Fleeting final : Popup {
+        void Show(Action onCloseListener) override {
+            Popup::Show(std::move(onCloseListener));
+            Close();
+        }
+    };
+    Node& layer = AddNode().Fill();
+    Node& blocker = scenes::AddShade(layer).SetActive(false);
+    const auto& router = layer.Add<PopupHandler>(PopupHandler::View{
+        .popups = {{PopupType::GENERAL, layer.AddChild().Add<Fleeting>()}}, .touchBlocker = blocker});
+    Show(PopupType::GENERAL, {});
+    EXPECT_FALSE(blocker.IsActive());
+    EXPECT_FALSE(router.IsShowingPopup());
+}
+
 TEST_F(Popups, AnUnroutedPanelReportsOnlyTheClicksItIsToldTo) {
     std::vector<EventData> sent;
     EventsModel::SendEvent.Subscribe(&Scenes::Root(), [&](const EventData& event) { sent.push_back(event); });

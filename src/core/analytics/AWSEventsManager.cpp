@@ -15,6 +15,7 @@
 #include "core/analytics/EventData.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/time/Dates.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "online/client/NakamaClient.h"
 #include "platform/device/Device.h"
@@ -27,6 +28,10 @@ namespace torvik {
 namespace {
 
 constexpr int kPuzzlesPerBattle = 5;
+
+struct Sink {
+    Ref<AWSEventsManager> instance;
+};
 
 struct WireForm {
     Json operator()(const std::string& text) const { return text; }
@@ -78,9 +83,19 @@ void AddAccountProperties(const NakamaClient& client, Json& properties) {
 
 }  // namespace
 
+void AWSEventsManager::OnCreated() {
+    Ref<AWSEventsManager>& instance = ProcessState<Sink>().instance;
+    if (instance) return GetNode().Destroy();
+    instance = this;
+}
+
 void AWSEventsManager::OnStarted() {
     sessionId_ = NewUuid();
-    EventsModel::SendEvent.Subscribe(this, &AWSEventsManager::SendEvent);
+    EventsModel::SendEvent.Subscribe(this, [this](const EventData& data) { SendEvent(data); });
+}
+
+void AWSEventsManager::SendEvent(std::string name, EventData::Properties properties) {
+    if (const auto sink = ProcessState<Sink>().instance) sink->SendEvent(EventData{std::move(name), std::move(properties)});
 }
 
 void AWSEventsManager::SendEvent(const EventData& data) const {
@@ -151,6 +166,7 @@ std::optional<std::string> AWSEventsManager::GetDeviceOSForAnalytics() {
 }
 
 void AmplitudeManager::OnCreated() {
+    Platform::Current().analytics->SetLogging(true);
     Platform::Current().analytics->Initialize(AuthConstants::amplitudeApiKey());
     Logger::PrintFlowLog("AmplitudeManager :: Initialized");
 }

@@ -5,23 +5,25 @@
 #include <optional>
 #include <string>
 
+#include "core/analytics/EventData.h"
 #include "engine/scene/Component.h"
 #include "support/JsonFwd.h"
 
 namespace torvik {
 
-struct EventData;
-
 class AWSEventsManager final : public Component {
 public:
     // An event's own value wins over a common one of the same key.
     void SendEvent(const EventData& data) const;
+    // Past the bus, to the live instance.
+    static void SendEvent(std::string name, EventData::Properties properties);
 
     static std::string ConvertStringToAnalyticsFriendly(std::string value);
     // Absent on anything but a phone.
     static std::optional<std::string> GetDeviceOSForAnalytics();
 
 private:
+    void OnCreated() override;
     void OnStarted() override;
     // The common properties, and those of the user.
     Json GetUserProperties() const;

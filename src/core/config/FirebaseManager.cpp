@@ -31,12 +31,18 @@ void IdentifyDeviceToCrashReporter() {
 
 }  // namespace
 
+FirebaseAnalyticsLogger::FirebaseAnalyticsLogger() {
+    const Platform& platform = Platform::Current();
+    platform.crashReporter->SetAnalyticsUserId(text::ToLower(platform.device->uniqueIdentifier));
+}
+
 void FirebaseManager::OnStarted() {
     if (DI::di().firebaseManager) return GetNode().Destroy();
     if (!Platform::Current().remoteConfig) {
         return Log::Error("Firebase :: Could not resolve all Firebase dependencies: Unavailable");
     }
     model_.emplace();
+    analytics_.emplace();
     IdentifyDeviceToCrashReporter();
     Log::Info("Firebase :: Initialized :: True");
     DI::di().SetFirebaseManager(this);

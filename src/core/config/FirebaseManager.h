@@ -41,6 +41,11 @@ private:
     bool isReady_ = false;
 };
 
+// Names the player to the analytics that come with the crash reporter. It sends no events.
+struct FirebaseAnalyticsLogger {
+    FirebaseAnalyticsLogger();
+};
+
 class FirebaseManager final : public Component {
 public:
     bool isReady() const { return model_ && model_->isReady(); }
@@ -51,6 +56,7 @@ private:
     void LogPushMessages();
 
     std::optional<FirebaseRemoteConfigModel> model_;
+    std::optional<FirebaseAnalyticsLogger> analytics_;
 };
 
 }  // namespace torvik

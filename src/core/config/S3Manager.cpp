@@ -9,7 +9,7 @@
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
 #include "core/Logger.h"
-#include "core/analytics/EventData.h"
+#include "core/analytics/AWSEventsManager.h"
 #include "core/config/BadConfigFile.h"
 #include "core/config/FirebaseManager.h"
 #include "lobby/loading/ExpertiseSelectManager.h"
@@ -139,12 +139,8 @@ void S3Manager::AnnounceFiles() {
         return ReportBadConfig("The game's configuration", error);
     }
     using enum ConfigFileType;
-    EventData{"ab_test_impression"}
-        .Add("variant_name",
-             fmt::format("e:{} || i:{} || j:{} || f:{} || m:{}", File(ConfigFileType::Economy).EndPoint,
-                         File(IapConfig).EndPoint, File(Journey).EndPoint, File(Feature).EndPoint,
-                         File(Milestone).EndPoint))
-        .Send();
+    const std::string variant = fmt::format("e:{} || i:{} || j:{} || f:{} || m:{}", File(ConfigFileType::Economy).EndPoint, File(IapConfig).EndPoint, File(Journey).EndPoint, File(Feature).EndPoint, File(Milestone).EndPoint);
+    AWSEventsManager::SendEvent("ab_test_impression", {{"variant_name", variant}});
 }
 
 }  // namespace torvik

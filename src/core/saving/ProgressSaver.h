@@ -6,12 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "core/saving/AnalyticsCounters.h"
 #include "core/saving/ExpertiseLevel.h"
 #include "core/saving/PreferenceStore.h"
 
 namespace torvik {
 
-class ProgressSaver {
+class ProgressSaver : public AnalyticsCounters {
 public:
     // What the wallet and the booster stock read before they are first seeded.
     static constexpr int kNothingSaved = -1;

@@ -29,15 +29,25 @@ TimeSpan LoadCheatOffset() {
     return saved.is_string() ? Dates::ParseSpan(saved.get<std::string>()).value_or(TimeSpan{}) : TimeSpan{};
 }
 
-// The service sends its "utc_timestamp" as a number or as numeric text.
-std::optional<UtcTime> ReadServerTime(const std::string& body) {
-    std::string text;
-    try {
-        const Json stamp = ParseJson(body).at("utc_timestamp");
-        text = stamp.is_string() ? stamp.get<std::string>() : DumpJson(stamp);
-    } catch (const Json::exception&) {
-        return std::nullopt;
+// What the game uses of the time service's reply.
+struct ServerTimeModel {
+    static std::optional<ServerTimeModel> From(const std::string& body) {
+        try {
+            const Json stamp = ParseJson(body).at("utc_timestamp");
+            return ServerTimeModel{stamp.is_string() ? stamp.get<std::string>() : DumpJson(stamp)};
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
     }
+
+    // Sent as a number or as numeric text.
+    std::string utc_timestamp;
+};
+
+std::optional<UtcTime> ReadServerTime(const std::string& body) {
+    const auto reply = ServerTimeModel::From(body);
+    if (!reply) return std::nullopt;
+    const std::string& text = reply->utc_timestamp;
     Log::Info("Received timestamp as :" + text);
     double seconds = -1;
     const auto end = std::from_chars(text.data(), text.data() + text.size(), seconds).ptr;

@@ -83,6 +83,7 @@ void SceneTree::FinishFrame() {
 
 void SceneTree::Apply(const PendingChange& pending) {
     if (pending.change == Change::Add && Scenes::IsLoaded(pending.scene)) return;
+    if (pending.change == Change::Replace) onLeaving.Raise();
     for (const auto& scene : loaded_.Children()) {
         const bool isNamed = pending.change == Change::Unload && scene->Name() == pending.scene;
         if (isNamed || pending.change == Change::Replace) scene->Destroy();

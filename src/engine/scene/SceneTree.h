@@ -31,6 +31,7 @@ public:
     void Clear();
 
     std::map<std::string, Scenes::Builder, std::less<>> builders;
+    Event<> onLeaving;
     Event<const std::string&> onLoaded;
     Event<const std::string&> onUnloaded;
 

@@ -41,8 +41,18 @@ std::string ActiveName() {
 }
 
 bool IsLoaded(std::string_view name) {
-    const auto names = LoadedNames();
-    return std::ranges::find(names, name) != names.end();
+    return static_cast<bool>(RootOf(name));
+}
+
+Ref<Node> RootOf(std::string_view name) {
+    for (const auto& scene : Tree().Loaded().Children()) {
+        if (scene->Name() == name) return scene;
+    }
+    return {};
+}
+
+Event<>& Leaving() {
+    return Tree().onLeaving;
 }
 
 Event<const std::string&>& Loaded() {

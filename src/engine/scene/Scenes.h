@@ -29,6 +29,10 @@ Future<> Unload(std::string_view name);
 std::vector<std::string> LoadedNames();
 std::string ActiveName();
 bool IsLoaded(std::string_view name);
+// Absent for a scene that is not loaded.
+Ref<Node> RootOf(std::string_view name);
+// Raised just before a load destroys the loaded scenes: the last chance to keep a node of theirs.
+Event<>& Leaving();
 // Raised with the name once a scene's components are created, before they start.
 Event<const std::string&>& Loaded();
 // Raised with the name once Unload has taken effect.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/saving/ExpertiseLevel.h"
+#include "core/saving/ExpertiseLevel.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {
@@ -21,6 +22,8 @@ public:
     };
 
     explicit ExpertiseSelectManager(View view) : view_(std::move(view)) {}
+
+    static ExpertiseLevel fromString(std::string_view level) { return ParseExpertiseLevel(level); }
 
     bool isReady() const { return isReady_; }
 

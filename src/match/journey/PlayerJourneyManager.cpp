@@ -54,7 +54,7 @@ void UseScript(IniData script) {
 // A script that cannot be used leaves nothing of itself behind.
 void MergeDownloadedScript(const std::string& text) {
     Logger::PrintInfoLog("PARSING:" + text);
-    IniData script = Journey().confPlayerJourney;
+    IniData script = Journey().confPlayerJourney.DeepClone();
     script.Merge(Kestrin::IniDataParser().Parse(text));
     CheckJourneyScript(script);
     for (const auto& section : script.Sections.All()) {
@@ -137,7 +137,7 @@ void PlayerJourneyManager::OnStarted() {
     Platform::Current().screenRecorder->StartRecording(AuthConstants::smartlookId());
     EventsModel::PlayerJourneyNextStepDiscoveredEvent.Subscribe(
         this, &PlayerJourneyManager::RespondToPlayerChoicesInsideActivityNodes);
-    UseScript(Kestrin::IniDataParser().Parse(kDefaultJourneyScript));
+    UseScript(Kestrin::IniDataParser().Parse(getDefaultNodesStr()));
     CheckForDependenciesAndContinue();
 }
 
@@ -153,7 +153,12 @@ void PlayerJourneyManager::ShowHideSplashImage(bool show) const {
     view_.logoImage->SetScale(1);
 }
 
+std::string_view PlayerJourneyManager::getDefaultNodesStr() {
+    return kDefaultJourneyScript;
+}
+
 void PlayerJourneyManager::CheckForDependenciesAndContinue() {
+    if (isReady_) return EventsModel::JOURNEY_READY.Raise();
     EventsModel::ALL_PREREQUISITES_READY.Resubscribe(this, &PlayerJourneyManager::MakeReady);
     if (DI::di().IsPrerequisitesReady()) return MakeReady();
     Logger::PrintInfoLog("PlayerJourney :: waiting for ALL_PREREQUISITES_READY");
@@ -208,7 +213,9 @@ void PlayerJourneyManager::ExecuteTheNextPlayerJourneyActivity() {
 
     if (type == NodeTypes::Skippable || type == NodeTypes::CompletedAll) {
         if (type == NodeTypes::CompletedAll) Journey().isAllMatchesComplete = true;
-        OndrixUtils::GoToNode(OndrixUtils::FindNode(node.Text(JourneyKeys::DefaultNextNode)));
+        const std::string next = node.Text(JourneyKeys::DefaultNextNode);
+        Logger::PrintFlowLog("Skipping on to " + next, Logger::JourneyColor);
+        OndrixUtils::GoToNode(OndrixUtils::FindNode(next));
     } else if (type == NodeTypes::Torvik) {
         StartBattle(node.NodeName());
     } else if (type == NodeTypes::NPCConversation) {

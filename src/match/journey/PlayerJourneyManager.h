@@ -22,6 +22,9 @@ public:
 
     // The script is loaded and the start node chosen.
     bool isReady() const { return isReady_; }
+    static std::string_view getDefaultNodesStr();
+    // Loads the journey once start-up is over, or announces again that it is loaded.
+    void CheckForDependenciesAndContinue();
     void ShowHideSplashImage(bool show) const;
     // Throws for a node that is missing or of a type that cannot be executed.
     void ExecuteTheNextPlayerJourneyActivity();
@@ -32,7 +35,6 @@ private:
     void OnStarted() override;
     void OnSceneChanged(const std::string& scene) const;
 
-    void CheckForDependenciesAndContinue();
     void MakeReady();
     Task<> LoadJourney();
     void FadeOutSplash();

@@ -11,6 +11,7 @@ namespace torvik {
 class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
+    virtual void SetLogging(bool /*isOn*/) {}
     virtual void Initialize(std::string_view /*key*/) {}
     virtual void SetUserId(std::string_view /*id*/) {}
     virtual void SetUserProperties(const Json& /*properties*/) {}
@@ -44,6 +45,8 @@ public:
     virtual ~CrashReporter() = default;
     virtual void ReportUncaughtExceptionsAsFatal() {}
     virtual void SetUserId(std::string_view /*id*/) {}
+    // The same service counts users for its own reports.
+    virtual void SetAnalyticsUserId(std::string_view /*id*/) {}
     virtual void SetCustomKey(std::string_view /*key*/, std::string_view /*value*/) {}
     virtual void LogBreadcrumb(std::string_view /*text*/) {}
 };

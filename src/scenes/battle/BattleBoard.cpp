@@ -3,6 +3,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/kit/Pieces.h"
+#include "core/device/JugaadPush3DtoFront.h"
 
 namespace torvik::scenes {
 namespace {
@@ -103,7 +104,7 @@ BattleBoard AddBattleBoard(Node& parent, const ArenaLook& look, float size) {
 
     MouseFollowerManager& held = AddLiftedPiece(area, "heldPiece");
     // Over the cards and the boosters too, wherever it is dragged.
-    held.GetNode().SetSortingOrder(1);
+    held.GetNode().Add<JugaadPush3DtoFront>();
     return {area, view, area.Add<PieceDrag>(PieceDrag::View{view, held, highlighter})};
 }
 

@@ -26,6 +26,7 @@
 #include "scenes/init/Connectivity.h"
 #include "scenes/init/Splash.h"
 #include "scenes/overlays/Overlays.h"
+#include "scenes/overlays/SceneFade.h"
 
 namespace torvik::scenes {
 namespace {
@@ -54,6 +55,7 @@ void AddStartUpChain(Node& kept) {
 
 // What every scene has without building it.
 void AddOverlays(Node& kept) {
+    AddSceneFade(kept);
     AddCounterBar(kept);
     AddPopupLayer(kept);
     AddToasts(kept);

@@ -4,12 +4,14 @@
 #include "lobby/loading/LoadingScreenManager.h"
 #include "scenes/init/Splash.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/overlays/SceneFade.h"
 
 namespace torvik::scenes {
 
 Node& AddLoadingScreen(Node& root) {
     Node& screen = root.AddChild("LoadingScreen").Fill().SetSortingOrder(layer::kLoading).SetActive(false);
     Node& canvas = screen.AddChild("canvas").Fill().SetActive(false);
+    canvas.Add<LingeringCurtain>();
     AddEditionBackdrop(canvas);
     Node& words = canvas.AddChild().SetWidth(900).Column(30);
     AddHoppingPawns(words);

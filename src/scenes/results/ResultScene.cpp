@@ -10,6 +10,7 @@
 #include "scenes/results/SolutionsPanel.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
+#include "scenes/init/LoadingScreen.h"
 
 namespace torvik::scenes {
 namespace {
@@ -190,6 +191,8 @@ void BuildResultScene(Node& root) {
     view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
     view.solutionsManager = AddSolutionsPanel(root, solutions);
     view.solutionPopup = AddSolutionPrompt(root, view.solutionsManager);
+
+    AddLoadingScreen(root).SetActive(true);
 
     auto& screen = root.Add<ResultScreenView>(view);
     for (const auto& button : continueButtons) button->onClick.Subscribe(&screen, &ResultScreenView::OnContinue);

@@ -1,6 +1,8 @@
 #include "support/notation/Generator.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
 
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"
@@ -13,6 +15,11 @@ bool IsWhiteToMove(std::string_view fen) {
     return fields.size() < 2 || fields[1] == "w";
 }
 
+// No two squares give the same move, so there is nothing to weed out.
+void AddAll(Generator::Moves moves, Generator::Moves& result) {
+    std::ranges::move(moves, std::back_inserter(result));
+}
+
 }  // namespace
 
 Generator::Generator(std::string_view fen)
@@ -21,31 +28,30 @@ Generator::Generator(std::string_view fen)
       height_(static_cast<int>(board_.size())),
       isWhite_(IsWhiteToMove(fen)) {}
 
-std::vector<std::string> Generator::Generate() const {
+Generator::Moves Generator::Generate() const {
     Moves moves;
     for (int row = 0; row < height_; ++row) {
         for (int column = 0; column < width_; ++column) {
-            if (IsMyPieceAt(row, column)) AddMovesFrom(row, column, moves);
+            if (IsMyPieceAt(row, column)) AddAll(MovesFrom(row, column), moves);
         }
     }
     return moves;
 }
 
-void Generator::AddMovesFrom(int row, int column, Moves& moves) const {
-    static constexpr Step kLines[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    static constexpr Step kJumps[] = {{-2, -1}, {-2, 1}, {-1, -2}, {-1, 2}, {1, -2}, {1, 2}, {2, -1}, {2, 1}};
+Generator::Moves Generator::MovesFrom(int row, int column) const {
     switch (std::tolower(At(row, column))) {
-        case 'p': return AddPawnMoves(row, column, moves);
-        case 'n': return AddPieceMoves(row, column, kJumps, Reach::OneStep, moves);
-        case 'b': return AddPieceMoves(row, column, std::span(kLines).first(4), Reach::Slides, moves);
-        case 'r': return AddPieceMoves(row, column, std::span(kLines).last(4), Reach::Slides, moves);
-        case 'q': return AddPieceMoves(row, column, kLines, Reach::Slides, moves);
-        case 'k': return AddPieceMoves(row, column, kLines, Reach::OneStep, moves);
-        default: return;
+        case 'p': return GeneratePawnMoves(row, column);
+        case 'r': return GenerateRookMoves(row, column);
+        case 'n': return GenerateKnightMoves(row, column);
+        case 'b': return GenerateBishopMoves(row, column);
+        case 'q': return GenerateQueenMoves(row, column);
+        case 'k': return GenerateKingMoves(row, column);
+        default: return {};
     }
 }
 
-void Generator::AddPawnMoves(int row, int column, Moves& moves) const {
+Generator::Moves Generator::GeneratePawnMoves(int row, int column) const {
+    Moves moves;
     const int ahead = isWhite_ ? row - 1 : row + 1;
     for (const int target : {column, column + 1, column - 1}) {
         if (!IsValidPos(ahead, target)) continue;
@@ -53,10 +59,32 @@ void Generator::AddPawnMoves(int row, int column, Moves& moves) const {
             moves.push_back(IdxToMove(row, column, ahead, target, height_));
         }
     }
+    return moves;
 }
 
-void Generator::AddPieceMoves(int row, int column, std::span<const Step> steps, Reach reach,
-                              Moves& moves) const {
+Generator::Moves Generator::GenerateRookMoves(int row, int column) const {
+    return MovesAlong(row, column, std::span(kLines).last(4), Reach::Slides);
+}
+
+Generator::Moves Generator::GenerateKnightMoves(int row, int column) const {
+    return MovesAlong(row, column, kJumps, Reach::OneStep);
+}
+
+Generator::Moves Generator::GenerateBishopMoves(int row, int column) const {
+    return MovesAlong(row, column, std::span(kLines).first(4), Reach::Slides);
+}
+
+Generator::Moves Generator::GenerateQueenMoves(int row, int column) const {
+    return MovesAlong(row, column, kLines, Reach::Slides);
+}
+
+Generator::Moves Generator::GenerateKingMoves(int row, int column) const {
+    return MovesAlong(row, column, kLines, Reach::OneStep);
+}
+
+Generator::Moves Generator::MovesAlong(int row, int column, std::span<const Step> steps, Reach reach) const {
+    Moves moves;
+    moves.reserve(steps.size());
     for (const Step step : steps) {
         int toRow = row + step.rows;
         int toColumn = column + step.columns;
@@ -67,6 +95,7 @@ void Generator::AddPieceMoves(int row, int column, std::span<const Step> steps, 
             toColumn += step.columns;
         }
     }
+    return moves;
 }
 
 char Generator::At(int row, int column) const {

@@ -39,15 +39,11 @@ const std::string& NameOf(const Ref<AudioSource>& source) {
     return source->GetNode().Name();
 }
 
-std::string_view TrueOrFalse(bool flag) {
-    return flag ? "True" : "False";
-}
-
 }  // namespace
 
 void InitSoundSystem(Node& holder) {
     const bool isMuted = SystemProgressSaver::LoadIntData(SaverKeysConstants::sfx_muted_state, 0) == 1;
-    Log::Info(fmt::format("InitSoundSystem :: isMuted = {}", TrueOrFalse(isMuted)));
+    Log::Info(fmt::format("InitSoundSystem :: isMuted = {}", Logger::NameOf(isMuted)));
     Logger::PrintFlowLog("InitSoundSystem :: SoundSystem initialized");
     for (const Ref<Node>& child : holder.Children()) AddSoundFX(*child->Get<AudioSource>());
     MuteUnMuteAllSFX(isMuted);
@@ -116,7 +112,7 @@ bool isSFXMuted() {
 }
 
 void MuteUnMuteAllSFX(bool isMute) {
-    Log::Info(fmt::format("Sounds :: MuteUnMuteAllSFX {}", TrueOrFalse(isMute)));
+    Log::Info(fmt::format("Sounds :: MuteUnMuteAllSFX {}", Logger::NameOf(isMute)));
     for (const auto& source : Sources()) source->SetMuted(isMute);
     Registry().isSFXMuted = isMute;
     SystemProgressSaver::SaveData(SaverKeysConstants::sfx_muted_state, isMute ? 1 : 0);

@@ -19,6 +19,7 @@ struct Section {
     // Throws std::invalid_argument for an empty name.
     explicit Section(std::string_view sectionName, Comparer comparer = Comparer::Ordinal);
     void Merge(const Section& other);
+    Section DeepClone() const { return *this; }
 
     std::string Name;
     std::vector<std::string> Comments;
@@ -45,6 +46,7 @@ public:
     void Merge(const SectionCollection& other);
     bool Remove(std::string_view name) { return sections_.erase(KeyOf(name)) > 0; }
     void Clear() { sections_.clear(); }
+    SectionCollection DeepClone() const { return *this; }
 
 private:
     std::string KeyOf(std::string_view name) const;
@@ -68,6 +70,7 @@ public:
     // Lays `other` over this document, key by key. Nothing is removed.
     void Merge(const IniData& other);
     void Clear();
+    IniData DeepClone() const { return *this; }
 
     bool CreateSectionsIfTheyDontExist = false;
     KestrinConfiguration Configuration;

@@ -24,6 +24,7 @@ struct Property {
     // The comment lines that stood above it.
     std::vector<std::string> Comments;
 
+    Property DeepClone() const { return *this; }
     bool operator==(const Property&) const = default;
 };
 
@@ -61,6 +62,7 @@ public:
     bool Remove(std::string_view key);
     void Clear() { properties_.reset(); }
     void ClearComments();
+    PropertyCollection DeepClone() const { return *this; }
 
 private:
     std::span<const Property> All() const;

@@ -25,6 +25,7 @@ private:
 // Keys are never written down.
 struct RecordedAnalytics final : Recorded<AnalyticsService> {
     using Recorded::Recorded;
+    void SetLogging(bool isOn) override { Record("logging", {{"on", isOn}}); }
     void Initialize(std::string_view) override { Record("initialize"); }
     void SetUserId(std::string_view id) override { Record("userId", {{"id", id}}); }
     void SetUserProperties(const Json& properties) override { Record("userProperties", properties); }
@@ -54,6 +55,7 @@ struct RecordedScreenRecorder final : Recorded<ScreenRecorder> {
 struct RecordedCrashReporter final : Recorded<CrashReporter> {
     using Recorded::Recorded;
     void SetUserId(std::string_view id) override { Record("userId", {{"id", id}}); }
+    void SetAnalyticsUserId(std::string_view id) override { Record("analyticsUserId", {{"id", id}}); }
     void SetCustomKey(std::string_view key, std::string_view value) override {
         Record("customKey", {{"key", key}, {"value", value}});
     }
