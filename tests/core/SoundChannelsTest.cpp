@@ -25,6 +25,11 @@ TEST_F(SoundChannels, TheMusicSwitchMutesItsOwnChannelOnly) {
     EXPECT_TRUE(sounds.IsLooping("bg_loop"));
 }
 
+TEST_F(SoundChannels, APadPlaysItsEffect) {
+    Tap("sfxMatchWon");
+    EXPECT_EQ(sounds.Count("sfxMatchWon"), 1);
+}
+
 TEST_F(SoundChannels, EffectsOverlapAndMayWaitAndReportTheirEnd) {
     std::string ended;
     const auto onEnd = Callback<const std::string&>::Unowned([&](const std::string& name) { ended = name; });
