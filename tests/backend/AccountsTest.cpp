@@ -69,7 +69,8 @@ TEST_F(AccountsTest, BadMetadataChangesNothing) {
     const std::string before = Await(Server().GetAccount(ann)).metadata;
     for (const char* payload :
          {"{", "[]", R"({"economy": {"coin": "many"}})", R"({"economy": {"trophy": -2}})",
-          R"({"economy": {"trophy": 4294967297}})", R"({"progress": {"arena": 2147483647}})",
+          R"({"economy": {"coin": 4294967297}})", R"({"economy": {"trophy": 2147483647}})",
+          R"({"progress": {"arena": 2147483647}})",
           R"({"profile": {"dp": "an avatar id that goes on and on and on"}})"}) {
         EXPECT_EQ(StatusOf(Server().Rpc(ann, Procedure::kUpdateMetadata, payload)), 400) << payload;
     }

@@ -49,7 +49,8 @@ TEST_P(ClientTest, CloudFilesFallBackToProdAndStayInTheirFolder) {
     using namespace std::string_literals;
     for (const std::string& key :
          {"Prod/Set/missing"s, "Prod/Set/"s, ""s, "../cloud-private/secret"s, "Prod/link"s,
-          "Staging/../../../data/backend.db"s, "/etc/passwd"s, "Prod/Set/own\0x"s}) {
+          "Staging/../../../data/backend.db"s, "/etc/passwd"s, "../../data/../content/cloud/Prod/Set/own"s,
+          (folder_ / "content/cloud/Prod/Set/own").string(), "Prod/Set/own\0x"s}) {
         EXPECT_EQ(StatusOf(storage.Download(key)), 404) << key;
     }
 }

@@ -60,6 +60,14 @@ TEST_F(MatchmakingTest, ANewcomerGetsTheBestOfThoseWhoFitBothWays) {
     EXPECT_EQ(JoinStatus(best.matchId), 403);
 }
 
+TEST_F(MatchmakingTest, HugeBoostsDoNotJumpTheQueue) {
+    const ScriptedPlayer& best = Seeker(1000, 2);
+    Await(NewPlayer().Socket().AddTicket({"+properties.elo:>1000^1e300", {{"elo", 1500}, {"arena", 2}}}));
+    const ScriptedPlayer& newcomer = Seeker(1001, 2);
+    EXPECT_NE(best.matchId, "");
+    EXPECT_EQ(newcomer.matchId, best.matchId);
+}
+
 TEST_F(MatchmakingTest, ATicketEndsByItsOwnersCancelOrDropAndNeverMeetsItsOwner) {
     ScriptedPlayer& ann = Seeker(1000, 0);
     ann.FindOpponent(1000, 0);

@@ -251,6 +251,17 @@ TEST_F(RefereeTest, ARematchCanBeRefusedMissedOrWithdrawn) {
     EXPECT_EQ(Outcome(ann_), "opponentLeft");
 }
 
+TEST_F(RefereeTest, APlayerCannotBePesteredWithRematchRequests) {
+    PlayToTheEnd();
+    for (int i = 0; i < 10; ++i) {
+        ann_.AskForRematch();
+        ann_.Send(REMATCH_REQUEST, RematchRequest{false, ann_.matchId});
+    }
+    Settle();
+    EXPECT_EQ(bob_.Count(RELAY_REMATCH_REQUEST), 2);
+    EXPECT_EQ(bob_.Count(RELAY_REMATCH_RESPONSE), 2);
+}
+
 TEST_F(RefereeTest, TwoRequestsMakeOneRematchAndFinishedMatchesAreFreed) {
     PlayToTheEnd();
     ann_.AskForRematch();

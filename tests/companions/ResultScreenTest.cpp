@@ -67,6 +67,14 @@ TEST_F(ResultScreen, WinningsThatWereNotShownYetStillPayTheNextEntryFee) {
     WaitForScene(kMatchmaking, 1);
 }
 
+TEST_F(ResultScreen, AButtonInMidCountLeavesTheTotalsShowing) {
+    result.Rewards.economy.trophy = 17;
+    Show();
+    Tap("rematch");
+    Step(1);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"100", "17"}));
+}
+
 TEST_F(ResultScreen, ABotIsAlwaysBusyForARematch) {
     Show();
     Tap("rematch");

@@ -3,6 +3,7 @@
 #include "companions/solutions/SolutionsBoard.h"
 #include "engine/scene/Scenes.h"
 #include "online/history/BattleHistory.h"
+#include "online/history/BattleHistoryView.h"
 #include "support/Json.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/Veteran.h"
@@ -10,7 +11,7 @@
 namespace torvik {
 namespace {
 
-class History : public VeteranTest {
+class PastBattles : public VeteranTest {
 protected:
     // After the tutorial's two, which are never listed.
     void Store(const std::vector<std::string>& battles) {
@@ -32,7 +33,7 @@ protected:
     bool IsViewed(int number) { return ParseJson(TextPref(Key(number)))["isSolutionShown"]; }
 };
 
-TEST_F(History, APlayedBattleIsFoundAfterARestartAndPagedThrough) {
+TEST_F(PastBattles, APlayedBattleIsFoundAfterARestartAndPagedThrough) {
     Store({});
     StartInLobby();
     Tap("play");
@@ -51,7 +52,7 @@ TEST_F(History, APlayedBattleIsFoundAfterARestartAndPagedThrough) {
     EXPECT_TRUE(HasText("4/5"));
 }
 
-TEST_F(History, OnlyTheBattleShownIsMarkedAsViewed) {
+TEST_F(PastBattles, OnlyTheBattleShownIsMarkedAsViewed) {
     Store({Battle({{}}), Battle({{}}), Battle({{}}, MatchStatsData::Outcome::DRAW)});
     StartInLobby();
     OpenTab("tabHistory");
@@ -62,7 +63,7 @@ TEST_F(History, OnlyTheBattleShownIsMarkedAsViewed) {
     EXPECT_FALSE(IsViewed(4));
 }
 
-TEST_F(History, BrokenRecordsAreSkippedOrShownWithoutABoardAndKept) {
+TEST_F(PastBattles, BrokenRecordsAreSkippedOrShownWithoutABoardAndKept) {
     Store({"{\"stats\":",
            Battle({{.playerMove = "a1a2", .fen = "8/7 w"},
                    {.playerMove = "z9z99", .correctMove = "a1h1", .fen = "4/4/4/R3 w - - 0 1"}})});
@@ -75,7 +76,7 @@ TEST_F(History, BrokenRecordsAreSkippedOrShownWithoutABoardAndKept) {
     EXPECT_EQ(TextPref(Key(2)), "{\"stats\":");
 }
 
-TEST_F(History, ALineEndsOnItsSquareOnTheLargestBoard) {
+TEST_F(PastBattles, ALineEndsOnItsSquareOnTheLargestBoard) {
     Store({Battle({{.isSelfCorrect = true,
                     .playerMove = "l10l12",
                     .fen = "11c/12/11R/12/12/12/12/12/12/12/12/12 w - - 0 1"}})});
@@ -91,13 +92,19 @@ TEST_F(History, ALineEndsOnItsSquareOnTheLargestBoard) {
     EXPECT_TRUE(board->GetSquare(2, 11).GetNode().WorldRect().Contains(tail));
 }
 
-TEST_F(History, ALongListScrollsToItsOldestBattle) {
+TEST_F(PastBattles, ALongListScrollsToItsOldestBattle) {
     Store(std::vector(40, Battle({{}})));
     StartInLobby();
     OpenTab("tabHistory");
     EXPECT_TRUE(HasButton("battle41"));
+    const Ref<Node> arrow =
+        Scenes::FindComponent<History::View::BattleHistoryView>()->GetNode().Find("scrollArrow");
+    Step(1);
+    EXPECT_TRUE(arrow->IsActive());
     for (int swipe = 0; swipe < 10; ++swipe) Drive().Drag({200, 820}, {200, 380});
     EXPECT_TRUE(HasButton("battle2") && HasButton("battle5") && !HasButton("battle41"));
+    Step(1);
+    EXPECT_FALSE(arrow->IsActive());
 }
 
 }  // namespace

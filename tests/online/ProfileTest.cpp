@@ -130,5 +130,16 @@ TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
     EXPECT_EQ(Coins(), before + 2000);
 }
 
+TEST_F(Leagues, OfflineAfterTheWeeksEndTheTabKeepsTheKnownLeague) {
+    StartInLobby();
+    OpenTab("tabLeague");
+    Tap("world");
+    AdvanceClock(7 * 24h);
+    SetNetwork(false);
+    Tap("weekly");
+    Step(0.5);
+    EXPECT_TRUE(HasText("Bronze League"));
+}
+
 }  // namespace
 }  // namespace torvik

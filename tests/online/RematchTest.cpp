@@ -1,3 +1,4 @@
+#include "core/EventsModel.h"
 #include "tests/online/LiveTest.h"
 
 namespace torvik {
@@ -49,6 +50,27 @@ TEST_F(Rematch, RefusedShowsTheBannerAndGivesTheWaysOutBack) {
     Tap("home");
     WaitForScene(kLobby);
     EXPECT_EQ(Coins(), coinsAfterWin);
+}
+
+TEST_F(Rematch, ARivalWhoHasLeftIsBusyAtOnce) {
+    WinLiveBattle();
+    Rival().Drop();
+    Tap("rematch");
+    WaitForText("busy", 1);
+    Tap("home", 2);
+}
+
+TEST_F(Rematch, IsNotAskedForOnceContinueHasLeftTheMatch) {
+    WinLiveBattle();
+    const int wallet = Coins();
+    DI::di().economyManager->AddCoins(-wallet, true, false);
+    Tap("continue");
+    Step(1);
+    DI::di().economyManager->AddCoins(wallet, true, false);
+    EventsModel::CLOSE_POPUP.Raise();
+    Tap("rematch");
+    WaitForText("busy");
+    Tap("home");
 }
 
 TEST_F(Rematch, UnansweredEndsWithAWayToTheLobby) {

@@ -34,7 +34,9 @@ bool IsAllowedName(std::string_view name) {
 
 bool IsWithinBounds(const SelfMetaData& metadata) {
     constexpr std::size_t kMaxTextBytes = 32;
+    // Other players' games calculate with these two.
     constexpr int kMaxArena = 999;
+    constexpr int kMaxTrophies = 1'000'000'000;
     const auto isShort = [](const std::string& text) {
         return text.size() <= kMaxTextBytes && IsPrintable(text);
     };
@@ -42,7 +44,7 @@ bool IsWithinBounds(const SelfMetaData& metadata) {
         std::min({metadata.economy.coin, metadata.economy.trophy, metadata.inventory.hint,
                   metadata.inventory.retry, metadata.inventory.extraTime, metadata.progress.arena});
     return isShort(metadata.profile.dp) && isShort(metadata.profile.country) && lowest >= -1 &&
-           metadata.progress.arena <= kMaxArena;
+           metadata.progress.arena <= kMaxArena && metadata.economy.trophy <= kMaxTrophies;
 }
 
 template <class Value>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include <cstdint>
 #include "backend/chess/Evaluation.h"
 #include "backend/chess/LegalMoves.h"
 
@@ -10,6 +11,9 @@ namespace torvik::chess {
 namespace {
 
 constexpr int kLongestExchange = 5;
+// In moves tried. Ample for a puzzle, while a board full of queens cannot hold up the server.
+constexpr int kEffortOfADefence = 200'000;
+constexpr int kEffortOfAnEvaluation = 20;
 
 // Captures first: the biggest prey, by the smallest hunter.
 void PutCapturesFirst(const Position& position, std::vector<Move>& moves) {
@@ -20,9 +24,24 @@ void PutCapturesFirst(const Position& position, std::vector<Move>& moves) {
     });
 }
 
-}  // namespace
+// A search that stops looking deeper once it has spent its effort.
+class Search {
+public:
+    explicit Search(std::int64_t effort = INT64_MAX) : effortLeft_(effort) {}
 
-bool ForcesMate(const Position& position, Move move, int moves) {
+    bool ForcesMate(const Position& position, Move move, int moves);
+    bool CanMate(const Position& position, int moves);
+    int Score(const Position& position, int depth, int alpha = -kMateScore, int beta = kMateScore);
+    std::vector<Move> RankedMoves(const Position& position);
+
+private:
+    bool Spend(int effort) { return (effortLeft_ -= effort) >= 0; }
+
+    std::int64_t effortLeft_;
+};
+
+bool Search::ForcesMate(const Position& position, Move move, int moves) {
+    if (!Spend(1)) return false;
     const Position next = position.After(move);
     if (moves == 1) return IsCheckmate(next);
     const std::vector<Move> defences = LegalMoves(next);
@@ -31,22 +50,16 @@ bool ForcesMate(const Position& position, Move move, int moves) {
                                [&](Move defence) { return CanMate(next.After(defence), moves - 1); });
 }
 
-bool CanMate(const Position& position, int moves) {
+bool Search::CanMate(const Position& position, int moves) {
     return moves > 0 && std::ranges::any_of(LegalMoves(position),
                                             [&](Move move) { return ForcesMate(position, move, moves); });
 }
 
-std::vector<Move> MatingKeys(const Position& position, int moves) {
-    std::vector<Move> keys = LegalMoves(position);
-    std::erase_if(keys, [&](Move move) { return !ForcesMate(position, move, moves); });
-    return keys;
-}
-
-int Score(const Position& position, int depth, int alpha, int beta) {
+int Search::Score(const Position& position, int depth, int alpha, int beta) {
     // Past the horizon only captures are tried, and the side to move may decline them all.
     const bool isExchanging = depth <= 0;
     if (isExchanging) alpha = std::max(alpha, Evaluate(position));
-    if (alpha >= beta || depth <= -kLongestExchange) return alpha;
+    if (alpha >= beta || depth <= -kLongestExchange || !Spend(kEffortOfAnEvaluation)) return alpha;
 
     std::vector<Move> moves = isExchanging ? LegalCaptures(position) : LegalMoves(position);
     if (moves.empty() && !isExchanging) return position.IsInCheck() ? -kMateScore : 0;
@@ -63,7 +76,7 @@ int Score(const Position& position, int depth, int alpha, int beta) {
     return alpha;
 }
 
-std::vector<Move> RankedMoves(const Position& position) {
+std::vector<Move> Search::RankedMoves(const Position& position) {
     std::multimap<std::pair<bool, int>, Move> ranking;
     for (const Move move : LegalMoves(position)) {
         ranking.emplace(std::pair(position.IsSpecial(move), Score(position.After(move), 0)), move);
@@ -73,12 +86,37 @@ std::vector<Move> RankedMoves(const Position& position) {
     return moves;
 }
 
+}  // namespace
+
+bool ForcesMate(const Position& position, Move move, int moves) {
+    return Search().ForcesMate(position, move, moves);
+}
+
+bool CanMate(const Position& position, int moves) {
+    return Search().CanMate(position, moves);
+}
+
+std::vector<Move> MatingKeys(const Position& position, int moves) {
+    std::vector<Move> keys = LegalMoves(position);
+    std::erase_if(keys, [&](Move move) { return !ForcesMate(position, move, moves); });
+    return keys;
+}
+
+int Score(const Position& position, int depth, int alpha, int beta) {
+    return Search().Score(position, depth, alpha, beta);
+}
+
+std::vector<Move> RankedMoves(const Position& position) {
+    return Search().RankedMoves(position);
+}
+
 std::optional<Move> BestDefence(const Position& position) {
     if (const std::vector<Move> mates = MatingKeys(position, 1); !mates.empty()) return mates.front();
-    const std::vector<Move> moves = RankedMoves(position);
+    Search search(kEffortOfADefence);
+    const std::vector<Move> moves = search.RankedMoves(position);
     for (const int threat : {2, 1, 0}) {
         for (const Move move : moves) {
-            if (!CanMate(position.After(move), threat)) return move;
+            if (!search.CanMate(position.After(move), threat)) return move;
         }
     }
     return std::nullopt;

@@ -24,7 +24,7 @@ int Score(const Position& position, int depth, int alpha = -kMateScore, int beta
 std::vector<Move> RankedMoves(const Position& position);
 
 // A mate if there is one, else the first of RankedMoves that holds out longest against a mate in two.
-// Nothing when there is no move.
+// Nothing when there is no move. Its effort is bounded, whatever the position.
 std::optional<Move> BestDefence(const Position& position);
 
 }  // namespace torvik::chess

@@ -30,7 +30,14 @@ T ReadJsonFile(const fs::path& path) {
     }
 }
 
-// Links are followed first, so that neither ".." nor a link leads out.
+// A key that wandered outside and came back would tell which folders the machine has.
+bool IsPlainKey(const std::string& key) {
+    const fs::path path(key);
+    return key.find('\0') == std::string::npos && path.is_relative() &&
+           std::ranges::count(path, fs::path("..")) == 0;
+}
+
+// Links are followed first, so that none leads out.
 bool IsFileWithin(const fs::path& path, const fs::path& folder) {
     std::error_code error;
     const fs::path real = fs::canonical(path, error);
@@ -57,7 +64,7 @@ Json ContentFolder::RemoteConfig(const std::string& overlay) const {
 std::string ContentFolder::CloudFile(const std::string& key) const {
     constexpr std::string_view kStaging = "Staging/";
     const fs::path cloud = root_ / "cloud";
-    Require(key.find('\0') == std::string::npos, HttpStatus::kNotFound, "There is no such file");
+    Require(IsPlainKey(key), HttpStatus::kNotFound, "There is no such file");
     if (IsFileWithin(cloud / key, cloud)) return ReadFile(cloud / key);
     Require(key.starts_with(kStaging), HttpStatus::kNotFound, "There is no such file");
     return CloudFile("Prod/" + key.substr(kStaging.size()));

@@ -5,11 +5,12 @@
 namespace torvik::backend {
 namespace {
 
+// The lesser of the two views, so that nobody can jump the queue by boosting their own query.
 std::optional<double> Fit(const Ticket& one, const Ticket& other) {
     const std::optional<double> there = one.query.Score(other.properties);
     const std::optional<double> back = there ? other.query.Score(one.properties) : std::nullopt;
     if (!back) return std::nullopt;
-    return *there + *back;
+    return std::min(*there, *back);
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ std::optional<Ticket> Matchmaker::Add(const Ticket& ticket) {
 }
 
 void Matchmaker::Remove(const std::string& userId, const std::string& ticketId) {
-    std::erase_if(waiting_, [&](const Ticket& ticket) { return ticket.userId == userId && ticket.id == ticketId; });
+    std::erase_if(waiting_,
+                  [&](const Ticket& ticket) { return ticket.userId == userId && ticket.id == ticketId; });
 }
 
 void Matchmaker::RemoveUser(const std::string& userId) {

@@ -31,6 +31,7 @@ private:
     std::optional<Side> asker_;
     UtcTime deadline_{};
     std::array<bool, 2> hasWithdrawn_{};
+    std::array<int, 2> requests_{};
     bool isAgreed_ = false;
 };
 

@@ -56,15 +56,21 @@ void SolutionsManager::OnShowButtonClicked() {
 }
 
 void SolutionsManager::Trigger() {
+    ShowSolutions();
+    DI::di().battlesHistoryManager->MarkAsViewed(battleNumber_);
+}
+
+void SolutionsManager::ShowSolutions() {
     JumpToIdx(0);
     view_.panel->SetActive(true);
-    DI::di().battlesHistoryManager->MarkViewed(battleNumber_);
     EventsModel::SOLUTION_SHOWN.Raise(battleNumber_);
 }
 
 void SolutionsManager::OnCloseClicked() {
     view_.panel->SetActive(false);
-    AnalyticsEventBuilders::Build_UI_CLICK_Event("view_solution_close_button", fmt::format("puzzle_{}", currIdx_ + 1)).Send();
+    AnalyticsEventBuilders::Build_UI_CLICK_Event("view_solution_close_button",
+                                                 fmt::format("puzzle_{}", currIdx_ + 1))
+        .Send();
 }
 
 void SolutionsManager::JumpToIdx(int idx) {
@@ -82,7 +88,9 @@ void SolutionsManager::OnIndexUpdate() {
     for (int index = 0; const auto& page : boardPairs_) page->GetNode().SetActive(index++ == currIdx_);
     view_.navIndicatorView->OnBoardIdxChange(currIdx_);
     if (viewedPuzzles_.insert(currIdx_).second) {
-        AnalyticsEventBuilders::BuildScreenView(fmt::format("view_solution_puzzle_{}", currIdx_ + 1), "view_solution_screen", matchId_).Send();
+        AnalyticsEventBuilders::BuildScreenView(fmt::format("view_solution_puzzle_{}", currIdx_ + 1),
+                                                "view_solution_screen", matchId_)
+            .Send();
     }
 }
 

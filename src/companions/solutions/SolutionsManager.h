@@ -53,6 +53,7 @@ private:
     void OnCreated() override;
     void OnStarted() override;
     static Task<> FinishBuilding(Action onComplete);
+    void ShowSolutions();
     void OnCloseClicked();
     void OnIndexUpdate();
 

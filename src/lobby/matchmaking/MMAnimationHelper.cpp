@@ -16,7 +16,7 @@ int PayIn(const TrophyFlyVFX& flight, GameText& label) {
 
 }  // namespace
 
-Task<> MMAnimationHelper::DoAnimationFlow() const {
+Task<> MMAnimationHelper::DoAnimationFlow(Action onComplete) const {
     const float flight = view_.opponentCoinFly->Duration();
     const int opponentStake = PayIn(*view_.opponentCoinFly, *view_.opponentCoinCount);
     const int playerStake = PayIn(*view_.playerCoinFly, *view_.playerCoinCount);
@@ -26,6 +26,7 @@ Task<> MMAnimationHelper::DoAnimationFlow() const {
     StringEffects::IntMeterEffect(opponentStake + playerStake, *view_.rewardCoinCount, flight);
     co_await Seconds(flight + 0.5F);
     view_.trophyPanel->SetActive(true);
+    onComplete();
 }
 
 }  // namespace torvik

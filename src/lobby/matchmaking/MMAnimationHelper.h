@@ -20,7 +20,8 @@ public:
 
     explicit MMAnimationHelper(View view) : view_(std::move(view)) {}
 
-    Task<> DoAnimationFlow() const;
+    void StartAnimations(Action onComplete) { Run(DoAnimationFlow(std::move(onComplete))); }
+    Task<> DoAnimationFlow(Action onComplete = {}) const;
 
 private:
     View view_;

@@ -10,10 +10,14 @@ void LobbyNavButton::ShowSelected(bool selected) {
 }
 
 void LobbyNavigator::OnStarted() {
-    for (const auto& tab : navButtons_) tab->ListenClick({this, &LobbyNavigator::OnButtonClick});
+    BakeDict();
     SetDefaultState();
     EventsModel::SELF_PROFILE_DEACTIVATED.Subscribe(this, &LobbyNavigator::UnBlockNav);
     EventsModel::SELF_PROFILE_ACTIVATED.Subscribe(this, &LobbyNavigator::BlockNav);
+}
+
+void LobbyNavigator::BakeDict() {
+    for (const auto& tab : navButtons_) tab->ListenClick({this, &LobbyNavigator::OnButtonClick});
 }
 
 void LobbyNavigator::SetDefaultState() {

@@ -41,7 +41,8 @@ private:
 class LobbyNavigator final : public Component {
 public:
     // The tab whose panel is showing starts selected.
-    explicit LobbyNavigator(std::vector<Ref<LobbyNavButton>> navButtons) : navButtons_(std::move(navButtons)) {}
+    explicit LobbyNavigator(std::vector<Ref<LobbyNavButton>> navButtons)
+        : navButtons_(std::move(navButtons)) {}
 
     void BlockNav() { isNavigationBarButtonBlocked_ = true; }
     // A second from now.
@@ -50,6 +51,7 @@ public:
 
 private:
     void OnStarted() override;
+    void BakeDict();
     void SetDefaultState();
     Task<> WaitAndUnblock();
     static void EnableDisableHUD(bool isHudHidden);

@@ -15,13 +15,18 @@ std::string TextShare::GetMatchLink(const std::string& roomId, const std::string
     const Settings::Invitations& links = settings.invitations;
     const bool isProd = EnvManager::isEnvProd();
     return fmt::format("Get game from this link: {0}/?link={1}?roomid~{2}$l~{3}&apn={4}&ibi={4}&ofl={5}",
-                       isProd ? links.prodDynamicLinkBase : links.stagingDynamicLinkBase, links.appLink, roomId,
-                       difficulty, isProd ? links.prodApplicationId : links.stagingApplicationId,
+                       isProd ? links.prodDynamicLinkBase : links.stagingDynamicLinkBase, links.appLink,
+                       roomId, difficulty, isProd ? links.prodApplicationId : links.stagingApplicationId,
                        settings.links.website);
 }
 
 void TextShare::ShareText(const std::string& roomId, const std::string& difficulty, int shareOption) {
-    if (std::exchange(isProcessing_, true)) return;
+    if (!isProcessing_) ShareTextInAndroid(roomId, difficulty, shareOption);
+}
+
+void TextShare::ShareTextInAndroid(const std::string& roomId, const std::string& difficulty,
+                                   int shareOption) {
+    isProcessing_ = true;
     const ShareSheet::Request request{.title = "Share your high score",
                                       .subject = "Zandrel - join my puzzle duel",
                                       .text = GetMatchLink(roomId, difficulty),

@@ -20,6 +20,8 @@ public:
 
 private:
     void OnFocusChanged(bool hasFocus) override;
+    // Or in whatever share sheet the platform has.
+    void ShareTextInAndroid(const std::string& roomId, const std::string& difficulty, int shareOption);
     void Complete();
 
     bool isProcessing_ = false;

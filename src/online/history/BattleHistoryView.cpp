@@ -6,6 +6,7 @@
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "online/history/BattlesHistoryManager.h"
+#include "support/Log.h"
 
 namespace torvik::History::View {
 
@@ -46,13 +47,18 @@ void BattleHistoryView::ShowRowsInSight() {
     }
 
     const int pool = static_cast<int>(allHistoryViews_.size());
-    const int first = std::max(0, std::min(static_cast<int>(scroll.Distance() / view_.rowPitch), count - pool));
+    const int first =
+        std::max(0, std::min(static_cast<int>(scroll.Distance() / view_.rowPitch), count - pool));
     for (int position = first; position < first + pool; ++position) {
         Row& row = allHistoryViews_[static_cast<std::size_t>(position % pool)];
         if (std::exchange(row.position, position) == position) continue;
         const BattleHistory& battle = battles[static_cast<std::size_t>(count - 1 - position)];
         row.view->SetData(battle);
-        row.view->GetNode().SetName(fmt::format("battle{}", battle.battleNumber)).SetOffset({0, -view_.rowPitch * static_cast<float>(position)});
+        Log::Info(fmt::format("BattleHistoryView :: battle {} :: isSolutionShown = {}", battle.battleNumber,
+                              battle.isSolutionShown));
+        row.view->GetNode()
+            .SetName(fmt::format("battle{}", battle.battleNumber))
+            .SetOffset({0, -view_.rowPitch * static_cast<float>(position)});
     }
 }
 
@@ -60,9 +66,9 @@ void BattleHistoryView::OnClickBattleHistory(const BattleHistory& record) {
     if (view_.solutionsManager->isBusy()) return;
     view_.loadingPanel->SetActive(true);
     view_.solutionsManager->PrepareSolutions(record, {this, [this] {
-        view_.loadingPanel->SetActive(false);
-        view_.solutionsManager->OnShowButtonClicked();
-    }});
+                                                          view_.loadingPanel->SetActive(false);
+                                                          view_.solutionsManager->OnShowButtonClicked();
+                                                      }});
 }
 
 }  // namespace torvik::History::View

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kRecordsPerFrame = 40;
 
-void Store(const BattleHistory& record) { ProfileSaver::SaveHistory(record.battleNumber, DumpJson(record)); }
+void Store(const BattleHistory& record) {
+    ProfileSaver::SaveHistory(record.battleNumber, DumpJson(record));
+}
 
 }  // namespace
 
@@ -60,12 +62,14 @@ void BattlesHistoryManager::SaveHistoryOnBattleEnd(const MatchResultData& result
     if (ProfileSaver::selfHistory_max_battle() < number) ProfileSaver::SetSelfHistory_max_battle(number);
 
     Store(historyList_.emplace_back(BattleHistory{false, number, result.opp, *result.Stats, result.matchId}));
-    Log::Info(fmt::format("BattlesHistoryManager :: Saved battle {} :: count = {}", number, historyList_.size()));
+    Log::Info(
+        fmt::format("BattlesHistoryManager :: Saved battle {} :: count = {}", number, historyList_.size()));
 }
 
-void BattlesHistoryManager::MarkViewed(int battleNumber) {
+void BattlesHistoryManager::MarkAsViewed(int battleNumber) {
     historyList();
-    const auto record = std::ranges::find(historyList_.rbegin(), historyList_.rend(), battleNumber, &BattleHistory::battleNumber);
+    const auto record = std::ranges::find(historyList_.rbegin(), historyList_.rend(), battleNumber,
+                                          &BattleHistory::battleNumber);
     if (record != historyList_.rend() && !std::exchange(record->isSolutionShown, true)) Store(*record);
 }
 

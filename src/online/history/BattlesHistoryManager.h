@@ -18,7 +18,7 @@ public:
 
     void SaveHistoryOnBattleEnd(const MatchResultData& result);
     // Notes, once, that the battle's review has been opened.
-    void MarkViewed(int battleNumber);
+    void MarkAsViewed(int battleNumber);
 
 private:
     void OnStarted() override;

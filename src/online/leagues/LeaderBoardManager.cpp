@@ -11,14 +11,27 @@
 namespace torvik::Leaderboard {
 namespace {
 
-NakamaClient& Server() { return *DI::di().nakamaClient; }
+NakamaClient& Server() {
+    return *DI::di().nakamaClient;
+}
 
-UtcTime Now() { return Platform::Current().clock->Now(); }
+UtcTime Now() {
+    return Platform::Current().clock->Now();
+}
 
 SelfMetaData::Tournament OwnLeague() {
     SelfMetaData::Tournament league = Server().selfMetaData().value_or(SelfMetaData{}).tournament;
     if (league.id.empty()) league.id = kLeagues.front().id;
     return league;
+}
+
+// The league known so far serves when the server cannot be reached.
+Task<> RefreshAccount() {
+    try {
+        co_await Server().FetchAccount();
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("LeaderBoardManager :: Could not read the league :: ") + error.what());
+    }
 }
 
 }  // namespace
@@ -28,7 +41,7 @@ Task<> LeaderBoardManager::ShowOwnLeague() {
     // A week that ended while the game was running may have moved the player to another league.
     const int expiry = OwnLeague().expiryTime;
     if (expiry > 0 && Now() >= UtcTime(std::chrono::seconds(expiry))) {
-        co_await Server().Run(Server().FetchAccount());
+        co_await Server().Run(RefreshAccount());
         SetTournamentBadge(OwnLeague().id);
     }
     co_await ListLeaderboard(OwnLeague().id);
@@ -56,21 +69,25 @@ void LeaderBoardManager::Show(const LeaderboardPage& page) const {
     container.DestroyChildren();
     view_.scrollRect->SetDistance(0);
     view_.emptyNotice->SetActive(page.records.empty());
-    for (const LeaderboardRecord& record : page.records) view_.singleLeaderBoardTemplate(container).SetData(record);
+    for (const LeaderboardRecord& record : page.records)
+        view_.singleLeaderBoardTemplate(container).SetData(record);
 
-    view_.SelfPositionView->GetNode().SetActive(!page.ownerRecords.empty());
+    view_.SelfPositionView->SetActive(!page.ownerRecords.empty());
     if (page.ownerRecords.empty()) return;
     const LeaderboardRecord& own = page.ownerRecords.front();
     view_.SelfPositionView->SetData(own);
-    if (const auto countdown = CountdownTo(own.expiryTime, Now())) view_.expiryText->SetText("Ends in " + *countdown);
+    if (const auto countdown = CountdownTo(own.expiryTime, Now()))
+        view_.expiryText->SetText("Ends in " + *countdown);
 }
 
 void LeaderBoardManager::SetTournamentBadge(const std::string& tournamentId) const {
     view_.tournamentText->SetText(tournamentId + " League");
     const auto league = std::ranges::find(kLeagues, tournamentId, &League::id);
     if (league == kLeagues.end()) return;
-    for (std::size_t i = 0; i < kLeagues.size(); ++i) view_.tournamentBadges.at(i)->SetActive(&kLeagues[i] == league);
-    for (std::size_t i = 0; i < league->prizes.size(); ++i) view_.prizeTexts.at(i)->SetText(league->prizes[i]);
+    for (std::size_t i = 0; i < kLeagues.size(); ++i)
+        view_.tournamentBadges.at(i)->SetActive(&kLeagues[i] == league);
+    for (std::size_t i = 0; i < league->prizes.size(); ++i)
+        view_.prizeTexts.at(i)->SetText(league->prizes[i]);
 }
 
 void LeaderBoardInfoAnimation::OnEnabled() {

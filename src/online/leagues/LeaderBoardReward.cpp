@@ -13,13 +13,11 @@
 namespace torvik {
 
 Task<> LeaderBoardReward::WatchClaim() {
-    const auto client = DI::di().nakamaClient;
-    if (!client) co_return;
     touchBlocker_->SetActive(true);
     // The claim is the client's routine, not the lobby's: a prize that the server has paid must arrive even
     // if the lobby is gone by then.
-    co_await client->Run(Init());
-    touchBlocker_->SetActive(false);
+    if (const auto client = DI::di().nakamaClient) co_await client->Run(Init());
+    isBusyFalse();
 }
 
 Task<> LeaderBoardReward::Init() {
@@ -36,10 +34,13 @@ Task<> LeaderBoardReward::Init() {
 void LeaderBoardReward::ShowRewardView(int coins) {
     DI::di().economyManager->AddCoins(coins, false, false);
     EventsModel::SHOW_OVERLAP_POPUP.Raise(
-        PopupType::RewardFeedback, PopupModels::RewardPopup("Weekly Tournament Reward!", {.economy = {.coins = coins}},
-                                                            Action::Unowned(&OnUserAcceptedReward), "You won Tournament Reward"));
+        PopupType::RewardFeedback,
+        PopupModels::RewardPopup("Weekly Tournament Reward!", {.economy = {.coins = coins}},
+                                 Action::Unowned(&OnUserAcceptedReward), "You won Tournament Reward"));
 }
 
-void LeaderBoardReward::OnUserAcceptedReward() { DI::di().economyManager->UpdateEconomyInView(); }
+void LeaderBoardReward::OnUserAcceptedReward() {
+    DI::di().economyManager->UpdateEconomyInView();
+}
 
 }  // namespace torvik

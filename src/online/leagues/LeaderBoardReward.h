@@ -15,6 +15,7 @@ public:
 
 private:
     Task<> WatchClaim();
+    void isBusyFalse() const { touchBlocker_->SetActive(false); }
     static Task<> Init();
     static void ShowRewardView(int coins);
     static void OnUserAcceptedReward();

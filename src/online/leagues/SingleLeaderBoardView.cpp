@@ -25,7 +25,12 @@ void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
 
 void SingleLeaderBoardView::RankCheck(const std::string& rank) const {
     const std::size_t mark = rank == "1" ? 0 : rank == "2" ? 1 : rank == "3" ? 2 : 3;
-    for (std::size_t i = 0; i < view_.rankObjects.size(); ++i) view_.rankObjects[i]->SetActive(i == mark);
+    ResetRankObjects();
+    view_.rankObjects[mark]->SetActive(true);
+}
+
+void SingleLeaderBoardView::ResetRankObjects() const {
+    for (const auto& mark : view_.rankObjects) mark->SetActive(false);
 }
 
 void SingleLeaderBoardView::CounterCheck(const std::string& leaderboardId) const {

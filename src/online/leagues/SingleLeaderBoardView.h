@@ -28,9 +28,11 @@ public:
 
     // Throws a Json::exception for metadata that does not parse.
     void SetData(const LeaderboardRecord& record);
+    void SetActive(bool isActive) const { GetNode().SetActive(isActive); }
 
 private:
     void RankCheck(const std::string& rank) const;
+    void ResetRankObjects() const;
     void CounterCheck(const std::string& leaderboardId) const;
 
     View view_;

@@ -25,7 +25,7 @@ void CountdownPopup::ShowCountingFrom(float time, Action onCloseListener) {
 }
 
 void CountdownPopup::Recount(float time) {
-    if (!timerRoutine_.IsRunning()) return;
+    if (!IsCounting()) return;
     timerRoutine_.Stop();
     timerRoutine_ = Run(StartTimer(time));
 }
@@ -54,9 +54,9 @@ void CountdownPopup::Hide() {
 }
 
 void RematchRequestPopup::OnCreated() {
-    view_.acceptButton->onClick.Subscribe(this, [this] { Answer(model_.acceptButtonClick); });
-    view_.rejectButton->onClick.Subscribe(this, [this] { Answer(model_.rejectButtonClick); });
-    view_.closeButton->onClick.Subscribe(this, [this] { Answer(model_.closeButtonClick); });
+    view_.acceptButton->onClick.Subscribe(this, &RematchRequestPopup::OnAcceptButtonClick);
+    view_.rejectButton->onClick.Subscribe(this, &RematchRequestPopup::OnRejectButtonClick);
+    view_.closeButton->onClick.Subscribe(this, &RematchRequestPopup::OnCloseButtonClick);
 }
 
 void RematchRequestPopup::Configure(const std::any& config) {
@@ -83,11 +83,14 @@ void RematchRequestSentAndWaitPopup::Configure(const std::any& config) {
 }
 
 void RematchRequestSentAndWaitPopup::Show(Action onCloseListener) {
-    ShowCountingFrom(confirmedTime_.value_or(model_.remainTime - kUnconfirmedMarginSeconds), std::move(onCloseListener));
+    ShowCountingFrom(confirmedTime_.value_or(model_.remainTime - kUnconfirmedMarginSeconds),
+                     std::move(onCloseListener));
 }
 
 void RematchRequestSentAndWaitPopup::OnRematchRequestAckReceived(const RelayRematchRequest& msg) {
-    Log::Info(fmt::format("RematchRequestSentAndWaitPopup :: acknowledged :: remainTime = {}", msg.remainTime));
+    Log::Info(
+        fmt::format("RematchRequestSentAndWaitPopup :: acknowledged :: remainTime = {} :: counting = {}",
+                    msg.remainTime, IsCounting()));
     confirmedTime_ = msg.remainTime;
     Recount(msg.remainTime);
 }

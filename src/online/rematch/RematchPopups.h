@@ -21,6 +21,7 @@ protected:
 
     // Counts only while a battle's INIT is held.
     void ShowCountingFrom(float time, Action onCloseListener);
+    bool IsCounting() const { return timerRoutine_.IsRunning(); }
     // Does nothing unless it is counting.
     void Recount(float time);
     virtual void OnTimeUp() { Close(); }
@@ -49,6 +50,9 @@ public:
 
 private:
     void OnCreated() override;
+    void OnAcceptButtonClick() { Answer(model_.acceptButtonClick); }
+    void OnRejectButtonClick() { Answer(model_.rejectButtonClick); }
+    void OnCloseButtonClick() { Answer(model_.closeButtonClick); }
     void Answer(Action answer);
 
     View view_;

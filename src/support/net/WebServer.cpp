@@ -7,6 +7,7 @@
 #include <list>
 #include <set>
 
+#include "support/net/Doorman.h"
 #include "support/net/WebSocketPipe.h"
 
 namespace torvik {
@@ -15,8 +16,11 @@ namespace {
 using namespace net;
 using namespace std::chrono_literals;
 using WireRequest = http::request<http::string_body>;
+using Executor = Tcp::socket::executor_type;
+using Place = std::unique_ptr<Doorman::Place>;
 
 constexpr std::size_t kMaxConnections = 8192;
+constexpr std::size_t kMaxConnectionsPerAddress = 2048;
 constexpr auto kRequestTimeLimit = 10s;
 constexpr auto kSocketIdleLimit = 30s;
 constexpr auto kTickInterval = 20ms;
@@ -25,9 +29,20 @@ constexpr auto kTickInterval = 20ms;
 struct House {
     WebService& service;
     std::set<const SocketPeer*> sockets;
-    std::size_t visits = 0;
+    Doorman doorman{kMaxConnections, kMaxConnectionsPerAddress};
 
-    bool IsFull() const { return sockets.size() + visits >= kMaxConnections; }
+    void Queue(const Executor& executor, const std::string& address, std::function<void()> request) {
+        if (!doorman.HasRequests()) ServeInTurn(executor);
+        doorman.Queue(address, std::move(request));
+    }
+
+    // One request to each round of the loop, so that a flood of them never holds up the battles' sockets.
+    void ServeInTurn(const Executor& executor) {
+        asio::post(executor, [this, executor] {
+            doorman.ServeNext();
+            if (doorman.HasRequests()) ServeInTurn(executor);
+        });
+    }
 
     void Release(const SocketPeer& socket) {
         if (sockets.erase(&socket) > 0) service.SocketClosed(socket);
@@ -46,10 +61,11 @@ HttpRequest Unpack(const WireRequest& wire, std::uint16_t port) {
 
 class ServerSocket final : public WebSocketPipe, public SocketPeer {
 public:
-    ServerSocket(const Tcp::socket::executor_type& executor, House& house)
+    ServerSocket(const Executor& executor, House& house)
         : WebSocketPipe(Tcp::socket(executor), kMaxRequestBytes, kSocketIdleLimit), house_(house) {}
 
-    void Accept(Tcp::socket socket, const WireRequest& upgrade) {
+    void Accept(Tcp::socket socket, Place place, const WireRequest& upgrade) {
+        place_ = std::move(place);
         Stream().next_layer() = std::move(socket);
         Stream().async_accept(
             upgrade, [this, self = shared_from_this()](ErrorCode error) { error ? OnEnd(error) : Start(); });
@@ -63,16 +79,14 @@ private:
     void OnEnd(ErrorCode) override { house_.Release(*this); }
 
     House& house_;
+    Place place_;
 };
 
 // A connection carries one request, or becomes a socket.
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
-    Visit(Tcp::socket socket, std::uint16_t port, House& house)
-        : stream_(std::move(socket)), port_(port), house_(house) {
-        ++house_.visits;
-    }
-    ~Visit() { --house_.visits; }
+    Visit(Tcp::socket socket, Place place, std::uint16_t port, House& house)
+        : stream_(std::move(socket)), place_(std::move(place)), port_(port), house_(house) {}
 
     void Start() {
         parser_.body_limit(kMaxRequestBytes);
@@ -85,7 +99,10 @@ private:
     void OnRead(ErrorCode error) {
         if (error == http::error::body_limit) return Answer({HttpStatus::kTooLarge});
         if (error) return Answer({HttpStatus::kBadRequest});
+        house_.Queue(stream_.get_executor(), place_->address, [self = shared_from_this()] { self->Serve(); });
+    }
 
+    void Serve() {
         const HttpRequest request = Unpack(parser_.get(), port_);
         if (!websocket::is_upgrade(parser_.get())) return Answer(house_.service.Handle(request));
 
@@ -93,7 +110,7 @@ private:
         HttpReply verdict = house_.service.OpenSocket(request, *socket);
         if (verdict.status != HttpStatus::kOk) return Answer(std::move(verdict));
         house_.sockets.insert(socket.get());
-        socket->Accept(stream_.release_socket(), parser_.get());
+        socket->Accept(stream_.release_socket(), std::move(place_), parser_.get());
     }
 
     void Answer(HttpReply reply) {
@@ -118,6 +135,7 @@ private:
     }
 
     beast::tcp_stream stream_;
+    Place place_;
     std::uint16_t port_;
     House& house_;
     beast::flat_buffer buffer_;
@@ -138,6 +156,7 @@ public:
     }
 
     ~Loop() {
+        house_.doorman.DropRequests();
         while (!house_.sockets.empty()) house_.Release(**house_.sockets.begin());
     }
 
@@ -155,8 +174,9 @@ private:
         acceptor.async_accept([this, &acceptor, port](ErrorCode error, Tcp::socket socket) {
             // Most likely out of descriptors: trying again at once would spin.
             if (error) return resting_.push_back([this, &acceptor, port] { Accept(acceptor, port); });
-            if (!house_.IsFull()) {
-                std::make_shared<Visit>(std::move(socket), port, house_)->Start();
+            const std::string address = socket.remote_endpoint(error).address().to_string();
+            if (Place place = house_.doorman.Admit(address)) {
+                std::make_shared<Visit>(std::move(socket), std::move(place), port, house_)->Start();
             }
             Accept(acceptor, port);
         });

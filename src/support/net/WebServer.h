@@ -1,5 +1,6 @@
 // Puts a WebService behind real HTTP and WebSocket, on one thread. The size of a request, the time it may
-// take, a socket's silence and backlog, and the number of connections are all bounded.
+// take, a socket's silence and backlog, and the number of connections are all bounded, and callers
+// take turns.
 #pragma once
 
 #include <cstdint>

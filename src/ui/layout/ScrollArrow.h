@@ -12,13 +12,15 @@ public:
         : scrollRect_(std::move(scrollRect)), scrollArrow_(std::move(scrollArrow)) {}
 
 private:
-    void OnFrame() override {
-        const bool hasMore = scrollRect_->MaxDistance() > 0 && scrollRect_->NormalizedPosition() > 0;
-        if (std::exchange(isShown_, hasMore) != hasMore) hasMore ? scrollArrow_->Show() : scrollArrow_->Hide();
-    }
+    void OnStarted() override;
+    void OnFrame() override;
+    void CheckToShowArrow();
+    void OnScrollUpdate();
 
     Ref<ScrollView> scrollRect_;
     Ref<UIElement> scrollArrow_;
+    float checkedDistance_ = 0;
+    bool isScrollArrowNeeded_ = false;
     bool isShown_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Continue, Home, the profile and the ad offer.
 #include "companions/results/screen/ResultRules.h"
 #include "companions/results/screen/ResultScreenView.h"
+#include "companions/results/screen/ResultViews.h"
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -13,6 +14,7 @@
 #include "economy/ads/AdData.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
+#include "match/journey/MatchWideState.h"
 #include "online/battle/PVPGameManager.h"
 #include "ui/effects/VFXManager.h"
 #include "ui/layout/DisplayView.h"
@@ -23,14 +25,18 @@
 namespace torvik {
 namespace {
 
-EconomyManager& Wallet() { return *DI::di().economyManager; }
-PVPGameManager& Battle() { return *DI::di().pvpGameManager; }
+EconomyManager& Wallet() {
+    return *DI::di().economyManager;
+}
+PVPGameManager& Battle() {
+    return *DI::di().pvpGameManager;
+}
 
 }  // namespace
 
 void ResultScreenView::OnButtonClicked(bool disablePopup) {
     flow_.Stop();
-    view_.rewardView->StopRoutines();
+    view_.rewardView->SkipTo(resultData_.Rewards);
     DI::di().vFXManager->StopAllAnimations();
     if (disablePopup) EventsModel::CLOSE_POPUP.Raise();
     OndrixUtils::StopAllSoundFX();
@@ -44,7 +50,10 @@ void ResultScreenView::OnContinue() {
     AnalyticsForButtonClick("play_button");
     OndrixUtils::PlayDefaultButtonClickSound();
     DenyRematchRequest();
+    // The screen may stay for want of coins, but the match is gone: nobody would hear a request.
+    isRematchPossible_ = false;
     Battle().OnGameExit();
+    if (view_.milestoneUnlockAvailable) return OnHomeButton();
     if (CheckEntryFee()) CheckForBoosterBalance({this, &ResultScreenView::LoadNextNodeAfterBattle});
 }
 
@@ -65,6 +74,12 @@ void ResultScreenView::OnPlayerProfileClicked() {
     Scenes::LoadAdditive(SceneNameConstants::selfProfile);
 }
 
+void ResultScreenView::OnOOCInteractionFinish(bool isSuccess) {
+    if (!isSuccess) return;
+    EventsModel::ON_AD_REWARD.Raise({"oocEntryFee", true}, {});
+    OndrixUtils::Match().isOOCEntreeFeeActive = false;
+}
+
 bool ResultScreenView::RefusesWhileOffline() {
     if (ExtraUtils::isConnected() || !(Battle().isPvB() || Battle().isTutorial())) return false;
     DI::di().extraUtils->ShowNoNetworkPopup();
@@ -80,10 +95,13 @@ bool ResultScreenView::CheckEntryFee() {
 }
 
 void ResultScreenView::CheckForBoosterBalance(const Action& onComplete) {
-    if (Wallet().CheckEnoughBoosterForBattle() || FeatureSwitches().IsFreeMatch(DI::di().progressSaver->MatchCount())) {
+    if (Wallet().CheckEnoughBoosterForBattle() ||
+        FeatureSwitches().IsFreeMatch(DI::di().progressSaver->MatchCount())) {
         return onComplete();
     }
-    EventsModel::ShowPopup.Raise(PopupType::OO_BOOSTERS, PopupModels::OOResourceModel{Wallet().IdealBoosterBalanceForBattle(), onComplete});
+    EventsModel::ShowPopup.Raise(
+        PopupType::OO_BOOSTERS,
+        PopupModels::OOResourceModel{Wallet().IdealBoosterBalanceForBattle(), onComplete});
     AnalyticsEventBuilders::BuildScreenView("oob_popup", "match_end_screen").Send();
 }
 
@@ -112,20 +130,24 @@ bool ResultScreenView::ShouldAdButtonBeEnabled() const {
 
 void ResultScreenView::SetAdRewardCost() const {
     const int coins = Wallet().GetReward(ResultRules::AdIdFor(Outcome())).economy.coins;
-    for (const auto& text : view_.adRewardTexts) text->SetText(StringFormatter::FormatAdMessage(std::to_string(coins)));
+    for (const auto& text : view_.adRewardTexts)
+        text->SetText(StringFormatter::FormatAdMessage(std::to_string(coins)));
 }
 
 void ResultScreenView::OnWatchAdClicked() {
     OnButtonClicked(true);
     DenyRematchRequest();
     OndrixUtils::PlayDefaultButtonClickSound();
-    const AdData ad{.adId = ResultRules::AdIdFor(Outcome()), .adPlacement = Wallet().GetPlacementID("match_end_win"), .adAnalyticsData = {"result_screen"}};
+    const AdData ad{.adId = ResultRules::AdIdFor(Outcome()),
+                    .adPlacement = Wallet().GetPlacementID("match_end_win"),
+                    .adAnalyticsData = {"result_screen"}};
     EventsModel::SHOW_AD.Raise(ad, {this, &ResultScreenView::ShowClaimRewardPopup});
 }
 
 void ResultScreenView::ShowClaimRewardPopup(bool status) {
     if (!status) return;
-    EventsModel::ON_AD_REWARD.Raise({ResultRules::AdIdFor(Outcome()), true}, {this, &ResultScreenView::DisableRewardButton});
+    EventsModel::ON_AD_REWARD.Raise({ResultRules::AdIdFor(Outcome()), true},
+                                    {this, &ResultScreenView::DisableRewardButton});
 }
 
 void ResultScreenView::DisableRewardButton() const {

@@ -28,9 +28,13 @@ namespace {
 constexpr float kBannerSeconds = 3;
 constexpr float kDefaultRematchSeconds = 50;
 
-PVPGameManager& Battle() { return *DI::di().pvpGameManager; }
+PVPGameManager& Battle() {
+    return *DI::di().pvpGameManager;
+}
 
-void Send(int opCode, bool accept) { SendRecord(opCode, RematchRequest{accept, Battle().MatchId()}); }
+void Send(int opCode, bool accept) {
+    SendRecord(opCode, RematchRequest{accept, Battle().MatchId()});
+}
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void ResultScreenView::SetUpRematchButtons() {
     const bool isPastTutorial = DI::di().progressSaver->MatchCount() > FeatureSwitches().freeMatchesEnd;
     const bool offersPvpRematch = Battle().isPvPExact() || (!Battle().isPvF() && isPastTutorial);
     // A bot never agrees, and a new arena calls for a new opponent.
-    isRematchPossible_ = Battle().isPvF() || (Battle().isPvPExact() && !DI::di().progressionSystem->newMilestoneUnlockAvailable());
+    isRematchPossible_ = Battle().isPvF() || (Battle().isPvPExact() &&
+                                              !DI::di().progressionSystem->newMilestoneUnlockAvailable());
 
     view_.pvpRematchGroup->SetActive(offersPvpRematch);
     view_.RematchButton->GetNode().SetActive(Battle().isPvF());
@@ -51,7 +56,8 @@ void ResultScreenView::SetUpRematchButtons() {
 
     EventsModel::SOLUTION_SHOWN.Subscribe(this, &ResultScreenView::OnSolutionShown);
     PVPEventsModel::ON_REMATCH_REQUEST_RECEIVED.Subscribe(this, &ResultScreenView::OnRematchRequestReceived);
-    PVPEventsModel::ON_REMATCH_RESPONSE_RECEIVED.Subscribe(this, &ResultScreenView::OnRematchResponseReceived);
+    PVPEventsModel::ON_REMATCH_RESPONSE_RECEIVED.Subscribe(this,
+                                                           &ResultScreenView::OnRematchResponseReceived);
 }
 
 void ResultScreenView::PVPRematch() {
@@ -76,22 +82,26 @@ void ResultScreenView::OnRematchClicked() {
 
 void ResultScreenView::AskAndWait() {
     SendRematchRequest();
-    EventsModel::SHOW_BOTTOM_TOASTER.Raise("Rematch request sent");
+    ShowRequestSentToaster();
     view_.homeButton->SetInteractable(false);
     view_.solutionsManager->DisableTriggerButton();
     EventsModel::ShowPopup.Raise(PopupType::REMATCH_SENT_AND_WAIT,
-                                 PopupModels::RematchRequestSentAndWaitModel{getRematchRemainTime(), {this, &ResultScreenView::OnHomeButton}});
+                                 PopupModels::RematchRequestSentAndWaitModel{
+                                     getRematchRemainTime(), {this, &ResultScreenView::OnHomeButton}});
 }
 
 void ResultScreenView::OnRematchRequestReceived(const RelayRematchRequest& request) {
     OnButtonClicked(false);
-    if (!isRematchPossible_ || !DI::di().economyManager->CheckEnoughCoinForBattle() || view_.solutionsManager->isBusy()) {
+    if (!isRematchPossible_ || !DI::di().economyManager->CheckEnoughCoinForBattle() ||
+        view_.solutionsManager->isBusy()) {
         isRematchPossible_ = false;
-        return RejectRematch();
+        return RejectRematch(false);
     }
     WithdrawRematchButton();
-    const Action reject{this, &RejectRematch};
-    EventsModel::ShowPopup.Raise(PopupType::REMATCH_REQUEST, PopupModels::RematchRequestModel{{this, &AcceptRematch}, reject, reject, request.remainTime});
+    const Action reject{this, [this] { RejectRematch(); }};
+    EventsModel::ShowPopup.Raise(
+        PopupType::REMATCH_REQUEST,
+        PopupModels::RematchRequestModel{{this, &AcceptRematch}, reject, reject, request.remainTime});
 }
 
 void ResultScreenView::OnRematchResponseReceived(const RelayRematchResponse& response) {
@@ -104,7 +114,8 @@ void ResultScreenView::OnRematchResponseReceived(const RelayRematchResponse& res
         banner_ = Run(ShowRematchRejectedBanner());
         return;
     }
-    GameRuntimeData::SetFriendlyMatchId(response.newMatchId, GameRuntimeData::friendlyMatchDifficulty(), Battle().isPvPExact());
+    GameRuntimeData::SetFriendlyMatchId(response.newMatchId, GameRuntimeData::friendlyMatchDifficulty(),
+                                        Battle().isPvPExact());
     joining_ = Run(LoadRematch());
 }
 
@@ -112,15 +123,26 @@ void ResultScreenView::OnSolutionShown() const {
     if (Battle().isPvF()) view_.RematchButton->SetInteractable(false);
 }
 
-void ResultScreenView::SendRematchRequest() { Send(OpCode::REMATCH_REQUEST, true); }
+void ResultScreenView::SendRematchRequest() {
+    Send(OpCode::REMATCH_REQUEST, true);
+}
 
 void ResultScreenView::DenyRematchRequest() {
     if (Battle().isPvP()) Send(OpCode::REMATCH_REQUEST, false);
 }
 
-void ResultScreenView::AcceptRematch() { Send(OpCode::REMATCH_RESPONSE, true); }
+void ResultScreenView::AcceptRematch() {
+    Send(OpCode::REMATCH_RESPONSE, true);
+}
 
-void ResultScreenView::RejectRematch() { Send(OpCode::REMATCH_RESPONSE, false); }
+void ResultScreenView::RejectRematch(bool doVisualChanges) const {
+    Send(OpCode::REMATCH_RESPONSE, false);
+    if (doVisualChanges) WithdrawRematchButton();
+}
+
+void ResultScreenView::ShowRequestSentToaster() {
+    EventsModel::SHOW_BOTTOM_TOASTER.Raise("Rematch request sent");
+}
 
 void ResultScreenView::WithdrawRematchButton() const {
     if (Battle().isPvF()) return view_.RematchButton->SetInteractable(false);

@@ -3,6 +3,7 @@
 
 #include "companions/bot/OpponentBotProfile.h"
 #include "companions/results/TrophyFlyVFX.h"
+#include "companions/results/screen/ResultViews.h"
 #include "companions/solutions/SolutionsManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -28,13 +29,19 @@ namespace {
 
 constexpr int kFirstBattleToAskForReview = 8;
 
-int BattlesFinished() { return DI::di().progressSaver->MatchCount(); }
+int BattlesFinished() {
+    return DI::di().progressSaver->MatchCount();
+}
 
-bool WasFriendly() { return DI::di().pvpGameManager->isPvF(); }
+bool WasFriendly() {
+    return DI::di().pvpGameManager->isPvF();
+}
 
 }  // namespace
 
-void ResultScreenView::OnCreated() { view_.solutionPopup->SetActive(false); }
+void ResultScreenView::OnCreated() {
+    view_.solutionPopup->SetActive(false);
+}
 
 void ResultScreenView::OnStarted() {
     resultData_ = GameRuntimeData::LastResult();
@@ -87,7 +94,8 @@ Task<> ResultScreenView::OfferSolutions(bool reportsPrompt) {
         co_await Seconds(2);
         // The player may have opened the review unasked meanwhile.
         view_.solutionPopup->SetActive(!view_.solutionsManager->isBusy());
-        if (reportsPrompt) AnalyticsEventBuilders::BuildScreenView("view_solution_popup", "match_end_screen").Send();
+        if (reportsPrompt && view_.solutionPopup->IsActive())
+            AnalyticsEventBuilders::BuildScreenView("view_solution_popup", "match_end_screen").Send();
     }
     co_await While([this] { return view_.solutionPopup->IsActive() || view_.solutionsManager->isBusy(); });
 }
@@ -115,16 +123,21 @@ void ResultScreenView::SetupProfiles() const {
     }
 }
 
-void ResultScreenView::DisplayBattleReport() const { view_.battleReportView->Display(resultData_.Report); }
+void ResultScreenView::DisplayBattleReport() const {
+    view_.battleReportView->Display(resultData_.Report);
+}
 
-void ResultScreenView::DisplayMatchStats() const { view_.matchStatsView->Display(*resultData_.Stats); }
+void ResultScreenView::DisplayMatchStats() const {
+    view_.matchStatsView->Display(*resultData_.Stats);
+}
 
 void ResultScreenView::DisplayRewards() const {
     if (!WasFriendly()) view_.rewardView->Display(resultData_.Rewards);
 }
 
 void ResultScreenView::AskForReviewOnce() const {
-    if (BattlesFinished() < kFirstBattleToAskForReview || Outcome() != MatchStatsData::Outcome::PLAYER_WON) return;
+    if (BattlesFinished() < kFirstBattleToAskForReview || Outcome() != MatchStatsData::Outcome::PLAYER_WON)
+        return;
     if (PreferenceStore::GetInt(SaverKeysConstants::userReviewTaken) != 0) return;
     DI::di().appReviewManager->RequestReview();
     PreferenceStore::SetInt(SaverKeysConstants::userReviewTaken, 1);

@@ -12,6 +12,7 @@ namespace torvik {
 class Badge;
 class DisplayView;
 class MiniProgressionView;
+class ResultRewardView;
 class TrophyFlyVFX;
 struct RelayRematchRequest;
 struct RelayRematchResponse;
@@ -32,7 +33,7 @@ public:
 
         Ref<DisplayView> battleReportView;
         Ref<DisplayView> matchStatsView;
-        Ref<DisplayView> rewardView;
+        Ref<ResultRewardView> rewardView;
         Ref<MiniProgressionView> miniProgressionView;
         Ref<TrophyFlyVFX> trophyFlyVFX;
         Ref<Node> confettiParticles;
@@ -58,6 +59,8 @@ public:
         Ref<Node> opponentBusyBanner;
         // Keeps a double tap on the rematch button off the Continue that takes its place.
         Ref<Node> touchBlocker;
+        // Makes Continue lead to the lobby.
+        bool milestoneUnlockAvailable = false;
     };
 
     explicit ResultScreenView(View view) : view_(std::move(view)) {}
@@ -66,6 +69,8 @@ public:
     void OnContinue();
     void OnHomeButton();
     void OnPlayerProfileClicked();
+    // After an ad that was offered towards the entry fee.
+    static void OnOOCInteractionFinish(bool isSuccess);
 
 private:
     void OnCreated() override;
@@ -107,7 +112,8 @@ private:
     static void SendRematchRequest();
     static void DenyRematchRequest();
     static void AcceptRematch();
-    static void RejectRematch();
+    void RejectRematch(bool doVisualChanges = true) const;
+    static void ShowRequestSentToaster();
     void WithdrawRematchButton() const;
     static float getRematchRemainTime();
     Task<> LoadRematch();

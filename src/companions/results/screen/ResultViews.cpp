@@ -20,11 +20,14 @@ namespace {
 
 using Outcome = MatchStatsData::Outcome;
 
-bool WasFreeMatch() { return DI::di().progressSaver->MatchCount() <= FeatureSwitches().freeMatchesEnd; }
+bool WasFreeMatch() {
+    return DI::di().progressSaver->MatchCount() <= FeatureSwitches().freeMatchesEnd;
+}
 
 std::string ToHex(Color color) {
     const auto byte = [](float channel) { return std::lround(channel * 255); };
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b),
+                       byte(color.a));
 }
 
 int OpponentTrophyDelta(Outcome outcome) {
@@ -82,7 +85,8 @@ void ResultMatchStatsView::Display(const std::any& data) {
 }
 
 Task<> ResultMatchStatsView::CountUp(Ref<GameText> text, int target) {
-    for (float shown = 0; (shown = ResultRules::NextShownScore(shown, target)) != static_cast<float>(target);) {
+    for (float shown = 0;
+         (shown = ResultRules::NextShownScore(shown, target)) != static_cast<float>(target);) {
         text->SetText(static_cast<int>(shown));
         co_await NextFrame();
     }
@@ -94,14 +98,17 @@ void ResultMatchStatsView::ShowRatings(const MatchStatsData& stats) const {
     const int own = DI::di().economyManager->totalTrophy();
     ShowRating(view_.playerElo, own - (battle.isPvF() ? 0 : stats.trophyDelta), own);
 
-    const int theirs = battle.isPvP() ? DI::di().nakamaClient->oppMetaData.economy.trophy
+    // An account that has not yet been told its trophies says -1.
+    const int theirs = battle.isPvP() ? std::max(DI::di().nakamaClient->oppMetaData.economy.trophy, 0)
                                       : OndrixUtils::GetCurrentBotProfile().trophyCount;
-    ShowRating(view_.opponentElo, theirs, theirs + (battle.isPvF() ? 0 : OpponentTrophyDelta(stats.MatchOutcome)));
+    ShowRating(view_.opponentElo, theirs,
+               theirs + (battle.isPvF() ? 0 : OpponentTrophyDelta(stats.MatchOutcome)));
 }
 
 void ResultMatchStatsView::ShowRating(GameText& text, int trophiesBefore, int trophiesAfter) const {
-    text.SetMarkup(ResultRules::RatingLine(EloManager::GetElo(trophiesBefore), EloManager::GetElo(trophiesAfter),
-                                           ToHex(view_.eloUpgradeColor), ToHex(view_.eloDowngradeColor)));
+    text.SetMarkup(ResultRules::RatingLine(EloManager::GetElo(trophiesBefore),
+                                           EloManager::GetElo(trophiesAfter), ToHex(view_.eloUpgradeColor),
+                                           ToHex(view_.eloDowngradeColor)));
     if (WasFreeMatch()) text.GetNode().SetActive(false);
 }
 
@@ -116,6 +123,12 @@ void ResultRewardView::Display(const std::any& data) {
     Run(CountUp(view_.trophies, reward->economy.trophy));
     Run(CountUp(view_.coins, reward->economy.coins));
     if (reward->economy.coins > 0) Run(FlyCoins());
+}
+
+void ResultRewardView::SkipTo(const BaseCombinedEconomyModel& reward) {
+    StopRoutines();
+    view_.trophies->SetText(reward.economy.trophy);
+    view_.coins->SetText(reward.economy.coins);
 }
 
 Task<> ResultRewardView::CountUp(Ref<GameText> text, int value) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "ui/layout/DisplayView.h"
 #include "ui/widgets/GameText.h"
 
@@ -83,8 +84,9 @@ public:
     };
 
     explicit ResultRewardView(View view) : view_(std::move(view)) {}
-
     void Display(const std::any& data) override;
+    // Ends the counting and the wait for the flight, and shows the totals.
+    void SkipTo(const BaseCombinedEconomyModel& reward);
 
 private:
     void OnCreated() override;
