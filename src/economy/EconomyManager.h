@@ -23,6 +23,8 @@ namespace torvik::Economy {
 class EconomyManager final : public Object {
 public:
     EconomyManager();
+    // Stops following the start-up chain and the sign-in.
+    void UnsubscribeEvents();
 
     bool isReady() const { return isReady_; }
 
@@ -34,6 +36,7 @@ public:
     int GetSelfElo() const;
 
     void AddCoins(int toAdd, bool updateView, bool playAnim) { coinsModel_.Add(toAdd, updateView, playAnim); }
+    // Always commits.
     void SetCoinsTo(int toValue, bool updateView, bool playAnim);
     // Trophies rise no further than the first date-locked arena's need, or the last arena's.
     void AddTrophy(int toAdd, bool updateView, bool playAnim);
@@ -103,6 +106,9 @@ public:
 private:
     void MakeReady();
     void SyncOnNakama();
+    static int GetHintCostFailSafe(int hintsUsageCount);
+    static int GetRetryCostFailSafe(int retryUsageCount);
+    static int GetExtraTimeCostFailSafe(int extraTimeUsageCount);
     std::string GetNextMSID() const;
     BaseEconomyModel GetUnlockNeedsForNextMS() const;
 

@@ -11,6 +11,8 @@ namespace torvik::Economy::Inventory {
 class InventoryManager final : public Object {
 public:
     InventoryManager();
+    // Stops following the start-up chain and the sign-in.
+    void UnsubscribeEvents();
 
     bool isReady() const { return isReady_; }
 

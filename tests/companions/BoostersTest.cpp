@@ -1,6 +1,7 @@
 // The booster bar in whole battles, worked by pointer.
 #include "companions/boosters/BoosterManager.h"
 #include "core/analytics/EventData.h"
+#include "economy/InventoryManager.h"
 #include "engine/scene/Scenes.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
@@ -128,6 +129,37 @@ TEST_F(Boosters, ShortOfCoinsNothingHappensButTheToast) {
     EXPECT_EQ(PieceOn("a2"), 'R');
     EXPECT_LT(SecondsLeft(), 5.5);
     EXPECT_EQ(Coins(), 14);
+}
+
+TEST_F(Boosters, OneBoughtInMidBattleTakesThePlaceOfItsPrice) {
+    Own(14, 0);
+    Begin("Mate1");
+    Player().WaitForTurn();
+    DI::di().inventoryManager->AddHintCount(77, false, false);
+    EventsModel::OOC_HINT_IAP_CLAIMED.Raise();
+    EXPECT_THAT(Texts(), Contains("77"));
+}
+
+TEST_F(Boosters, WithoutACooldownARetryIsStillPaidForOnce) {
+    EditJson(kBoosterFile, [](Json& file) { file["retryCoolDownTime"] = 0; });
+    Own(100, 0);
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().Move("a1a2");
+    Tap("retry");
+    for (int frame = 0; frame < 60; ++frame) {
+        ASSERT_FALSE(HasButton("retry")) << frame;
+        Step();
+    }
+    EXPECT_EQ(Coins(), 80);
+}
+
+TEST_F(Boosters, ExtraTimeStaysClosedOnceThePuzzleIsSolved) {
+    Own(100, 1);
+    Begin("Mate1,Mate1", "arrTimeLimits = 30");
+    Player().WaitForTurn();
+    EventsModel::GAME_END_BEGIN_ON_PLAYER_WIN.Raise(5, 0);
+    EventsModel::ENABLE_EXTRA_TIME.Raise();
+    EXPECT_FALSE(HasButton("extraTime"));
 }
 
 TEST_F(Boosters, ExtraTimeOpensAtFiveSecondsOnceAPuzzleEvenAfterARetry) {

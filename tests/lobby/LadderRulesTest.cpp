@@ -59,7 +59,7 @@ TEST_F(LadderRules, TrophiesAndDatesDecideThePlace) {
 TEST_F(LadderRules, ItIsUnlockedUpToTheHighestProgress) {
     const auto locks = [&](DataPair<int, int> progress) {
         std::string text;
-        for (const MSViewData& arena : GenerateDataForView(economy, ladder, progress)) {
+        for (const MSViewData& arena : GenerateDataForView({economy, ladder}, progress)) {
             text += arena.isLocked ? 'X' : 'O';
             for (const MSChildViewData& child : arena.subMilestones) text += child.isLocked ? 'x' : 'o';
         }

@@ -1,4 +1,5 @@
 #include "core/GameRuntimeData.h"
+#include "lobby/ladder/LadderItems.h"
 #include "scenes/progression/ProgressViews.h"
 #include "tests/economy/EconomyTest.h"
 
@@ -34,7 +35,8 @@ TEST_F(ProgressionFlow, AMilestoneIsRewardedOnceAndOneThatIsJumpedOverNotAtAll) 
     EXPECT_FALSE(Progression().NewMSUnlockAvailable());
     for (const int trophies : {50, 100, 90, 100}) SetTrophies(trophies);
     EXPECT_EQ(Progression().GetNextPendingReward().id, "SM_0_2");
-    EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"), R"([{"id":"BM_1","type":0},{"id":"SM_0_3","type":1}])");
+    EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"),
+              R"([{"id":"BM_1","type":0},{"id":"SM_0_3","type":1}])");
     EventsModel::ALL_PREREQUISITES_READY.Raise();
     EXPECT_TRUE(Progression().NewMSUnlockAvailable()) << "it is set up only once";
     Step();
@@ -75,6 +77,21 @@ TEST_F(ProgressionFlow, TwoRewardsPlayOneAfterAnotherAndThenTheLadderCanBeLeft) 
     Tap("close");
     EXPECT_FALSE(area->isBusy());
     EXPECT_TRUE(HasText("100/240"));
+}
+
+TEST_F(ProgressionFlow, TheTicksAndCardsKeepUpWithMilestonesThatWereJumpedOver) {
+    SignInToProgressArea();
+    SetTrophies(290);
+    Claim("You have cleared a Milestone!");
+
+    const Node& ladder = *Scenes::Find("ladderScreen");
+    const auto items = ladder.GetAllWithin<LadderItem>();
+    const auto ticks = ladder.GetAllWithin<TickObject>();
+    const auto isShown = [](const Ref<LadderItem>& item) { return item->GetNode().IsActive(); };
+    // Three arenas, the three milestones of each of the first two, and one of the third's.
+    EXPECT_EQ(std::ranges::count_if(items, [](const auto& item) { return !item->isLocked(); }), 10);
+    EXPECT_EQ(std::ranges::count_if(ticks, [](const auto& tick) { return tick->isTicked(); }), 10);
+    EXPECT_EQ(std::ranges::count_if(items, isShown), std::ssize(ticks));
 }
 
 TEST_F(ProgressionFlow, ClosingTheLadderInMidFlowLeavesItIdleAndKeepsTheReward) {
@@ -149,7 +166,7 @@ TEST_F(ProgressionFlow, TheResultBarHandsOutOneRewardAndLeavesTheRestForTheLobby
     Wallet().AddTrophy(20, false, false);
 
     bar->Activate();
-    EXPECT_TRUE(HasText("80/240"));
+    EXPECT_TRUE(HasText("80/100")) << "the old total stands over the old need";
     bar->ProcessUpdate();
     WaitForText("+ 150");
     WaitUntil([&] { return !bar->isBusy() && !HasText("+ 150"); }, "the bar to rest");
@@ -162,15 +179,18 @@ TEST_F(ProgressionFlow, TheResultBarHandsOutOneRewardAndLeavesTheRestForTheLobby
     EXPECT_TRUE(HasText("100/240"));
 }
 
-TEST_F(ProgressionFlow, TheBadgeLadderRewardsInTurnAndStandsInForTheProgressionSystem) {
+TEST_F(ProgressionFlow, TheBadgeLadderRewardsInTurnButNeverWhatTheProgressionSystemHasPaid) {
     SetPref("progress-trophy", 240);
     SignIn();
     const int coins = Wallet().coins();
     SetPref("sys_progressbadge_pending_rewards", R"(["BM_1"])");
     Drive().Load("BadgeLadderScene");
+    WaitForText("PROMOTED!");
+    Tap("claim");
+    WaitUntil([&] { return HasButton("claim") && !HasText("+360") && Wallet().coins() > coins; },
+              "the next popup");
     Claim("PROMOTED!");
-    Claim("PROMOTED!");
-    EXPECT_EQ(Wallet().coins(), coins + 360 + 480);
+    EXPECT_EQ(Wallet().totalCoins(), coins + 360) << "the third arena was paid for at the start";
     EXPECT_EQ(TextPref("CompletedBadges"), R"(["BM_2"])");
 
     SetTrophies(420);
@@ -179,6 +199,9 @@ TEST_F(ProgressionFlow, TheBadgeLadderRewardsInTurnAndStandsInForTheProgressionS
     Step();
     EXPECT_EQ(Progression().CompletedMilestonesCount(), 4);
     EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"), R"([{"id":"BM_3","type":0}])");
+    Progression().GetNextPendingReward();
+    SetTrophies(100);
+    EXPECT_FALSE(Progression().NewMSUnlockAvailable()) << "the badge ladder paid for the second arena";
 }
 
 }  // namespace

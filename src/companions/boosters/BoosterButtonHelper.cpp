@@ -2,7 +2,7 @@
 
 namespace torvik {
 
-void BoosterButtonHelper::SetUsable() {
+void BoosterButtonHelper::SetEnabled() {
     SetLook(view_.enabled, true);
     SetCostLook(view_.costEnabled);
 }
@@ -30,15 +30,23 @@ void BoosterButtonHelper::SetCost(const CostDetails& details) {
     }
 }
 
+void BoosterButtonHelper::SetSprite(Sprite sprite) {
+    GetButton().Face()->SetSprite(std::move(sprite));
+}
+
+void BoosterButtonHelper::SetCostPanelSprite(Sprite sprite) {
+    view_.costPanel->SetSprite(std::move(sprite));
+}
+
 void BoosterButtonHelper::SetLook(const Look& look, bool isUsable) {
     GetButton().SetInteractable(isUsable);
-    GetButton().Face()->SetSprite(look.face);
+    SetSprite(look.face);
     view_.buttonText->SetColor(look.textColor);
     if (!isUsable) ShowHandPointer(false);
 }
 
 void BoosterButtonHelper::SetCostLook(const Look& look) {
-    view_.costPanel->SetSprite(look.face);
+    SetCostPanelSprite(look.face);
     view_.costText->SetColor(look.textColor);
 }
 

@@ -40,7 +40,8 @@ public:
     void ShowHandPointer(bool shown) { view_.handPointer->SetActive(shown); }
 
     // Only an enabled button can be tapped, and only it keeps its hand pointer.
-    void SetUsable();
+    using Component::SetEnabled;
+    void SetEnabled();
     void SetDisabled();
     void SetActivated();
 
@@ -48,6 +49,8 @@ public:
     void SetCost(int cost);
     void SetCost(const CostDetails& details);
     void SetAdditionalText(const std::string& text) { view_.additionalText->SetText(text); }
+    void SetSprite(Sprite sprite);
+    void SetCostPanelSprite(Sprite sprite);
 
 private:
     void SetLook(const Look& look, bool isUsable);

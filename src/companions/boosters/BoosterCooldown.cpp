@@ -7,19 +7,21 @@
 namespace torvik {
 
 void BoosterCooldown::Begin(float seconds) {
-    StopRoutines();
-    Run(CountDown(seconds));
+    remaining_ = seconds;
+    ShowRemaining();
+    GetNode().SetActive(true);
 }
 
-// A routine, so that it also runs while the button is hidden for a puzzle.
-Task<> BoosterCooldown::CountDown(float seconds) {
-    GetNode().SetActive(true);
-    for (float remaining = seconds; remaining > 0; remaining -= Time::Delta()) {
-        coolDownText_->SetText(fmt::format("{:.1f}", remaining));
-        co_await NextFrame();
-    }
-    GetNode().SetActive(false);
-    onEnded.Raise();
+bool BoosterCooldown::Update() {
+    if (!IsRunning()) return false;
+    remaining_ = std::max(0.0F, remaining_ - Time::Delta());
+    ShowRemaining();
+    GetNode().SetActive(remaining_ > 0);
+    return !IsRunning();
+}
+
+void BoosterCooldown::ShowRemaining() {
+    coolDownText_->SetText(fmt::format("{:.1f}", remaining_));
 }
 
 }  // namespace torvik

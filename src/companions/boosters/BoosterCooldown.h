@@ -10,14 +10,15 @@ public:
     explicit BoosterCooldown(Ref<GameText> coolDownText) : coolDownText_(std::move(coolDownText)) {}
 
     void Begin(float seconds);
+    // Takes off one frame. True in the frame in which it ends.
+    bool Update();
     bool IsRunning() const { return GetNode().IsActive(); }
-
-    Event<> onEnded;
 
 private:
     void OnCreated() override { GetNode().SetActive(false); }
-    Task<> CountDown(float seconds);
+    void ShowRemaining();
 
+    float remaining_ = 0;
     Ref<GameText> coolDownText_;
 };
 

@@ -49,18 +49,39 @@ void BoosterManager::ShowHints() {
     // In a longer mate the pair chosen at the start is stale by now.
     if (playerMoveCounter_ > 0) ChooseHint();
     isHintShowing_ = true;
-    ShowLine(view_.bestArrow, hint_.bestMove);
-    ShowLine(view_.secondBestArrow, hint_.secondBestMove);
+    CalculateHintPositions();
+    ShowLine(hint_.bestMove, "green");
+    ShowLine2(hint_.secondBestMove, "green");
 }
 
-void BoosterManager::ShowLine(HintArrow& arrow, const std::string& move) const {
-    if (move.empty()) return;
-    TorvikMatchManager& match = view_.torvikMatchManager;
-    const MatchState& state = match.Game().State().value();
-    ChessMove squares;
-    squares.InitialiseFromLAN(move, state.intBoardWidth, state.intBoardHeight);
-    Node& from = MarkSquare(match, squares.v2FromSquareInFormalCoordinates, "green");
-    arrow.Show(from, MarkSquare(match, squares.v2ToSquareInFormalCoordinates, "white"));
+void BoosterManager::CalculateHintPositions() {
+    const MatchState& state = view_.torvikMatchManager->Game().State().value();
+    const auto squaresOf = [&state](const std::string& text) -> HintSquares {
+        if (text.empty()) return {};
+        ChessMove move;
+        move.InitialiseFromLAN(text, state.intBoardWidth, state.intBoardHeight);
+        return {move.v2FromSquareInFormalCoordinates, move.v2ToSquareInFormalCoordinates};
+    };
+    bestSquares_ = squaresOf(hint_.bestMove);
+    secondBestSquares_ = squaresOf(hint_.secondBestMove);
+}
+
+void BoosterManager::ShowLine(const std::string& move, std::string_view color) const {
+    if (!move.empty()) ShowArrow(view_.bestArrow, bestSquares_, color);
+}
+
+void BoosterManager::ShowLine2(const std::string& move, std::string_view color) const {
+    if (!move.empty()) ShowArrow(view_.secondBestArrow, secondBestSquares_, color);
+}
+
+void BoosterManager::ShowArrow(HintArrow& arrow, HintSquares squares, std::string_view color) const {
+    Node& from = MarkSquare(view_.torvikMatchManager, squares.from, "green");
+    arrow.Show(from, MarkSquare(view_.torvikMatchManager, squares.to, "white"));
+    arrow.SetColor(GetColor(color));
+}
+
+Color BoosterManager::GetColor(std::string_view name) {
+    return name == "green" ? Color::Hex(0x749C46) : kWhite;
 }
 
 void BoosterManager::HideHints() {
@@ -68,7 +89,15 @@ void BoosterManager::HideHints() {
     view_.bestArrow->Hide();
     view_.secondBestArrow->Hide();
     view_.torvikMatchManager->ResetHintColorsOnBoard();
+    BeginHintsCooldown();
+}
+
+void BoosterManager::BeginHintsCooldown() {
     view_.hintCooldown->Begin(Config().hintcoolDownTime);
+}
+
+void BoosterManager::UpdateHintCooldown() {
+    if (view_.hintCooldown->Update()) CheckAndChangeHintButtonState();
 }
 
 }  // namespace torvik

@@ -18,6 +18,8 @@
 namespace torvik {
 namespace {
 
+using Logger::NameOf;
+
 // With less than this on the clock a booster would be paid for and come too late.
 constexpr float kAlmostTimeOut = 0.35F;
 
@@ -58,7 +60,7 @@ void BoosterManager::OnStarted() {
     currentArena_ = DI::di().serverEconomyManager->GetMSIndex(GameRuntimeData::currBigMSkey());
     Logger::PrintInfoLog(fmt::format(
         " BoosterManager :: currentArena ::  {} :: Hints :: {} :: Retries :: {} :: ExtraTime :: {}",
-        currentArena_, IsHintsUnlocked(), IsRetryUnlocked(), IsExtraTimeUnlocked()));
+        currentArena_, NameOf(IsHintsUnlocked()), NameOf(IsRetryUnlocked()), NameOf(IsExtraTimeUnlocked())));
     SetCostForBoosters();
     RefreshButtons();
     Run(ShowExtraTimeAmount());
@@ -72,8 +74,11 @@ void BoosterManager::Listen() {
     Bus::GAME_END_BEGIN_ON_PLAYER_WIN.Subscribe(this, &BoosterManager::OnGameEndBeginOnPlayerWin);
     Bus::GAME_END_BEGIN_ON_PLAYER_LOSE.Subscribe(this, &BoosterManager::OnGameEndBeginOnPlayerLose);
     Bus::PLAYER_MOVE_REGISTERED.Subscribe(this, &BoosterManager::OnPlayerMoveRegister);
-    Bus::ENABLE_EXTRA_TIME.Subscribe(this, [this] { SetExtraTimeWindow(true); });
-    Bus::DISABLE_EXTRA_TIME.Subscribe(this, [this] { SetExtraTimeWindow(false); });
+    Bus::ENABLE_EXTRA_TIME.Subscribe(this, &BoosterManager::EnableExtraTime);
+    Bus::DISABLE_EXTRA_TIME.Subscribe(this, &BoosterManager::DisableExtraTime);
+    // What was bought in mid-battle takes the place of the price.
+    Bus::OOC_HINT_IAP_CLAIMED.Subscribe(this, &BoosterManager::SetCostForBoosters);
+    Bus::OOC_RETRY_IAP_CLAIMED.Subscribe(this, &BoosterManager::SetCostForBoosters);
 
     Bus::ON_OPP_USED_HINT.Subscribe(this, [this] { TellOfOpponent(IsHintsUnlocked(), "opp_used_hint"); });
     Bus::ON_OPP_USED_RETRY.Subscribe(this, [this] { TellOfOpponent(IsRetryUnlocked(), "opp_used_retry"); });
@@ -83,8 +88,12 @@ void BoosterManager::Listen() {
     view_.hintCostPanel->GetButton().onClick.Subscribe(this, &BoosterManager::OnHintButtonClicked);
     view_.retryCostPanel->GetButton().onClick.Subscribe(this, &BoosterManager::OnRetryButtonClicked);
     view_.extraTimeCostPanel->GetButton().onClick.Subscribe(this, &BoosterManager::OnExtraTimeButtonClicked);
-    view_.hintCooldown->onEnded.Subscribe(this, &BoosterManager::CheckAndChangeHintButtonState);
-    view_.retryCooldown->onEnded.Subscribe(this, &BoosterManager::CheckAndChangeRetryButtonState);
+}
+
+void BoosterManager::OnFrame() {
+    UpdateHintCooldown();
+    if (view_.retryCooldown->Update()) CheckAndChangeRetryButtonState();
+    CheckForAlmostTimeOut();
 }
 
 Task<> BoosterManager::ShowExtraTimeAmount() {
@@ -139,13 +148,22 @@ void BoosterManager::OnPuzzleEnded() {
 
 void BoosterManager::CheckForAlmostTimeOut() {
     if (!isPuzzleOngoing_ || !view_.torvikMatchManager) return;
-    if (view_.torvikMatchManager->PlayerCountdown().floatSecondsLeft() > kAlmostTimeOut) return;
+    try {
+        if (view_.torvikMatchManager->PlayerCountdown().floatSecondsLeft() > kAlmostTimeOut) return;
+    } catch (const std::exception& error) {
+        return Logger::PrintError(fmt::format("ERROR :: CheckForAlmostTimeOut {}", error.what()));
+    }
     isPuzzleOngoing_ = false;
     RefreshButtons();
 }
 
-void BoosterManager::SetExtraTimeWindow(bool isOpen) {
-    isExtraTimeEnabled_ = isOpen;
+void BoosterManager::EnableExtraTime() {
+    isExtraTimeEnabled_ = true;
+    CheckAndChangeExtraTimeButtonState();
+}
+
+void BoosterManager::DisableExtraTime() {
+    isExtraTimeEnabled_ = false;
     CheckAndChangeExtraTimeButtonState();
 }
 
@@ -164,10 +182,10 @@ void BoosterManager::RefreshButtons() {
 void BoosterManager::CheckAndChangeHintButtonState() {
     const bool canShow = IsHintsUnlocked();
     const bool isCoolingDown = view_.hintCooldown->IsRunning();
-    Logger::PrintInfoLog(
-        fmt::format("Booster :: CheckAndChangeHintButtonState :: canShow = {} :: isCooldownActive = {} :: "
-                    "isHintShowing = {} :: isPuzzleEndBegan = {}",
-                    canShow, isCoolingDown, isHintShowing_, isPuzzleEndBegan_));
+    Logger::PrintInfoLog(fmt::format(
+        "Booster :: CheckAndChangeHintButtonState :: canShow = {} :: isCooldownActive = {} :: "
+        "isHintShowing = {} :: isPuzzleEndBegan = {}",
+        NameOf(canShow), NameOf(isCoolingDown), NameOf(isHintShowing_), NameOf(isPuzzleEndBegan_)));
 
     BoosterButtonHelper& button = view_.hintCostPanel;
     button.GetNode().SetActive(canShow);
@@ -176,7 +194,7 @@ void BoosterManager::CheckAndChangeHintButtonState() {
     } else if (isHintShowing_) {
         button.SetActivated();
     } else {
-        button.SetUsable();
+        button.SetEnabled();
     }
 }
 
@@ -185,7 +203,7 @@ void BoosterManager::CheckAndChangeRetryButtonState() {
     button.GetNode().SetActive(IsRetryUnlocked());
     if (isPuzzleOngoing_ && playerMoveCounter_ != 0 && !wasLastMoveCorrect_ &&
         !view_.retryCooldown->IsRunning()) {
-        button.SetUsable();
+        button.SetEnabled();
         button.ShowHandPointer(IsFreeMatch());
     } else {
         button.SetDisabled();
@@ -198,7 +216,7 @@ void BoosterManager::CheckAndChangeExtraTimeButtonState() {
     BoosterButtonHelper& button = view_.extraTimeCostPanel;
     button.GetNode().SetActive(IsExtraTimeUnlocked() && battle != FeatureSwitches().freeMatchesStart);
     if (isPuzzleOngoing_ && isExtraTimeEnabled_ && !isExtraTimeUsed_ && !wasLastMoveCorrect_) {
-        button.SetUsable();
+        button.SetEnabled();
         button.ShowHandPointer(battle == FeatureSwitches().freeMatchesEnd);
     } else {
         button.SetDisabled();

@@ -5,6 +5,7 @@
 #include "companions/boosters/BoosterButtonHelper.h"
 #include "companions/boosters/BoosterCooldown.h"
 #include "companions/boosters/HintRules.h"
+#include "match/board/ChessMove.h"
 
 namespace torvik {
 
@@ -40,12 +41,17 @@ public:
     }
 
 private:
+    struct HintSquares {
+        GridPoint from;
+        GridPoint to;
+    };
+
     static const BoosterConfigModel& Config();
     static bool IsFreeMatch();
 
     // Following the puzzle, in BoosterManager.cpp.
     void OnStarted() override;
-    void OnFrame() override { CheckForAlmostTimeOut(); }
+    void OnFrame() override;
     void Listen();
     Task<> ShowExtraTimeAmount();
     bool IsUnlocked(bool isSwitchedOn, int firstArena) const;
@@ -55,7 +61,8 @@ private:
     void OnGameEndBeginOnPlayerLose();
     void OnPuzzleEnded();
     void CheckForAlmostTimeOut();
-    void SetExtraTimeWindow(bool isOpen);
+    void EnableExtraTime();
+    void DisableExtraTime();
     void ShowPanel(bool shown);
     void RefreshButtons();
     void CheckAndChangeHintButtonState();
@@ -66,8 +73,10 @@ private:
     void OnHintButtonClicked();
     void OnRetryButtonClicked();
     void OnExtraTimeButtonClicked();
-    // False, with a toast, when the player cannot pay.
-    bool Pay(InvType type);
+    // What was paid; nothing, with a toast, when the player cannot pay.
+    std::optional<CostDetails> Pay(InvType type);
+    // Tells the referee of a live battle, and raises the price after a use that was paid in coins.
+    void CountUse(InvType type, const CostDetails& cost);
     void ReportUse(InvType type, const CostDetails& cost) const;
     void SetCostForBoosters();
     int& CoinUseCount(InvType type) { return coinUseCounts_.at(static_cast<std::size_t>(type)); }
@@ -76,8 +85,14 @@ private:
     void MakeReadyOnNewPuzzle();
     void ChooseHint();
     void ShowHints();
-    void ShowLine(HintArrow& arrow, const std::string& move) const;
+    void CalculateHintPositions();
+    void ShowLine(const std::string& move, std::string_view color) const;
+    void ShowLine2(const std::string& move, std::string_view color) const;
+    void ShowArrow(HintArrow& arrow, HintSquares squares, std::string_view color) const;
+    static Color GetColor(std::string_view name);
     void HideHints();
+    void BeginHintsCooldown();
+    void UpdateHintCooldown();
 
     View view_;
     int currentArena_ = -1;
@@ -92,6 +107,8 @@ private:
     std::array<int, 3> coinUseCounts_{};
 
     HintMoves hint_;
+    HintSquares bestSquares_;
+    HintSquares secondBestSquares_;
     bool isHintShowing_ = false;
 
     float extraTimeForBooster_ = 0;

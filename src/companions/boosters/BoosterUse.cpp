@@ -50,43 +50,57 @@ void TellReferee(InvType type) {
 
 void BoosterManager::OnHintButtonClicked() {
     view_.hintCostPanel->ShowHandPointer(false);
-    if (!Pay(InvType::HINT)) return;
+    const auto cost = Pay(InvType::HINT);
+    if (!cost) return;
     ShowHints();
     CheckAndChangeHintButtonState();
+    ReportUse(InvType::HINT, *cost);
+    CountUse(InvType::HINT, *cost);
+    SetCostForBoosters();
 }
 
 void BoosterManager::OnRetryButtonClicked() {
-    if (!Pay(InvType::RETRY)) return;
-    // Until the puzzle has started again there is no move to take back, however short the cooldown.
-    playerMoveCounter_ = 0;
-    view_.retryCooldown->Begin(Config().retryCoolDownTime);
-    CheckAndChangeRetryButtonState();
-    view_.torvikMatchManager->RetryPuzzle();
+    view_.retryCostPanel->ShowHandPointer(false);
     view_.hintCostPanel->ShowHandPointer(IsFreeMatch());
+    if (const auto cost = Pay(InvType::RETRY)) {
+        // Until the puzzle has started again there is no move to take back, however short the cooldown.
+        playerMoveCounter_ = 0;
+        view_.retryCooldown->Begin(Config().retryCoolDownTime);
+        CheckAndChangeRetryButtonState();
+        view_.torvikMatchManager->RetryPuzzle();
+        ReportUse(InvType::RETRY, *cost);
+        CountUse(InvType::RETRY, *cost);
+    }
+    SetCostForBoosters();
 }
 
 void BoosterManager::OnExtraTimeButtonClicked() {
-    if (!Pay(InvType::EXTRA_TIME)) return;
-    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(extraTimeForBooster_);
-    isExtraTimeUsed_ = true;
-    SetExtraTimeWindow(false);
+    if (const auto cost = Pay(InvType::EXTRA_TIME)) {
+        EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(extraTimeForBooster_);
+        CountUse(InvType::EXTRA_TIME, *cost);
+        isExtraTimeUsed_ = true;
+        DisableExtraTime();
+        ReportUse(InvType::EXTRA_TIME, *cost);
+    }
+    SetCostForBoosters();
 }
 
-bool BoosterManager::Pay(InvType type) {
+std::optional<CostDetails> BoosterManager::Pay(InvType type) {
     EconomyManager& economy = *DI::di().economyManager;
     const CostDetails cost = economy.GetBoosterCost(type, CoinUseCount(type));
     Logger::PrintFlowLog(fmt::format("Boosters :: {} :: cost {} :: CurrCoins = {}", FactsOf(type).logName,
                                      cost.cost, economy.coins()));
     if (!economy.ConsumeBooster(type, CoinUseCount(type))) {
         EventsModel::SHOW_BOTTOM_TOASTER.Raise("Not enough coins");
-        return false;
+        return std::nullopt;
     }
     OndrixUtils::PlaySoundFX(FactsOf(type).sound);
-    ReportUse(type, cost);
+    return cost;
+}
+
+void BoosterManager::CountUse(InvType type, const CostDetails& cost) {
     TellReferee(type);
     if (cost.type == PurchaseType::COINS) ++CoinUseCount(type);
-    SetCostForBoosters();
-    return true;
 }
 
 // The economy itself reports a use from stock.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"
@@ -49,25 +50,25 @@ Move NextMoveTowards(const Move& winning, const std::vector<Move>& legal, const 
     return winning;
 }
 
+// The best move is left out by its squares, or another promotion would be drawn over the same arrow.
+std::string GetSecondBestMove(std::vector<Move> legal, const std::optional<Move>& best, const Rows& rows,
+                              const PickIndex& pick) {
+    std::erase_if(legal, [&](const Move& move) {
+        return !StartsOnWhitePiece(move, rows) || (best && move.from == best->from && move.to == best->to);
+    });
+    return legal.empty() ? "" : legal[pick(legal.size())].text;
+}
+
 }  // namespace
 
 HintMoves ChooseHintMoves(std::string_view fen, const std::vector<std::string>& legalMoves,
                           const std::vector<std::string>& winningMoves, const PickIndex& pick) {
     const Rows rows = ChessUtils::ReadRows(fen);
     const std::vector<Move> winning = ReadMoves(winningMoves, rows);
-    std::vector<Move> others = ReadMoves(legalMoves, rows);
-
-    HintMoves hint;
-    if (!winning.empty()) {
-        const Move best = NextMoveTowards(winning[pick(winning.size())], others, rows);
-        hint.bestMove = best.text;
-        // By squares, or another promotion would be drawn over the same arrow.
-        std::erase_if(others,
-                      [&best](const Move& move) { return move.from == best.from && move.to == best.to; });
-    }
-    std::erase_if(others, [&rows](const Move& move) { return !StartsOnWhitePiece(move, rows); });
-    if (!others.empty()) hint.secondBestMove = others[pick(others.size())].text;
-    return hint;
+    const std::vector<Move> legal = ReadMoves(legalMoves, rows);
+    std::optional<Move> best;
+    if (!winning.empty()) best = NextMoveTowards(winning[pick(winning.size())], legal, rows);
+    return {best ? best->text : "", GetSecondBestMove(legal, best, rows, pick)};
 }
 
 }  // namespace torvik

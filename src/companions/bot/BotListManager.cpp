@@ -1,5 +1,7 @@
 #include "companions/bot/BotListManager.h"
 
+#include <fmt/format.h>
+
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/util/GeneralExtensions.h"
@@ -7,7 +9,28 @@
 
 namespace torvik {
 
+namespace {
+
+struct PublishedBots {
+    std::vector<BotFace> arrSpriteBotFaces;
+    std::vector<BotFace> arrSpriteFTUEBotFaces;
+    BotFlagConfig botFlagConf;
+};
+
+std::vector<BotFace> FacesOf(const BotFaceConfig& config) {
+    std::vector<BotFace> faces;
+    faces.reserve(config.dpOptions.size());
+    for (const auto& [id, sprite] : config.dpOptions) faces.push_back({id, sprite});
+    return faces;
+}
+
+}  // namespace
+
 std::string BotFlagConfig::GetBotFlag(const std::string& id) const {
+    std::string pairs = "BotFlagConfig ::";
+    for (const auto& [faceId, country] : botFlags) pairs += fmt::format(" {}={}", faceId, country);
+    Logger::PrintInfoLog(pairs);
+
     for (const auto& [faceId, country] : botFlags) {
         if (faceId == id) return country;
     }
@@ -17,11 +40,17 @@ std::string BotFlagConfig::GetBotFlag(const std::string& id) const {
 }
 
 void Ondrix::BotListManager::OnStarted() {
-    ProcessState<BotCast>() = cast_;
+    CureDataForOndrix();
+    ProcessState<PublishedBots>() = {arrSpriteBotFaces_, arrSpriteFTUEBotFaces_, cast_.botFlagConfig};
+}
+
+void Ondrix::BotListManager::CureDataForOndrix() {
+    arrSpriteBotFaces_ = FacesOf(cast_.botFaceConfig);
+    arrSpriteFTUEBotFaces_ = FacesOf(cast_.ftueBotFaceConfig);
 }
 
 const BotFace& OndrixUtils::GetNewBotFace() {
-    const BotCast& cast = ProcessState<BotCast>();
+    const PublishedBots& cast = ProcessState<PublishedBots>();
     const int battle = CurrentBattleNumber();
     // Remote configuration can make the tutorial longer than its cast.
     if (FeatureSwitches().IsFreeMatch(battle) && battle <= std::ssize(cast.arrSpriteFTUEBotFaces)) {
@@ -32,7 +61,7 @@ const BotFace& OndrixUtils::GetNewBotFace() {
 }
 
 Sprite OndrixUtils::GetBotFace(const std::string& id) {
-    const BotCast& cast = ProcessState<BotCast>();
+    const PublishedBots& cast = ProcessState<PublishedBots>();
     for (const auto* faces : {&cast.arrSpriteBotFaces, &cast.arrSpriteFTUEBotFaces}) {
         const auto found = std::ranges::find(*faces, id, &BotFace::id);
         if (found != faces->end()) return found->sprite;
@@ -41,7 +70,7 @@ Sprite OndrixUtils::GetBotFace(const std::string& id) {
 }
 
 std::string OndrixUtils::GetBotFlag(const std::string& id) {
-    return ProcessState<BotCast>().botFlagConf.GetBotFlag(id);
+    return ProcessState<PublishedBots>().botFlagConf.GetBotFlag(id);
 }
 
 }  // namespace torvik

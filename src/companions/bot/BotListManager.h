@@ -15,6 +15,8 @@ struct BotFlagConfig {
     // An id without a pair gets the default flag or, failing that, the first pair's.
     std::string GetBotFlag(const std::string& id) const;
 
+    int totalOptions() const { return static_cast<int>(botFlags.size()); }
+
     // Face ids with their country codes.
     std::vector<DataPair<std::string, std::string>> botFlags;
     std::string defaultFlag;
@@ -30,11 +32,16 @@ struct BotFace {
     Sprite sprite;
 };
 
+struct BotFaceConfig {
+    // Ids with their pictures.
+    std::vector<DataPair<std::string, Sprite>> dpOptions;
+};
+
 struct BotCast {
-    std::vector<BotFace> arrSpriteBotFaces;
+    BotFaceConfig botFaceConfig;
     // One for each tutorial battle, in order.
-    std::vector<BotFace> arrSpriteFTUEBotFaces;
-    BotFlagConfig botFlagConf;
+    BotFaceConfig ftueBotFaceConfig;
+    BotFlagConfig botFlagConfig;
 };
 
 namespace Ondrix {
@@ -43,10 +50,15 @@ class BotListManager final : public Component {
 public:
     explicit BotListManager(BotCast cast) : cast_(std::move(cast)) {}
 
+    // Makes the two face lists anew.
+    void CureDataForOndrix();
+
 private:
     void OnStarted() override;
 
     BotCast cast_;
+    std::vector<BotFace> arrSpriteBotFaces_;
+    std::vector<BotFace> arrSpriteFTUEBotFaces_;
 };
 
 }  // namespace Ondrix

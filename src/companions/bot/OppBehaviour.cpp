@@ -109,7 +109,7 @@ void OppBehaviour::SimulateOppAnswering() {
     if (Online().isPvB()) {
         Run(Play(ServerOdds(puzzleNumber_), Temper::ByTheOdds));
     } else if (FeatureSwitches().enableNewOppBehaviour) {
-        Run(PlayScript());
+        PlayScript();
     } else {
         const bool isEarly = FeatureSwitches().IsEarlyMatch(CurrentBattleNumber());
         Run(Play(NodeOdds(puzzleNumber_), isEarly ? Temper::Gentle : Temper::ByTheOdds));
@@ -121,15 +121,15 @@ void OppBehaviour::OnGameEndBeginOnPlayerWin(float /*selfTimeRemain*/, float opp
     if (Online().isPvP()) return;
     const int battle = CurrentBattleNumber();
     if (battle <= kLastBeginnersBattle) {
-        if (!hasAnswered_) ActLater(1, Answer(Draw() <= kBeginnersOdds));
+        if (!hasAnswered_) Run(WaitAndRespond(1, Draw() <= kBeginnersOdds, false));
         return;
     }
     if (!isPuzzleOngoing_ || hasAnsweredCorrect_ || FeatureSwitches().IsEarlyMatch(battle)) return;
     if (oppTimeRemain < 1 || oppTimeRemain < kCatchUpShare * totalTime_) return;
 
     StopRoutines();
-    if (hasAnswered_) ActLater(1, BotAction::Retry);
-    ActLater(Between(hasAnswered_ ? 1.1F : 1, 3, Draw), Answer(!IsNoTimerMatch()));
+    if (hasAnswered_) Run(WaitAndRetry(1, false));
+    Run(WaitAndRespond(Between(hasAnswered_ ? 1.1F : 1, 3, Draw), !IsNoTimerMatch(), false));
 }
 
 void OppBehaviour::OnPuzzleEnded() {
@@ -148,7 +148,7 @@ Task<> OppBehaviour::Play(BotOdds odds, Temper temper) {
         const auto attempt = PlanAttempt(timeRemain, odds, verdict, Draw);
         if (!attempt) co_return;
 
-        if (attempt->hintAt && !co_await WaitAndAct(*attempt->hintAt, BotAction::Hint)) co_return;
+        if (attempt->hintAt) co_await WaitAndHint(*attempt->hintAt, false);
         if (!isHasty) co_await Seconds(attempt->answerAt - attempt->hintAt.value_or(0));
         hasAnswered_ = true;
         hasAnsweredCorrect_ = attempt->isCorrect;
@@ -156,24 +156,33 @@ Task<> OppBehaviour::Play(BotOdds odds, Temper temper) {
 
         timeRemain -= attempt->answerAt;
         const auto retryAfter = PlanRetry(timeRemain, odds, Draw);
-        if (!retryAfter || !co_await WaitAndAct(*retryAfter, BotAction::Retry)) co_return;
+        if (!retryAfter) co_return;
+        co_await WaitAndRetry(*retryAfter, false);
         timeRemain -= *retryAfter;
     }
 }
 
-Task<> OppBehaviour::PlayScript() {
-    while (const auto step = TakeScriptedStep(oppSeq_, totalTime_)) {
-        if (step->delay <= 0) {
-            Logger::PrintFlowLog(fmt::format("OppBehaviour :: Opp will NOT answer. delay = {}", step->delay));
-            co_return;
-        }
-        if (!co_await WaitAndAct(step->delay, step->action)) co_return;
+void OppBehaviour::PlayScript() {
+    const auto step = TakeScriptedStep(oppSeq_, totalTime_);
+    if (!step) return;
+    switch (step->action) {
+        case BotAction::Hint: Run(WaitAndHint(step->delay, true)); break;
+        case BotAction::Retry: Run(WaitAndRetry(step->delay, true)); break;
+        case BotAction::RightAnswer: Run(WaitAndRespond(step->delay, true, true)); break;
+        case BotAction::WrongAnswer: Run(WaitAndRespond(step->delay, false, true)); break;
     }
 }
 
-Task<bool> OppBehaviour::WaitAndAct(float delay, BotAction action) {
+Task<> OppBehaviour::WaitAndRespond(float delay, bool shouldGiveCorrect, bool doNext) {
+    if (delay <= 0)
+        Logger::PrintFlowLog(fmt::format("OppBehaviour :: Opp will NOT answer. delay = {}", delay));
+    return WaitAndAct(delay, Answer(shouldGiveCorrect), doNext);
+}
+
+Task<> OppBehaviour::WaitAndAct(float delay, BotAction action, bool doNext) {
+    if (delay <= 0) co_return;
     co_await Seconds(delay);
-    co_return Act(action);
+    if (Act(action) && doNext) PlayScript();
 }
 
 bool OppBehaviour::Act(BotAction action) {
@@ -185,10 +194,6 @@ bool OppBehaviour::Act(BotAction action) {
         case BotAction::WrongAnswer: EventsModel::OPPONENT_ANSWER.Raise(false); break;
     }
     return true;
-}
-
-void OppBehaviour::ActLater(float delay, BotAction action) {
-    Run([this, delay, action]() -> Task<> { co_await WaitAndAct(delay, action); });
 }
 
 }  // namespace torvik::AI

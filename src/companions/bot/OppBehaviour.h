@@ -23,11 +23,16 @@ class OppBehaviour final : public Component {
     void OnPuzzleEnded();
 
     Task<> Play(BotOdds odds, Temper temper);
-    Task<> PlayScript();
-    // These answer whether the action took place: it does not once the puzzle has ended.
-    Task<bool> WaitAndAct(float delay, BotAction action);
+    // Starts the script's next step.
+    void PlayScript();
+
+    // The timed steps. With `doNext` the script goes on after them; without a delay they do nothing.
+    Task<> WaitAndRespond(float delay, bool shouldGiveCorrect, bool doNext);
+    Task<> WaitAndHint(float delay, bool doNext) { return WaitAndAct(delay, BotAction::Hint, doNext); }
+    Task<> WaitAndRetry(float delay, bool doNext) { return WaitAndAct(delay, BotAction::Retry, doNext); }
+    Task<> WaitAndAct(float delay, BotAction action, bool doNext);
+    // False once the puzzle has ended: nothing then takes place.
     bool Act(BotAction action);
-    void ActLater(float delay, BotAction action);
 
     float totalTime_ = 0;
     bool isPuzzleOngoing_ = false;

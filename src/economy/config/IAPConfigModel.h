@@ -41,6 +41,15 @@ struct StarterPackModel {
     bool hasPriceOffer() const { return priceOfferPercentage > 0; }
 };
 
+struct LimitedPackModel {
+    std::string prod_id;
+    std::string rewardID;
+    float priceOfferPercentage = 0;
+    TimeSpan offerTimeRemaining{};
+
+    bool hasPriceOffer() const { return priceOfferPercentage > 0; }
+};
+
 struct IAPConfigModel {
     KeyedMap<DailyLimitedPackModel> dailyLimitedPacks;
     // From a pack's reward id to a key of `commonRewardValues`.

@@ -41,8 +41,9 @@ void ServerEconomyManager::MakeReady() {
     ecoModel_ = std::move(economy);
     milestoneModel_ = std::move(milestones);
 
-    Logger::PrintFlowLog("ServerEconomyManager :: Parsed Economy ::\n" + JsonConverter::ToJson(ecoModel_));
-    Logger::PrintFlowLog("ServerEconomyManager :: Parsed Milestone ::\n" + JsonConverter::ToJson(milestoneModel_));
+    Logger::PrintFlowLog("ServerEconomyManager :: Parsed Economy ::\n" + DescribeWithMaps(ecoModel_));
+    Logger::PrintFlowLog("ServerEconomyManager :: Parsed Milestone ::\n" +
+                         JsonConverter::ToJson(milestoneModel_));
     isReady_ = true;
     Logger::PrintFlowLog("Prerequisite :: Firing SERVER_ECO_READY");
     EventsModel::SERVER_ECO_READY.Raise();
@@ -53,7 +54,8 @@ int ServerEconomyManager::GetMSIndex(std::string_view msID) const {
     const auto found = std::ranges::find(arenas, msID, &MilestonesModel::id);
     if (found == arenas.end()) return -1;
     const int index = static_cast<int>(found - arenas.begin());
-    Log::Info(fmt::format("ServerEconomyManager :: GetMSIndex :: Milestone {} found at index {}", msID, index));
+    Log::Info(
+        fmt::format("ServerEconomyManager :: GetMSIndex :: Milestone {} found at index {}", msID, index));
     return index;
 }
 

@@ -31,9 +31,17 @@ void ServerEconomyModel::PostInit() {
     for (const SubMilestonesModel& milestone : subMilestones) subMilestoneMap_.Add(milestone.id, milestone);
 }
 
+std::string DescribeWithMaps(const ServerEconomyModel& economy) {
+    Json json = economy;
+    json["bigMilestoneMap"] = economy.bigMilestoneMap();
+    json["subMilestoneMap"] = economy.subMilestoneMap();
+    return DumpJson(json);
+}
+
 void RequirePlayable(const ServerEconomyModel& economy) {
     if (economy.bigMilestones.empty()) throw BrokenConfiguration("There is no arena");
-    for (const auto* prices : {&economy.hintCostConfig, &economy.retryCostConfig, &economy.extraTimeCostConfig}) {
+    for (const auto* prices :
+         {&economy.hintCostConfig, &economy.retryCostConfig, &economy.extraTimeCostConfig}) {
         for (const BigMilestonesModel& arena : economy.bigMilestones) {
             const PriceList* list = prices->Find(arena.id);
             if (!list || list->empty()) throw BrokenConfiguration("A booster has no price in " + arena.id);

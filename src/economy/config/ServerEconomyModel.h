@@ -149,6 +149,9 @@ struct ServerMilestoneModel {
 void RequirePlayable(const ServerEconomyModel& economy);
 void RequireSameLadder(const ServerEconomyModel& economy, const ServerMilestoneModel& ladder);
 
+// For the log: the file as JSON, with the two maps that no file can set.
+std::string DescribeWithMaps(const ServerEconomyModel& economy);
+
 TORVIK_JSON_RECORD(ServerEconomyModel);
 TORVIK_JSON_RECORD(ServerMilestoneModel);
 

@@ -20,8 +20,8 @@ bool IsInLobby() {
 }  // namespace
 
 HUDView::HUDView(View view)
-    : coins_{std::move(view.coins), "HudView :: updateHudCoins :: updated coins to -> "},
-      trophies_{std::move(view.trophies), " HudView :: updateHudTrophy :: updated trophy to -> "},
+    : coins_{std::move(view.coins)},
+      trophies_{std::move(view.trophies)},
       shopButton_(std::move(view.shopButton)),
       settingsButton_(std::move(view.settingsButton)) {}
 
@@ -37,7 +37,7 @@ void HUDView::OnCreated() {
     EventsModel::HUD_SWITCH_SHOPBUTTON.Subscribe(this, &HUDView::SwitchShopButtons);
     Scenes::Loaded().Subscribe(this, &HUDView::OnSceneChanged);
     Scenes::Unloaded().Subscribe(this, &HUDView::OnSceneUnload);
-    shopButton_->onClick.Subscribe(this, &HUDView::OnCoinShopButtonClick);
+    SetupShopButtons();
     settingsButton_->onClick.Subscribe(this, &HUDView::OnSettingsButtonClick);
 }
 
@@ -45,41 +45,58 @@ void HUDView::ShownCounter::Write(int count) {
     view.countText->SetText(std::to_string(count));
 }
 
+bool HUDView::ShownCounter::BeginUpdate(int newCount, int oldCount, bool playAnim) {
+    // Even an update without a change stops the delayed one, which would write a number that is out of date.
+    delayedUpdate.Stop();
+    view.badge->SetActive(false);
+    const bool isDelayed = playAnim && newCount != oldCount;
+    Write(isDelayed ? oldCount : newCount);
+    if (!isDelayed) return false;
+    view.badgeText->SetText(fmt::format("{:+}", newCount - oldCount));
+    view.badgeText->SetColor(newCount > oldCount ? view.gainColor : view.lossColor);
+    return true;
+}
+
+Task<> HUDView::ShownCounter::WriteAfterBadge(int newCount) {
+    view.badge->SetActive(true);
+    co_await Seconds(2);
+    view.badge->SetActive(false);
+    Write(newCount);
+}
+
 void HUDView::UpdateCoinCount(int newCount, int oldCount, bool playAnim) {
     Log::Info(fmt::format("HudView :: Coin is updated to {} from {}", newCount, oldCount));
-    Update(coins_, newCount, oldCount, playAnim);
+    if (coins_.BeginUpdate(newCount, oldCount, playAnim)) {
+        coins_.delayedUpdate = Run(WaitABitBeforeHudUpdateCoin(newCount));
+    }
 }
 
 void HUDView::UpdateTrophyCount(int newCount, int oldCount, bool playAnim) {
     Log::Info(fmt::format("HudView :: Trophy is updated to {} from {}", newCount, oldCount));
-    Update(trophies_, newCount, oldCount, playAnim);
+    if (trophies_.BeginUpdate(newCount, oldCount, playAnim)) {
+        trophies_.delayedUpdate = Run(WaitABitBeforeHudUpdateTrophy(newCount));
+    }
 }
 
-void HUDView::Update(ShownCounter& counter, int newCount, int oldCount, bool playAnim) {
-    // Even an update without a change stops the delayed one, which would write a number that is out of date.
-    counter.delayedUpdate.Stop();
-    counter.view.badge->SetActive(false);
-    if (!playAnim || newCount == oldCount) return counter.Write(newCount);
-    counter.Write(oldCount);
-    counter.view.badgeText->SetText(fmt::format("{:+}", newCount - oldCount));
-    counter.view.badgeText->SetColor(newCount > oldCount ? counter.view.gainColor : counter.view.lossColor);
-    counter.delayedUpdate = Run(WaitABitBeforeHudUpdate(&counter, newCount));
+Task<> HUDView::WaitABitBeforeHudUpdateCoin(int newCount) {
+    co_await coins_.WriteAfterBadge(newCount);
+    Log::Info(fmt::format("HudView :: updateHudCoins :: updated coins to -> {}", newCount));
 }
 
-Task<> HUDView::WaitABitBeforeHudUpdate(ShownCounter* counter, int newCount) {
-    counter->view.badge->SetActive(true);
-    co_await Seconds(2);
-    counter->view.badge->SetActive(false);
-    counter->Write(newCount);
-    Log::Info(fmt::format("{}{}", counter->updatedLog, newCount));
+Task<> HUDView::WaitABitBeforeHudUpdateTrophy(int newCount) {
+    co_await trophies_.WriteAfterBadge(newCount);
+    Log::Info(fmt::format(" HudView :: updateHudTrophy :: updated trophy to -> {}", newCount));
 }
 
-Task<> HUDView::ShowHud() {
+Task<> HUDView::ShowHudView() {
     co_await NextFrame();
+    const Arrangement& layout = GetNode().GetArrangement();
+    Log::Info(fmt::format("HUD :: Layout Before Resize spacing = {} right = {}", layout.gap.x,
+                          layout.padding.right));
     SetCountersShown(true);
 }
 
-Task<> HUDView::HideHud() {
+Task<> HUDView::HideHudView() {
     co_await NextFrame();
     SetCountersShown(false);
 }
@@ -93,13 +110,17 @@ void HUDView::SetCountersShown(bool shown) {
 void HUDView::OnSceneChanged(const std::string& scene) {
     Log::Info("HUDview :: Current Scene = " + scene);
     const bool hides = scene == SceneNameConstants::init || scene == SceneNameConstants::puzzleFtue;
-    Run(hides ? HideHud() : ShowHud());
+    hides ? HideHud() : ShowHud();
     settingsButton_->GetNode().SetActive(scene == SceneNameConstants::lobby);
     if (scene == Scenes::ActiveName()) SwitchShopButtons(true);
 }
 
 void HUDView::OnSceneUnload() {
     if (IsInLobby()) settingsButton_->GetNode().SetActive(true);
+}
+
+void HUDView::SetupShopButtons() {
+    shopButton_->onClick.Subscribe(this, &HUDView::OnCoinShopButtonClick);
 }
 
 // Only the lobby answers the shop button.

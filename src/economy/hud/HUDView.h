@@ -37,29 +37,34 @@ public:
     const Ref<Node>& coinHudPosition() const { return coins_.view.icon; }
     const Ref<Node>& trophyHudPosition() const { return trophies_.view.icon; }
 
+    void OnCoinShopButtonClick();
+    void OnSettingsButtonClick();
+
 private:
     struct ShownCounter {
         CounterView view;
-        std::string_view updatedLog;
         Routine delayedUpdate;
 
         void Write(int count);
+        // False when the number was written at once, and no delayed update is to follow.
+        bool BeginUpdate(int newCount, int oldCount, bool playAnim);
+        Task<> WriteAfterBadge(int newCount);
     };
 
     void OnCreated() override;
     void UpdateCoinCount(int newCount, int oldCount, bool playAnim);
     void UpdateTrophyCount(int newCount, int oldCount, bool playAnim);
-    void Update(ShownCounter& counter, int newCount, int oldCount, bool playAnim);
-    Task<> WaitABitBeforeHudUpdate(ShownCounter* counter, int newCount);
-
-    Task<> ShowHud();
-    Task<> HideHud();
+    Task<> WaitABitBeforeHudUpdateCoin(int newCount);
+    Task<> WaitABitBeforeHudUpdateTrophy(int newCount);
+    void ShowHud() { Run(ShowHudView()); }
+    void HideHud() { Run(HideHudView()); }
+    Task<> ShowHudView();
+    Task<> HideHudView();
     void SetCountersShown(bool shown);
     void OnSceneChanged(const std::string& scene);
     void OnSceneUnload();
+    void SetupShopButtons();
     void SwitchShopButtons(bool state);
-    void OnCoinShopButtonClick();
-    void OnSettingsButtonClick();
 
     ShownCounter coins_;
     ShownCounter trophies_;

@@ -103,7 +103,7 @@ Task<> AutoClaimPopup::Claim() {
     Accept();
     co_await Seconds(0.5F);
     DI::di().economyManager->UpdateCoinsInView();
-    Close();
+    OnViewFinished();
 }
 
 }  // namespace torvik

@@ -42,7 +42,9 @@ Task<> FlyCoinsToHud(Ref<Node> origin);
 class ClaimRewardPopup final : public RewardPopupBase {
 public:
     ClaimRewardPopup(Content content, Ref<Button> claimButton, bool isAutoClaim = false)
-        : RewardPopupBase(std::move(content)), claimButton_(std::move(claimButton)), isAutoClaim_(isAutoClaim) {}
+        : RewardPopupBase(std::move(content)),
+          claimButton_(std::move(claimButton)),
+          isAutoClaim_(isAutoClaim) {}
 
     void Configure(const std::any& config) override;
     void Show(Action onCloseListener) override;
@@ -63,9 +65,13 @@ public:
 
     void Configure(const std::any& config) override;
     void Show(Action onCloseListener) override;
+    void OnViewFinished() { Close(); }
 
 private:
     Task<> Claim();
 };
+
+// A plain notice: all that it shows, and its way out, come from its scene.
+class OutOfBoosterPopup final : public Popup {};
 
 }  // namespace torvik

@@ -8,19 +8,23 @@
 namespace torvik::Economy::View {
 
 void ClickAndClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward, Action onUserAcceptedReward) {
-    // Unowned, so that the claim commits the reward even if this view's scene has gone.
-    const auto onClaim = Action::Unowned([onUserAcceptedReward] {
-        DI::di().economyManager->UpdateEconomyInView();
-        onUserAcceptedReward();
-    });
+    const auto onClaim =
+        Action::Unowned(std::bind_front(OnUserAcceptedReward, std::move(onUserAcceptedReward)));
     EventsModel::SHOW_OVERLAP_POPUP.Raise(
         PopupType::RewardFeedback,
         PopupModels::RewardPopup("AWESOME!", reward, onClaim, "You have successfully purchased this item"));
 }
 
-void RewardAutoClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward, Action onUserAcceptedReward) {
-    EventsModel::ShowPopup.Raise(PopupType::AUTO_CLAIM_REWARD,
-                                 PopupModels::AutoClaimRewardPopup(reward, "", std::move(onUserAcceptedReward), ""));
+void ClickAndClaimView::OnUserAcceptedReward(const Action& onUserAcceptedReward) {
+    DI::di().economyManager->UpdateEconomyInView();
+    onUserAcceptedReward();
+}
+
+void RewardAutoClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward,
+                                         Action onUserAcceptedReward) {
+    EventsModel::ShowPopup.Raise(
+        PopupType::AUTO_CLAIM_REWARD,
+        PopupModels::AutoClaimRewardPopup(reward, "", std::move(onUserAcceptedReward), ""));
 }
 
 }  // namespace torvik::Economy::View

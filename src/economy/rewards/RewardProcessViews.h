@@ -17,6 +17,8 @@ public:
 class ClickAndClaimView final : public IRewardProcessView {
 public:
     void ShowRewardView(const BaseCombinedEconomyModel& reward, Action onUserAcceptedReward) override;
+    // Needs no view, so that a claim commits its reward even if the view's scene has gone.
+    static void OnUserAcceptedReward(const Action& onUserAcceptedReward);
 };
 
 class RewardAutoClaimView final : public IRewardProcessView {

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/wallet/WalletSync.h"
+#include "support/Log.h"
 
 namespace torvik::Economy {
 namespace {
@@ -32,8 +33,8 @@ void Counter::Change(int toAdd, bool updateView, bool playAnim, News news) {
     } else {
         pending_ = SaturatedSum(pending_, toAdd);
     }
-    Trace(fmt::format("Add {} :: from {} -> {} :: pending = {} :: updateView = {}", GetId(), fromValue, value_,
-                      pending_, updateView ? "True" : "False"));
+    Trace(fmt::format("Add {} :: from {} -> {} :: pending = {} :: updateView = {}", GetId(), fromValue,
+                      value_, pending_, Logger::NameOf(updateView)));
     SaveToProgress();
     if (news == News::Yes) WalletSync::NoteChange();
     OnSaved();
@@ -43,7 +44,7 @@ void Counter::Change(int toAdd, bool updateView, bool playAnim, News news) {
 void Counter::Set(int toValue, bool updateView, bool playAnim, News news) {
     const int target = std::max(0, toValue);
     pending_ = 0;
-    Trace(fmt::format("Set {} :: to {}", GetId(), target));
+    TraceSet(fmt::format("Set {} :: to {}", GetId(), target));
     Change(target - value_, updateView, playAnim, news);
 }
 
@@ -61,6 +62,10 @@ void Counter::UpdateInView() {
 
 void EconomyModelFactory::Trace(std::string_view message) const {
     Logger::PrintFlowLog(fmt::format("EconomyManager :: {}", message), Logger::EconomyColor);
+}
+
+void EconomyModelFactory::TraceSet(std::string_view message) const {
+    Log::Info(fmt::format("EconomyManager :: {}", message));
 }
 
 void EconomyModelFactory::OnSaved() const {

@@ -33,6 +33,7 @@ protected:
     virtual void SaveToProgress() const = 0;
     // What differs between the wallet and the booster stock.
     virtual void Trace(std::string_view message) const = 0;
+    virtual void TraceSet(std::string_view message) const { Trace(message); }
     virtual void OnSaved() const = 0;
 
 private:
@@ -47,6 +48,7 @@ private:
 
 class EconomyModelFactory : public Counter {
     void Trace(std::string_view message) const override;
+    void TraceSet(std::string_view message) const override;
     void OnSaved() const override;
 };
 

@@ -24,6 +24,11 @@ EconomyManager::EconomyManager() {
     EventsModel::NAKAMA_READY.Subscribe(this, &EconomyManager::SyncOnNakama);
 }
 
+void EconomyManager::UnsubscribeEvents() {
+    EventsModel::IAP_CONFIG_READY.Unsubscribe(this, &EconomyManager::MakeReady);
+    EventsModel::NAKAMA_READY.Unsubscribe(this, &EconomyManager::SyncOnNakama);
+}
+
 void EconomyManager::MakeReady() {
     const ProgressSaver& saved = *DI::di().progressSaver;
     const BaseEconomyModel& seed = EconomyFile().seed.economy;
@@ -51,8 +56,8 @@ int EconomyManager::GetSelfElo() const {
     return EloManager::GetElo(totalTrophy());
 }
 
-void EconomyManager::SetCoinsTo(int toValue, bool updateView, bool playAnim) {
-    coinsModel_.SetTo(toValue, updateView, playAnim);
+void EconomyManager::SetCoinsTo(int toValue, bool /*updateView*/, bool playAnim) {
+    coinsModel_.SetTo(toValue, true, playAnim);
 }
 
 void EconomyManager::AddTrophy(int toAdd, bool updateView, bool playAnim) {

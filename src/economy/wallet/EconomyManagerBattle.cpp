@@ -19,13 +19,22 @@ bool IsFreeMatch() {
     return FeatureSwitches().IsFreeMatch(CurrentBattleNumber());
 }
 
-BaseCombinedEconomyModel RewardFor(MatchStatsData::Outcome outcome, const Server::ArenaRewardsModel& rewards) {
+BaseCombinedEconomyModel RewardFor(MatchStatsData::Outcome outcome,
+                                   const Server::ArenaRewardsModel& rewards) {
     switch (outcome) {
         case MatchStatsData::Outcome::PLAYER_WON: return rewards.win;
         case MatchStatsData::Outcome::PLAYER_LOST: return rewards.lose;
         case MatchStatsData::Outcome::DRAW: return rewards.draw;
         default: return {};
     }
+}
+
+int PriceHere(const Server::PerArena<Server::PriceList>& table, int usesSoFar) {
+    const std::string arena = GameRuntimeData::currBigMSkey();
+    const Server::PriceList& prices = table.At(arena);
+    Log::Info(
+        fmt::format("BoosterEconomy :: {} :: {} :: {} :: {}", table.size(), arena, prices.size(), usesSoFar));
+    return Rules::PriceOfUse(prices, usesSoFar);
 }
 
 }  // namespace
@@ -104,13 +113,27 @@ BaseEconomyModel EconomyManager::GetUnlockNeedsForNextMS() const {
 
 CostDetails EconomyManager::GetBoosterCost(InvType boosterType, int boosterCount) const {
     if (IsFreeMatch()) return {.type = PurchaseType::FREE};
-    if (const int owned = GetInventoryBalance(boosterType); owned > 0) return {1, PurchaseType::INVENTORY, owned};
+    if (const int owned = GetInventoryBalance(boosterType); owned > 0)
+        return {1, PurchaseType::INVENTORY, owned};
 
-    const std::string arena = GameRuntimeData::currBigMSkey();
-    const Server::PriceList& prices = Rules::BoosterPrices(EconomyFile(), arena, boosterType);
-    Log::Info(fmt::format("BoosterEconomy :: {} :: {} :: {} :: {}", EconomyFile().bigMilestones.size(), arena,
-                          prices.size(), boosterCount));
-    return {Rules::PriceOfUse(prices, boosterCount), PurchaseType::COINS};
+    switch (boosterType) {
+        case InvType::HINT: return {GetHintCostFailSafe(boosterCount)};
+        case InvType::RETRY: return {GetRetryCostFailSafe(boosterCount)};
+        case InvType::EXTRA_TIME: return {GetExtraTimeCostFailSafe(boosterCount)};
+    }
+    return {};
+}
+
+int EconomyManager::GetHintCostFailSafe(int hintsUsageCount) {
+    return PriceHere(EconomyFile().hintCostConfig, hintsUsageCount);
+}
+
+int EconomyManager::GetRetryCostFailSafe(int retryUsageCount) {
+    return PriceHere(EconomyFile().retryCostConfig, retryUsageCount);
+}
+
+int EconomyManager::GetExtraTimeCostFailSafe(int extraTimeUsageCount) {
+    return PriceHere(EconomyFile().extraTimeCostConfig, extraTimeUsageCount);
 }
 
 // Stock is only ever asked for when there is some.
@@ -124,8 +147,9 @@ bool EconomyManager::ConsumeBooster(InvType boosterType, int boosterCount) {
     constexpr std::array kBoosterNames{"HINT", "RETRY", "EXTRA_TIME"};
     if (!CheckIfBoosterPurchasable(boosterType, boosterCount)) return false;
     const CostDetails price = GetBoosterCost(boosterType, boosterCount);
-    Log::Info(fmt::format("Booster Purchased :: {} :: {} :: {}", kPurchaseNames.at(static_cast<int>(price.type)),
-                          price.cost, kBoosterNames.at(static_cast<int>(boosterType))));
+    Log::Info(fmt::format("Booster Purchased :: {} :: {} :: {}",
+                          kPurchaseNames.at(static_cast<int>(price.type)), price.cost,
+                          kBoosterNames.at(static_cast<int>(boosterType))));
     if (price.type == PurchaseType::INVENTORY) ConsumeInventory(boosterType);
     if (price.type == PurchaseType::COINS) ConsumeCoins(price.cost);
     return true;
@@ -137,6 +161,7 @@ void EconomyManager::ConsumeInventory(InvType boosterType) {
         case InvType::HINT: stock.AddHintCount(-1, true, true); break;
         case InvType::RETRY: stock.AddRetryCount(-1, true, true); break;
         case InvType::EXTRA_TIME: stock.AddExtraTimeCount(-1, true, true); break;
+        default: return;
     }
     AnalyticsEventBuilders::BuildCurrencySunkForInventory(
         boosterType == InvType::HINT, boosterType == InvType::RETRY, boosterType == InvType::EXTRA_TIME)

@@ -21,11 +21,6 @@ int CutGain(int gain, int trophies, int limit) {
     return gain <= 0 || trophies >= limit ? std::min(gain, 0) : std::min(gain, limit - trophies);
 }
 
-const Server::PriceList& BoosterPrices(const ServerEconomyModel& file, std::string_view arena, InvType booster) {
-    if (booster == InvType::HINT) return file.hintCostConfig.At(arena);
-    return booster == InvType::RETRY ? file.retryCostConfig.At(arena) : file.extraTimeCostConfig.At(arena);
-}
-
 int PriceOfUse(const Server::PriceList& prices, int usesSoFar) {
     return prices.at(std::min(static_cast<std::size_t>(usesSoFar), prices.size() - 1)).economy.coins;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "economy/CostDetails.h"
 #include "economy/config/ServerEconomyModel.h"
 
 namespace torvik::Economy::Rules {
@@ -19,8 +18,6 @@ int TrophyLimit(const ServerEconomyModel& file, int milestoneUnlockCap);
 // A gain ends at the limit and never turns into a loss. A loss is left as it is.
 int CutGain(int gain, int trophies, int limit);
 
-// Throws BrokenConfiguration when the arena has no such list.
-const Server::PriceList& BoosterPrices(const ServerEconomyModel& file, std::string_view arena, InvType booster);
 // The last price of the list repeats.
 int PriceOfUse(const Server::PriceList& prices, int usesSoFar);
 

@@ -17,6 +17,11 @@ InventoryManager::InventoryManager() {
     EventsModel::NAKAMA_READY.Subscribe(this, &InventoryManager::SyncOnNakama);
 }
 
+void InventoryManager::UnsubscribeEvents() {
+    EventsModel::ECONOMY_READY.Unsubscribe(this, &InventoryManager::MakeReady);
+    EventsModel::NAKAMA_READY.Unsubscribe(this, &InventoryManager::SyncOnNakama);
+}
+
 void InventoryManager::MakeReady() {
     const ProgressSaver& saved = *DI::di().progressSaver;
     const BaseInventoryModel& seed = EconomyFile().seed.inventory;
@@ -36,8 +41,10 @@ void InventoryManager::SyncOnNakama() {
     if (!record) return;
     // A copy, since each adoption writes the record.
     const Metadata_Inventory account = record->inventory;
-    Log::Info(fmt::format("InventoryManager :: SyncOnNakama :: nakamaHintCount = {} :: nakamaRetryCount = {} :: "
-                          "nakamaExtraTimeCount = {}", account.hint, account.retry, account.extraTime));
+    Log::Info(
+        fmt::format("InventoryManager :: SyncOnNakama :: nakamaHintCount = {} :: nakamaRetryCount = {} :: "
+                    "nakamaExtraTimeCount = {}",
+                    account.hint, account.retry, account.extraTime));
     if (WalletSync::HasUnsentChanges()) return WalletSync::PushStock();
     hintCountModel_.Adopt(account.hint);
     retryCountModel_.Adopt(account.retry);

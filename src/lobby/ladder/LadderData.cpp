@@ -12,30 +12,61 @@ namespace {
 
 template <class Unit>
 UnlockCountdown CountIn(TimeSpan remaining, std::string_view unit, float refreshSeconds) {
-    return {fmt::format("Unlocks in {} {}", std::chrono::floor<Unit>(remaining).count(), unit), refreshSeconds};
+    return {fmt::format("Unlocks in {} {}", std::chrono::floor<Unit>(remaining).count(), unit),
+            refreshSeconds};
+}
+
+// One empty record for each arena. The passes that follow fill them in.
+std::vector<MSViewData> GenerateHashMap(const ServerMilestoneModel& ladder) {
+    std::vector<MSViewData> arenas;
+    arenas.reserve(ladder.milestones.size());
+    for (const MilestonesModel& entry : ladder.milestones) arenas.push_back({.id = entry.id});
+    return arenas;
+}
+
+void SetMSProfiles(std::span<MSViewData> arenas, const ServerMilestoneModel& ladder) {
+    for (std::size_t i = 0; i < arenas.size(); ++i) arenas[i].name = ladder.milestones[i].city;
+}
+
+std::vector<MSChildViewData> GenerateChildViewDatas(std::span<const std::string> ids,
+                                                    const ServerEconomyModel& economy) {
+    std::vector<MSChildViewData> children;
+    for (const std::string& id : ids) {
+        const SubMilestonesModel& child = economy.subMilestoneMap().At(id);
+        children.push_back({id, child.unlockRewards, child.unlockNeeds.trophy, false, child.displayName});
+    }
+    return children;
+}
+
+void SetMSData(std::span<MSViewData> arenas, LadderFiles files) {
+    for (std::size_t i = 0; i < arenas.size(); ++i) {
+        const BigMilestonesModel& record = files.economy.bigMilestoneMap().At(arenas[i].id);
+        arenas[i].subMilestones = GenerateChildViewDatas(files.ladder.milestones[i].sm, files.economy);
+        arenas[i].trophiesReq = record.unlockNeeds.trophy;
+        arenas[i].reward = record.unlockRewards;
+        arenas[i].unlockDate = record.unlockDate;
+    }
+}
+
+void SetSubMSLockData(std::span<MSChildViewData> children, int unlocked) {
+    for (int position = 0; MSChildViewData & child : children) child.isLocked = position++ >= unlocked;
+}
+
+void SetMSLockData(std::span<MSViewData> arenas, DataPair<int, int> progress) {
+    for (int number = 1; MSViewData & arena : arenas) {
+        arena.isLocked = number > progress.value1;
+        const int allOrNone = arena.isLocked ? 0 : static_cast<int>(arena.subMilestones.size());
+        SetSubMSLockData(arena.subMilestones, number++ == progress.value1 ? progress.value2 : allOrNone);
+    }
 }
 
 }  // namespace
 
-std::vector<MSViewData> GenerateDataForView(const ServerEconomyModel& economy, const ServerMilestoneModel& ladder,
-                                            DataPair<int, int> progress) {
-    std::vector<MSViewData> arenas;
-    for (const MilestonesModel& entry : ladder.milestones) {
-        const BigMilestonesModel& arena = economy.bigMilestoneMap().At(entry.id);
-        const int number = static_cast<int>(arenas.size()) + 1;
-        MSViewData& data = arenas.emplace_back(MSViewData{.id = entry.id,
-                                                          .name = entry.city,
-                                                          .isLocked = number > progress.value1,
-                                                          .trophiesReq = arena.unlockNeeds.trophy,
-                                                          .reward = arena.unlockRewards,
-                                                          .unlockDate = arena.unlockDate});
-        for (const std::string& id : entry.sm) {
-            const SubMilestonesModel& child = economy.subMilestoneMap().At(id);
-            const bool isAhead = number == progress.value1 && std::ssize(data.subMilestones) >= progress.value2;
-            data.subMilestones.push_back(
-                {id, child.unlockRewards, child.unlockNeeds.trophy, data.isLocked || isAhead, child.displayName});
-        }
-    }
+std::vector<MSViewData> GenerateDataForView(LadderFiles files, DataPair<int, int> progress) {
+    std::vector<MSViewData> arenas = GenerateHashMap(files.ladder);
+    SetMSProfiles(arenas, files.ladder);
+    SetMSData(arenas, files);
+    SetMSLockData(arenas, progress);
     return arenas;
 }
 
@@ -60,7 +91,8 @@ std::optional<UnlockCountdown> CountdownFor(TimeSpan remaining) {
 std::optional<UnlockCountdown> CountdownOrDateFor(TimeSpan remaining, UtcTime date, bool isLastArena) {
     if (remaining <= std::chrono::days(30)) return CountdownFor(remaining);
     return UnlockCountdown{fmt::format("Unlocks at {} on {}", isLastArena ? " 12 am UTC" : "  12 am UTC",
-                                       date::format("%b %d, %Y", date)), 60};
+                                       date::format("%b %d, %Y", date)),
+                           60};
 }
 
 }  // namespace torvik

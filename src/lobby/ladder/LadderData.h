@@ -30,9 +30,13 @@ struct MSViewData {
     std::string unlockDate;
 };
 
+struct LadderFiles {
+    const ServerEconomyModel& economy;
+    const ServerMilestoneModel& ladder;
+};
+
 // The arenas in order, unlocked up to `progress`: arenas reached, and sub-milestones of the last of them.
-std::vector<MSViewData> GenerateDataForView(const ServerEconomyModel& economy, const ServerMilestoneModel& ladder,
-                                            DataPair<int, int> progress);
+std::vector<MSViewData> GenerateDataForView(LadderFiles files, DataPair<int, int> progress);
 
 // How many segments of the bar the trophies fill, with each threshold one segment above the one before.
 float SegmentsFilled(std::span<const int> thresholds, int trophies);

@@ -15,23 +15,31 @@ void LadderItem::Lock(bool state) {
 
 void MilestoneUIItem::SetView(int index, const MSViewData& data) {
     Lock(data.isLocked);
-    view_.msName->SetText(data.name);
-    view_.arenaIndex->SetText(index);
-    view_.trophiesRequiredText->SetText(data.trophiesReq);
-    view_.rewardText->SetText(data.reward.economy.coins);
+    SetProfile(data.name);
+    SetMSDetails(index, data.trophiesReq, data.reward);
     if (view_.marketingView) view_.marketingView->SetUnlockDateView(data.unlockDate);
+}
+
+void MilestoneUIItem::SetProfile(const std::string& displayName) {
+    view_.msName->SetText(displayName);
+    view_.dp->DestroyChildren();
+    view_.config.GetSprite(displayName)(*view_.dp);
+}
+
+void MilestoneUIItem::SetMSDetails(int index, int trophies, const BaseCombinedEconomyModel& reward) {
+    view_.arenaIndex->SetText(index);
+    view_.trophiesRequiredText->SetText(trophies);
+    view_.rewardText->SetText(reward.economy.coins);
 }
 
 void MilestoneUIItem::SetFocus(bool isFocus) {
     for (const Ref<Node>& item : view_.itemsToEnableOnFocus) item->SetActive(isFocus);
 }
 
-Task<> MilestoneUIItem::Unlock() {
-    const Promise<> played;
-    view_.unlockAnimation(GetNode()).ListenComplete({this, [played] { played.Resolve(); }});
+void MilestoneUIItem::Unlock(bool animate, Action listener) {
+    if (animate) view_.unlockAnimation(GetNode()).ListenComplete(std::move(listener));
     Lock(false);
     if (view_.marketingView) view_.marketingView->Unlock();
-    co_await played.GetFuture();
 }
 
 void SubMilestoneView::SetView(const MSChildViewData& viewData) {
@@ -40,13 +48,23 @@ void SubMilestoneView::SetView(const MSChildViewData& viewData) {
     Lock(viewData.isLocked);
 }
 
-Task<> SubMilestoneView::Unlock() {
-    co_await tween::ShakeScale(GetNode(), 0.5F, {.strength = 0.33F});
-    Lock(false);
+void SubMilestoneView::Unlock(bool animate, Action onComplete) {
+    if (!animate) return Lock(false);
+    const auto onShaken = [this, onComplete] {
+        onComplete();
+        Lock(false);
+    };
+    tween::ShakeScale(GetNode(), 0.5F, {.strength = 0.33F}).OnComplete({this, onShaken});
 }
 
-void TickObject::TickWithAnimation() {
-    view_.unlockAnimation(GetNode()).ListenComplete({this, [this] { SetTick(true); }});
+void TickObject::SetTick(bool state, bool animate) {
+    if (animate) {
+        view_.unlockAnimation(GetNode()).ListenComplete(
+            {this, [this] { view_.image->SetSprite(view_.ticked); }});
+        return;
+    }
+    view_.image->SetSprite(state ? view_.ticked : view_.unticked);
+    isTicked_ = state;
 }
 
 }  // namespace torvik

@@ -6,6 +6,7 @@
 
 #include "engine/draw/Image.h"
 #include "lobby/ladder/LadderData.h"
+#include "lobby/ladder/MSConfig.h"
 #include "ui/widgets/GameText.h"
 
 namespace torvik {
@@ -20,30 +21,36 @@ class LadderItem : public Component {
 public:
     bool isLocked() const { return isLocked_; }
     void Lock(bool state);
-    // Ends when its animation has.
-    virtual Task<> Unlock() = 0;
 
 private:
     bool isLocked_ = false;
 };
 
-class MilestoneUIItem final : public LadderItem {
+class MilestoneUIItem : public LadderItem {
 public:
     struct View {
+        // The frame of the arena's picture.
+        Ref<Node> dp;
         Ref<GameText> msName;
         Ref<GameText> arenaIndex;
         Ref<GameText> trophiesRequiredText;
         Ref<GameText> rewardText;
         UnlockAnimation unlockAnimation;
+        MSConfig config;
         std::vector<Ref<Node>> itemsToEnableOnFocus;
+        // May be absent.
         Ref<MarketingMSView> marketingView;
     };
+
     explicit MilestoneUIItem(View view) : view_(std::move(view)) {}
 
     // `index` counts from 1.
-    void SetView(int index, const MSViewData& data);
+    virtual void SetView(int index, const MSViewData& data);
+    void SetProfile(const std::string& displayName);
+    void SetMSDetails(int index, int trophies, const BaseCombinedEconomyModel& reward);
     void SetFocus(bool isFocus);
-    Task<> Unlock() override;
+    // It shows as unlocked at once; the listener hears when the animation, if there is one, has ended.
+    void Unlock(bool animate, Action listener = {});
 
 private:
     View view_;
@@ -55,10 +62,14 @@ public:
         Ref<GameText> countText;
         Ref<GameText> displayNameText;
     };
+
     explicit SubMilestoneView(View view) : view_(std::move(view)) {}
 
     void SetView(const MSChildViewData& viewData);
-    Task<> Unlock() override;
+    // With animation it shakes first, and only then calls back and shows as unlocked.
+    void Unlock(bool animate, Action onComplete = {});
+    bool isHidden() const { return !GetNode().IsActive(); }
+    void Hide(bool state) { GetNode().SetActive(!state); }
 
 private:
     View view_;
@@ -72,13 +83,17 @@ public:
         Sprite unticked;
         UnlockAnimation unlockAnimation;
     };
+
     explicit TickObject(View view) : view_(std::move(view)) {}
 
-    void SetTick(bool state) { view_.image->SetSprite(state ? view_.ticked : view_.unticked); }
-    void TickWithAnimation();
+    bool isTicked() const { return isTicked_; }
+    // An animation always ends on the ticked look, and changes nothing else.
+    void SetTick(bool state, bool animate);
+    void UnTick() { SetTick(false, false); }
 
 private:
     View view_;
+    bool isTicked_ = false;
 };
 
 }  // namespace torvik

@@ -16,7 +16,8 @@ public:
 
 // What changes between the two looks.
 struct LockLook {
-    void Apply(bool isEnabled) const;
+    void SwitchFace(bool isEnabled) const;
+    void SwitchTexts(bool isEnabled) const;
 
     Ref<Image> baseContainer;
     Sprite disabledSprite;
@@ -32,8 +33,9 @@ class MainMSDisabler final : public IToggle {
 public:
     explicit MainMSDisabler(LockLook look) : look_(std::move(look)) {}
 
-    void Disable() override { look_.Apply(false); }
-    void Enable() override { look_.Apply(true); }
+    void Disable() override;
+    void Enable() override;
+    void SwitchTexts(bool isEnabled) { look_.SwitchTexts(isEnabled); }
 
 private:
     LockLook look_;
@@ -46,10 +48,9 @@ public:
 
     void Disable() override { SwitchItems(false); }
     void Enable() override { SwitchItems(true); }
-
-private:
     void SwitchItems(bool isEnable);
 
+private:
     LockLook look_;
     Ref<Node> claimedTick_;
 };

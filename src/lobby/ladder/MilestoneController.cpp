@@ -10,39 +10,60 @@
 namespace torvik {
 
 bool MilestoneController::isBusy() const {
-    return view_->isBusy();
+    return view_->isBusy() || view_->isPlayingReward();
 }
 
 void MilestoneController::Activate() {
     GetNode().SetActive(true);
-    DI::di().WhenPrerequisitesReady({this, &MilestoneController::OnServerReady});
+    Trigger();
 }
 
 void MilestoneController::Deactivate() {
-    view_->Interrupt();
+    if (IsViewActive()) view_->Interrupt();
     GetNode().SetActive(false);
 }
 
+void MilestoneController::Trigger() {
+    DI::di().WhenPrerequisitesReady({this, &MilestoneController::OnServerReady});
+}
+
 void MilestoneController::OnServerReady() {
-    ProgressionSystem& system = *DI::di().progressionSystem;
-    if (!std::exchange(isInitialized_, true)) {
-        const DataPair<int, int> progress = system.highestProgress();
-        Log::Info(fmt::format("current highest progress {} {}", progress.value1, progress.value2));
-        view_->Display(GenerateDataForView(EconomyFile(), MilestoneFile(), progress), system.prevTrophyCount());
-        system.OnUpdateAvailable.Subscribe(this, &MilestoneController::SyncWithCurrentProgress);
+    if (isInitialized_) {
+        view_->OnViewReopened();
+    } else {
+        progressionSystem_ = DI::di().progressionSystem;
+        const LadderFiles files = FetchMilestoneData();
+        GetProgress();
+        DisplayMilestones(GenerateDataForView(files, progress_));
     }
-    view_->DoAutoScroll();
     SyncWithCurrentProgress();
 }
 
+LadderFiles MilestoneController::FetchMilestoneData() {
+    return {EconomyFile(), MilestoneFile()};
+}
+
+void MilestoneController::GetProgress() {
+    progress_ = progressionSystem_->highestProgress();
+    currTrophy_ = progressionSystem_->prevTrophyCount();
+    Log::Info(fmt::format("current highest progress {} {}", progress_.value1, progress_.value2));
+}
+
+void MilestoneController::DisplayMilestones(std::vector<MSViewData> arenas) {
+    view_->Display(std::move(arenas), currTrophy_);
+    isInitialized_ = true;
+    progressionSystem_->OnUpdateAvailable.Subscribe(this, &MilestoneController::SyncWithCurrentProgress);
+    view_->onRewardPlayed.Subscribe(this, &MilestoneController::SyncWithCurrentProgress);
+}
+
 void MilestoneController::SyncWithCurrentProgress() {
-    // A reward that is playing comes back here when it has been claimed.
     if (!IsViewActive() || view_->isPlayingReward()) return;
-    ProgressionSystem& system = *DI::di().progressionSystem;
+    ProgressionSystem& system = *progressionSystem_;
+    // The lobby's bar may have shown a change while the ladder was closed.
+    const bool isBehind = view_->trophies() != system.currentTrophyCount();
     if (system.NewMSUnlockAvailable()) {
-        view_->UpdateView({system.currentTrophyCount(), system.GetNextPendingReward()},
-                          {this, &MilestoneController::SyncWithCurrentProgress});
-    } else if (view_->trophies() != system.currentTrophyCount()) {
+        view_->UpdateView({system.currentTrophyCount(), system.GetNextPendingReward()});
+    } else if (system.viewUpdateAvailable() || isBehind) {
         view_->UpdateTrophyCount(system.currentTrophyCount());
     }
     system.OnViewUpdated();

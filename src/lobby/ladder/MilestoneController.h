@@ -3,10 +3,12 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "lobby/ladder/LadderData.h"
 
 namespace torvik {
 
 class MilestoneProgressionView;
+class ProgressionSystem;
 
 class MilestoneController final : public Component {
 public:
@@ -17,12 +19,21 @@ public:
     bool IsViewActive() const { return GetNode().IsActive(); }
     void Activate();
     void Deactivate();
-
-private:
-    void OnServerReady();
+    void Trigger();
     void SyncWithCurrentProgress();
 
+private:
+    void OnStarted() override { Trigger(); }
+    void OnServerReady();
+    static LadderFiles FetchMilestoneData();
+    void GetProgress();
+    void DisplayMilestones(std::vector<MSViewData> arenas);
+
     Ref<MilestoneProgressionView> view_;
+    Ref<ProgressionSystem> progressionSystem_;
+    // What the ladder first shows: the place of the last reward, and the trophies that were shown last.
+    DataPair<int, int> progress_{1, 0};
+    int currTrophy_ = 0;
     bool isInitialized_ = false;
 };
 

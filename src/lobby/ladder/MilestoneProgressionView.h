@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "economy/config/KeyedMap.h"
 #include "lobby/ladder/LadderItems.h"
 #include "lobby/progression/ProgressionItem.h"
 
@@ -23,52 +24,83 @@ struct MSPendingData {
 class MilestoneProgressionView final : public Component {
 public:
     struct View {
-        // Each adds an item above the others. The index counts from 0.
-        std::function<MilestoneUIItem&(int index, const MSViewData&)> milestoneTemplate;
+        // Each adds an item above the others.
+        std::function<MilestoneUIItem&(const MSViewData&)> milestoneTemplate;
+        std::function<MilestoneUIItem&(const MSViewData&)> startMilestoneTemplate;
         std::function<SubMilestoneView&(const MSChildViewData&)> subMsTemplate;
         Ref<MilestoneProgressBarView> progressBarView;
         Ref<Node> touchBlocker;
         Ref<ScrollView> scrollView;
         Ref<AutoScrollHelper> autoscroll;
+        // Segments of the bar that belong to no item.
+        int prefixedMilestoneCount = 0;
     };
+
     explicit MilestoneProgressionView(View view) : view_(std::move(view)) {}
 
-    bool isBusy() const { return runningAnimations_ > 0 || isPlayingReward(); }
+    bool isBusy() const { return runningAnimations_ > 0 || waitingUserInteractions_ > 0; }
     bool isPlayingReward() const { return playing_.has_value(); }
     int trophies() const { return trophies_; }
 
-    void Display(const std::vector<MSViewData>& data, int trophies);
-    // One reward at a time: `onDone` runs when it has been claimed and the next may begin.
-    void UpdateView(MSPendingData data, Action onDone);
-    void UpdateTrophyCount(int newCount) { Run(FillTo(newCount)); }
+    // The items, the bar and the scrolling: MilestoneProgressionView.cpp.
+    void Display(std::vector<MSViewData> data, int trophies);
+    void DisplaySubMilestones(const std::vector<MSChildViewData>& children);
+    void FocusHighestUnlockedMilestone(const std::string& id);
+    void UnfocusMilestones();
+    void OnViewRefresh() { Run(SetProgressBar(false)); }
+    void OnViewReopened() { DoAutoScroll(); }
     void DoAutoScroll();
+    void BlockUserInteraction(bool state);
+
+    // What it plays: MilestoneRewardFlow.cpp. One reward at a time; the next may follow `onRewardPlayed`.
+    void UpdateView(MSPendingData data) { Run(AnimateFlow(std::move(data))); }
+    Task<> AnimateFlow(MSPendingData data);
+    void UpdateTrophyCount(int newCount) { Run(FillTo(newCount)); }
+    void UpdateJustTrophyCount(int newCount) { UpdateTrophyCount(newCount); }
+    Task<> UnlockMilestone(std::string id);
+    Task<> UnlockSubMilestone(std::string id);
+    Task<> ShowRewardPopup(BaseCombinedEconomyModel reward, std::string unlockMsg);
+    Task<> OnRewardsAccepted();
+    static Task<> DelayExecute(Action task, float delayTime);
     // Ends whatever is playing at its last state, with its reward committed.
     void Interrupt();
 
-private:
-    struct Rung {
-        std::string id;
-        BaseCombinedEconomyModel reward;
-        Ref<LadderItem> item;
-        // Its own position, for an arena.
-        int arenaPosition = 0;
-    };
+    Event<> onRewardPlayed;
 
-    int PositionOf(const std::string& id) const;
+private:
+    void OnDestroyed() override;
+
+    void CreateMilestones();
+    void AddMilestone(const MSViewData& arena);
+    void CreateSubMilestones(const MSViewData& arena);
+    void AddChildMilestone(const MSChildViewData& child, bool isArenaLocked);
+    void GenerateProgressMap();
+    Task<> SetProgressBar(bool withFiller);
+    void LayOutProgressBar(bool withFiller);
+    // From 1 at the bottom; 0 for an id that the ladder lacks.
+    int NumberOf(const std::string& id) const;
     void UnlockLowest(int count);
-    Task<> AnimateFlow(MSPendingData data, Action onDone);
-    Task<> FillTo(int newCount);
-    Task<> ShowRewardPopup(BaseCombinedEconomyModel reward, std::string unlockMsg);
     void MeasureForScroll();
-    Task<> AutoScroll();
-    void BlockUserInteraction(bool state);
+    void JumpToFiller();
+    Task<> AutoScroll(bool animate);
+
+    Task<> FillTo(int newCount);
+    void PlayUnlockStep(const std::string& id, const Action& listener);
 
     View view_;
-    std::vector<Rung> rungs_;
-    int unlockedItems_ = 0;
+    std::vector<MSViewData> milestoneData_;
+    KeyedMap<MSChildViewData> subMilestoneData_;
+    KeyedMap<Ref<MilestoneUIItem>> milestoneObjects_;
+    KeyedMap<Ref<SubMilestoneView>> subMsObjects_;
+    // The ids of both kinds, from the bottom up.
+    std::vector<std::string> ladder_;
     int displayedItems_ = 0;
+    int unlockedItems_ = 0;
+    int milestoneIndex_ = 0;
     int trophies_ = 0;
     int runningAnimations_ = 0;
+    int waitingUserInteractions_ = 0;
+    Routine scrollJob_;
     std::optional<MSPendingData> playing_;
 };
 

@@ -41,9 +41,14 @@ void ProgressionSystem::OnCreated() {
     DI::di().WhenPrerequisitesReady({this, &ProgressionSystem::SetUp});
 }
 
-// Catches up after the badge ladder has stood in for it.
-void ProgressionSystem::OnEnabled() {
-    if (!readyToUse_) return;
+void ProgressionSystem::StandDown() {
+    ProcessPendingRewards();
+    SetEnabled(false);
+}
+
+void ProgressionSystem::Resume() {
+    SetEnabled(true);
+    // The badge ladder has written its own list under the key of the pending rewards.
     SaveProgress();
     Reevaluate();
 }
@@ -65,30 +70,41 @@ void ProgressionSystem::Reevaluate() {
     const int trophies = DI::di().economyManager->totalTrophy();
     progressionTracker_.UpdateTrophy(trophies, DateTimeUtils::IsPastDate);
     previous_ = current_;
-    current_ = {trophies, Progress().value1, Progress().value2, progressionTracker_.CompletionPercentage()};
+    current_ = {trophies,
+                Progress().value1,
+                Progress().value2,
+                progressionTracker_.CompletionPercentage(),
+                nextBigMsTrophyCount(),
+                TotalSubMilestones()};
     GameRuntimeData::UpdateBigMilestone(progressionTracker_.currentBigMs());
     QueueRewardIfNew();
-    WatchUnlockDate();
     viewUpdateAvailable_ = true;
     OnUpdateAvailable.Raise();
+    WatchUnlockDate();
 }
 
 // Only the milestone that the player stands on counts: those jumped over give nothing.
 void ProgressionSystem::QueueRewardIfNew() {
     const ProgressionItem& reached = progressionTracker_.currentMs();
-    if (Progress() == kStart || std::ranges::count(completedMilestones_, reached) > 0) return;
-    completedMilestones_.push_back(reached);
+    if (Progress() == kStart || !MarkCompleted(reached)) return;
     pendingRewards_.push_back(reached);
     SaveProgress();
+}
+
+bool ProgressionSystem::MarkCompleted(const ProgressionItem& item) {
+    if (std::ranges::count(completedMilestones_, item) > 0) return false;
+    completedMilestones_.push_back(item);
+    SaveProgress();
+    return true;
 }
 
 void ProgressionSystem::WatchUnlockDate() {
     const std::string& date = progressionTracker_.msUnlockWaitingDate();
     if (date.empty() || std::exchange(isWaitingForUnlockDate_, true)) return;
     DI::di().dateTimeProvider->ListenTimeReach(date, {this, [this] {
-        isWaitingForUnlockDate_ = false;
-        Reevaluate();
-    }});
+                                                          isWaitingForUnlockDate_ = false;
+                                                          Reevaluate();
+                                                      }});
 }
 
 void ProgressionSystem::OnViewUpdated() {
@@ -118,7 +134,8 @@ ProgressionItem ProgressionSystem::GetNextPendingReward() {
 // The ladder is drawn unlocked up to here, so it names the player's own arena and never falls.
 void ProgressionSystem::RaiseHighestProgress(MilestoneType rewarded) {
     const int subMilestones = rewarded == MilestoneType::SUB_MS ? current_.subMilestones : 0;
-    if (std::pair(current_.arenas, subMilestones) > std::pair(highestProgress_.value1, highestProgress_.value2)) {
+    if (std::pair(current_.arenas, subMilestones) >
+        std::pair(highestProgress_.value1, highestProgress_.value2)) {
         highestProgress_ = {current_.arenas, subMilestones};
     }
 }
@@ -140,7 +157,8 @@ void ProgressionSystem::LoadProgress() {
     const auto items = ReadSavedList<ProgressionItem>(pending);
     pendingRewards_.assign(items.begin(), items.end());
 
-    highestProgress_ = ReadHighest(SystemProgressSaver::LoadData(SaverKeysConstants::milestoneHighestCompletion));
+    highestProgress_ =
+        ReadHighest(SystemProgressSaver::LoadData(SaverKeysConstants::milestoneHighestCompletion));
 }
 
 void ProgressionSystem::SaveProgress() const {

@@ -1,7 +1,6 @@
 // Keeps the player's place on the ladder in step with their trophies, and queues one reward for each
 // milestone reached for the first time. It also keeps the place that was shown last, so that a widget can
-// draw that, animate to the present, and call OnViewUpdated: each change is shown once. While it is
-// switched off it stands still.
+// draw that, animate to the present, and call OnViewUpdated: each change is shown once.
 #pragma once
 
 #include <deque>
@@ -38,8 +37,10 @@ public:
     // From the arena's own need to one below the next arena's; in the last arena it ends at -2.
     DataPair<int, int> arenaTrophyRange() const;
     int nextBigMsTrophyCount() const { return progressionTracker_.nextBigMsTrophyCount(); }
+    int prevNextBigMsTrophyCount() const { return previous_.nextArenaNeed; }
     int TotalMilestones() const { return progressionTracker_.GetMilestoneCount(); }
     int TotalSubMilestones() const { return progressionTracker_.GetSubMilestoneCount(); }
+    int PrevTotalSubMilestones() const { return previous_.totalSubMilestones; }
     int NextMilestoneIndex() const { return std::min(current_.arenas + 1, TotalMilestones()); }
 
     // A reward is waiting.
@@ -49,16 +50,24 @@ public:
     // The progress at which the last reward was handed out.
     DataPair<int, int> highestProgress() const { return highestProgress_; }
 
+    // For the badge ladder, which stands in for it. It grants what is waiting and stands still until it
+    // resumes.
+    void StandDown();
+    void Resume();
+    // True only the first time, so that no milestone is rewarded by both.
+    bool MarkCompleted(const ProgressionItem& item);
+
 private:
     struct Place {
         int trophies = 0;
         int arenas = 0;
         int subMilestones = 0;
         float fraction = 0;
+        int nextArenaNeed = 0;
+        int totalSubMilestones = 0;
     };
 
     void OnCreated() override;
-    void OnEnabled() override;
     void SetUp();
     void Reevaluate();
     void QueueRewardIfNew();

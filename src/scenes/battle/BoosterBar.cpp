@@ -13,7 +13,6 @@ namespace torvik::scenes {
 namespace {
 
 constexpr Vec2 kButtonSize{280, 196};
-constexpr Color kArrowGreen = Color::Hex(0x749C46);
 
 Box RimmedDisc(Tone tone) {
     Box disc = surface::Flat(tone, Box::kRound);
@@ -91,9 +90,7 @@ void AddUseFlash(BoosterButtonHelper& extraTime) {
 }
 
 HintArrow& AddArrow(Node& parent) {
-    auto& arrow = parent.AddChild("hintArrow").Fill().IgnorePointer().Add<HintArrow>();
-    arrow.SetColor(kArrowGreen);
-    return arrow;
+    return parent.AddChild("hintArrow").Fill().IgnorePointer().Add<HintArrow>();
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ constexpr Bot kBots[] = {
     {"Zuri", "🦒", "TZA"},    {"Tane", "🐳", "NZL"},
 };
 
-std::vector<BotFace> Enlist(std::span<const Bot> bots, BotFlagConfig& flags) {
-    std::vector<BotFace> faces;
+BotFaceConfig Enlist(std::span<const Bot> bots, BotFlagConfig& flags) {
+    BotFaceConfig faces;
     for (const Bot& bot : bots) {
-        faces.push_back({bot.name, Emoji{bot.face}});
+        faces.dpOptions.push_back({bot.name, Emoji{bot.face}});
         flags.botFlags.push_back({bot.name, bot.country});
     }
     return faces;
@@ -49,8 +49,8 @@ void PoseStatus(Node& status, float t) {
 
 Node& AddBots(Node& parent) {
     BotCast cast;
-    cast.arrSpriteBotFaces = Enlist(kBots, cast.botFlagConf);
-    cast.arrSpriteFTUEBotFaces = Enlist(kTutorialBots, cast.botFlagConf);
+    cast.botFaceConfig = Enlist(kBots, cast.botFlagConfig);
+    cast.ftueBotFaceConfig = Enlist(kTutorialBots, cast.botFlagConfig);
 
     Node& bots = parent.AddChild("Bots");
     bots.Add<Ondrix::BotListManager>(std::move(cast));

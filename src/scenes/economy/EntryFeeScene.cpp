@@ -5,6 +5,7 @@
 #include "economy/config/ServerEconomyModel.h"
 #include "economy/hud/HUDDisabler.h"
 #include "economy/rewards/EntryFeeAnimation.h"
+#include "economy/rewards/RewardPopups.h"
 #include "engine/tween/Tween.h"
 #include "match/journey/JourneyProgress.h"
 #include "scenes/kit/Kit.h"
@@ -23,10 +24,33 @@ Task<> PlayStake(Ref<EntryFeeAnimation> stake, Ref<Node> pot) {
     co_await tween::MoveWorld(*coins.second, pot->WorldPosition(), kFlightSeconds).SetEase(Ease::InBack);
     coins.first->Destroy();
     coins.second->Destroy();
-    stake->ShowAnim(DI::di().economyManager->CurrentArena().entryFee.coins, {pot.Get(), [pot] {
-        OndrixUtils::PlaySoundFX("CoinsSourced");
-        tween::PunchScale(*pot, {0.25F, 0.25F}, 0.5F);
-    }});
+    stake->ShowAnim(DI::di().economyManager->CurrentArena().entryFee.coins,
+                    {pot.Get(), [pot] {
+                         OndrixUtils::PlaySoundFX("CoinsSourced");
+                         tween::PunchScale(*pot, {0.25F, 0.25F}, 0.5F);
+                     }});
+}
+
+void AddOutOfBoosterNotice(Node& root, Button& opener) {
+    Node& node = root.AddChild("outOfBoosters").Fill().SetSortingOrder(layer::kSheet).SetActive(false);
+    AddShade(node);
+    const DialogParts dialog = AddDialog(node, "Out of boosters?");
+    Node& pictures = dialog.content.AddChild().Row(40);
+    for (const Sprite& picture : {Sprite(icon::kHint), Sprite(icon::kRetry), Sprite(icon::kExtraTime)})
+        AddIcon(pictures, picture, 140);
+    AddLabel(dialog.content, "When your stock runs out, boosters cost coins during the battle.",
+             font::kMessage);
+
+    auto& popup = node.Add<OutOfBoosterPopup>();
+    opener.onClick.Subscribe(&popup, [&popup] {
+        OndrixUtils::PlayPopupOpenSound();
+        popup.GetNode().SetActive(true);
+        popup.Show({&popup, [&popup] { popup.GetNode().SetActive(false); }});
+    });
+    AddButton(dialog.content, "ok", "OK").button.onClick.Subscribe(&popup, [&popup] {
+        OndrixUtils::PlayDefaultButtonClickSound();
+        popup.Close();
+    });
 }
 
 }  // namespace
@@ -48,6 +72,7 @@ void BuildEntryFeeScene(Node& root) {
     Node& opponent = AddAvatar(sides, 240, icon::ChessPiece('k'), Color::Hex(0x9FD6FF)).node;
 
     AddSpacer(page);
+    AddOutOfBoosterNotice(root, AddButton(page, "boosters", "Boosters", Tone::Blue).button);
     AddButton(page, "home", "Home").button.onClick.Subscribe(&root, [] {
         OndrixUtils::PlayDefaultButtonClickSound();
         OndrixUtils::GoToLobby();
@@ -59,7 +84,8 @@ void BuildEntryFeeScene(Node& root) {
         .opponentSpawnPos = opponent,
         .container = root.AddChild("coins").Fill(),
         .feesText = total.text});
-    DI::di().WhenPrerequisitesReady({&root, [stake = Ref(stake), pot = Ref(pot)] { return PlayStake(stake, pot); }});
+    DI::di().WhenPrerequisitesReady(
+        {&root, [stake = Ref(stake), pot = Ref(pot)] { return PlayStake(stake, pot); }});
 }
 
 }  // namespace torvik::scenes

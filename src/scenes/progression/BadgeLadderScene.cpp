@@ -49,10 +49,13 @@ void BuildBadgeLadderScene(Node& root) {
 
 Popup& BuildBadgePromotionPopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "PROMOTED!", Tone::Gold);
-    return node.Add<BadgePromotionPopup>(BadgePromotionPopup::View{
-        .badge = AddLevelBadge(dialog.content, font::kOnCard),
-        .rewardText = AddAmount(dialog.content, icon::kCoin, "", font::kNumber.Sized(72)).text,
-        .claimButton = AddButton(dialog.content, "claim", "Claim").button});
+    Badge& badge = AddLevelBadge(dialog.content, font::kOnCard);
+    const AmountParts reward = AddAmount(dialog.content, icon::kCoin, "", font::kNumber.Sized(72));
+    return node.Add<BadgePromotionPopup>(
+        BadgePromotionPopup::View{.badge = badge,
+                                  .rewardLine = reward.node,
+                                  .rewardText = reward.text,
+                                  .claimButton = AddButton(dialog.content, "claim", "Claim").button});
 }
 
 }  // namespace torvik::scenes

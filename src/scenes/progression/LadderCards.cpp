@@ -11,10 +11,16 @@
 namespace torvik::scenes {
 namespace {
 
+constexpr float kPictureWidth = 310;
 constexpr TextStyle kAmount = font::kBody.Sized(40);
 
 Box CardFace(Color top, Color bottom, Color rim) {
-    return {.top = top, .bottom = bottom, .radius = 44, .border = 6, .borderColor = rim, .lip = 10,
+    return {.top = top,
+            .bottom = bottom,
+            .radius = 44,
+            .border = 6,
+            .borderColor = rim,
+            .lip = 10,
             .lipColor = palette::kInk.WithAlpha(0.55F)};
 }
 
@@ -34,7 +40,9 @@ UnlockAnimation Flash(float size, float seconds) {
         Node& flash = parent.AddChild("flash").Place(anchor::kCenter);
         AddIcon(flash, icon::kGlow, size).SetColor(palette::kGold);
         AddSparkleBurst(flash);
-        const auto pose = [](Node& node, float t) { node.SetScale(0.5F + Eased(Ease::OutCubic, t)).SetOpacity(1 - t * t); };
+        const auto pose = [](Node& node, float t) {
+            node.SetScale(0.5F + Eased(Ease::OutCubic, t)).SetOpacity(1 - t * t);
+        };
         flash.Add<Animator>().AddState("Flash", {seconds, pose}).Play("Flash");
         return flash.Add<AnimationHelper>(AnimationHelper::Settings{.destroyOnFinish = true});
     };
@@ -63,31 +71,43 @@ GameText& AddNeed(Node& parent, std::string trophies) {
     return need.text;
 }
 
-MarketingMSView& AddCountdown(Node& card, const MSViewData& data) {
+CountdownLabel AddCountdown(Node& card) {
     GameText& text = AddTag(card, "", Tone::Purple);
-    Node& tag = text.GetNode().Parent()->Place(anchor::kBottom, anchor::kCenter, {0, 8}).SetActive(false);
-    return card.Add<MarketingMSView>(
-        MarketingMSView::View{.unlockDateText = text,
-                              .unlockDateContainer = tag,
-                              .isLastMarketingMS = data.id == MilestoneFile().milestones.back().id,
-.namesDate = data.id != EconomyFile().marketing_win_ms_key});
+    return {text, text.GetNode().Parent()->Place(anchor::kBottom, anchor::kCenter, {0, 8}).SetActive(false)};
 }
 
-}  // namespace
+MSConfig ArenaPictures() {
+    const auto pictureOf = [](int index) {
+        return [=](Node& frame) { AddArenaPicture(frame, index, kPictureWidth); };
+    };
+    MSConfig config{.defaultImage = pictureOf(0)};
+    for (int index = 0; const MilestonesModel& arena : MilestoneFile().milestones) {
+        config.displayImages.push_back({arena.city, pictureOf(index++)});
+    }
+    return config;
+}
 
-MilestoneUIItem& AddArenaRung(Node& rungs, int index, const MSViewData& data) {
-    const ArenaLook& arena = LookOfArena(index);
+struct ArenaCard {
+    Node& rung;
+    MilestoneUIItem::View view;
+    CountdownLabel countdown;
+};
+
+ArenaCard AddArenaCard(Node& rungs, const MSViewData& data) {
+    const auto& arenas = MilestoneFile().milestones;
+    const ArenaLook& arena = LookOfArena(
+        static_cast<int>(std::ranges::find(arenas, data.id, &MilestonesModel::id) - arenas.begin()));
     Node& rung = AddRung(rungs);
     Node& card = rung.AddChild().Fill(Insets::Axes(0, 14)).Row(14).Pad({16, 0, 20, 10});
     LockLook look{.baseContainer = card.Add<Image>(),
                   .disabledSprite = LockedFace(),
                   .enabledSprite = CardFace(arena.skyTop, arena.skyBottom, kWhite)};
-    AddArenaPicture(card, index, 310);
+    Node& frame = card.AddChild().SetWidth(kPictureWidth);
     look.lockedPanel = AddIcon(card, icon::kLock, 72).GetNode().Place(anchor::kTopRight, {-22, -22});
 
     Node& words = card.AddChild().Grow().Column(6);
     const auto left = [](TextStyle style) { return style.Aligned(Align::Start); };
-    MilestoneUIItem::View view{.unlockAnimation = Flash(700, 1), .marketingView = AddCountdown(card, data)};
+    MilestoneUIItem::View view{.dp = frame, .unlockAnimation = Flash(700, 1), .config = ArenaPictures()};
     view.arenaIndex = AddLabel(words, "", left(font::kSmall)).GetNode().Add<TextTMP>("Arena ");
     view.msName = AddGameText(words, "", left(font::kHeading.Sized(52)));
     view.msName->GetNode().SetSize(386, 72);
@@ -97,7 +117,25 @@ MilestoneUIItem& AddArenaRung(Node& rungs, int index, const MSViewData& data) {
     constexpr Box kHalo{.top = kClear, .radius = 54, .border = 10, .borderColor = palette::kGold};
     view.itemsToEnableOnFocus = {AddPanel(rung, kHalo).Fill({-8, 6, -8, 14})};
     rung.Add<MainMSDisabler>(std::move(look));
-    return rung.Add<MilestoneUIItem>(std::move(view));
+    return {rung, std::move(view), AddCountdown(card)};
+}
+
+}  // namespace
+
+MilestoneUIItem& AddArenaRung(Node& rungs, const MSViewData& data) {
+    ArenaCard card = AddArenaCard(rungs, data);
+    if (data.id == EconomyFile().marketing_win_ms_key) {
+        return card.rung.Add<MarketingMilestoneView>(std::move(card.view), card.countdown);
+    }
+    const bool isLast = data.id == MilestoneFile().milestones.back().id;
+    card.view.marketingView = card.rung.Add<MarketingMSView>(card.countdown, isLast);
+    return card.rung.Add<MilestoneUIItem>(std::move(card.view));
+}
+
+MilestoneUIItem& AddStartRung(Node& rungs, const MSViewData& data) {
+    ArenaCard card = AddArenaCard(rungs, data);
+    card.view.trophiesRequiredText->GetNode().Parent()->SetActive(false);
+    return card.rung.Add<MilestoneUIItem>(std::move(card.view));
 }
 
 SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
@@ -114,7 +152,9 @@ SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
     GameText& coins = AddRewardLine(amounts, data.reward, look);
     AddNeed(amounts, std::to_string(data.unlockTrophy)).GetNode().Parent()->AlignSelf(Align::Center);
 
-    const auto onCorner = [](Node& node) -> Node& { return node.Place(anchor::kTopRight, anchor::kCenter, {-22, -18}); };
+    const auto onCorner = [](Node& node) -> Node& {
+        return node.Place(anchor::kTopRight, anchor::kCenter, {-22, -18});
+    };
     look.lockedPanel = onCorner(AddIcon(card, icon::kLock, 72).GetNode());
     Node& claimed = onCorner(AddPanel(card, surface::Flat(Tone::Green, Box::kRound)).SetSize(80, 80));
     AddIcon(claimed, icon::kCheck, 54);
@@ -123,7 +163,9 @@ SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
 }
 
 TickObject& AddTick(Node& ticks) {
-    const auto dot = [](Color face, Color rim) { return Box{.top = face, .radius = Box::kRound, .border = 9, .borderColor = rim}; };
+    const auto dot = [](Color face, Color rim) {
+        return Box{.top = face, .radius = Box::kRound, .border = 9, .borderColor = rim};
+    };
     Node& tick = ticks.AddChild("tick").SetHeight(kRungHeight);
     Image& image = AddIcon(tick, {}, 66);
     image.GetNode().Place(anchor::kCenter);

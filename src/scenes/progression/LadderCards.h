@@ -7,8 +7,9 @@ namespace torvik::scenes {
 
 inline constexpr float kRungHeight = 350;
 
-// Both go on top of their column.
-MilestoneUIItem& AddArenaRung(Node& rungs, int index, const MSViewData& data);
+// These go on top of their column. The first arena's card asks for no trophies.
+MilestoneUIItem& AddArenaRung(Node& rungs, const MSViewData& data);
+MilestoneUIItem& AddStartRung(Node& rungs, const MSViewData& data);
 SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data);
 
 TickObject& AddTick(Node& ticks);

@@ -16,14 +16,23 @@ constexpr float kHead = 60;
 constexpr float kRoadX = 232;
 constexpr float kRoadWidth = 28;
 
-// The player's count, which rides on the filler's end.
-GameText& AddTrophyMarker(Node& filler) {
+// The player's count rides on the filler's end.
+PBFiller& AddFiller(Node& road) {
+    Node& filler = AddPanel(road, {.top = palette::kGold}, "filler").SetWidth(kRoadWidth);
+    filler.Place(anchor::kBottom).SetPivot(anchor::kBottom);
     constexpr Box kFace{.top = kWhite, .radius = 30, .lip = 8, .lipColor = Color::Hex(0x9DBBDD)};
     Node& marker = filler.AddChild().SetSize(216, 150).Place(anchor::kTop, anchor::kRight, {});
-    AddPanel(marker, {.top = kWhite, .radius = 8}).SetSize(44, 44).Place(anchor::kRight, {-46, 4}).SetRotation(45);
-    Node& card = AddPanel(marker, kFace).Fill({.right = 62}).Column().AlignAlong(Align::Center).Pad({8, 4, 8, 8});
+    AddPanel(marker, {.top = kWhite, .radius = 8})
+        .SetSize(44, 44)
+        .Place(anchor::kRight, {-46, 4})
+        .SetRotation(45);
+    Node& card =
+        AddPanel(marker, kFace).Fill({.right = 62}).Column().AlignAlong(Align::Center).Pad({8, 4, 8, 8});
     AddIcon(card, icon::kTrophy, 62);
-    return AddGameText(card, "0", font::kOnCard);
+    return filler.Add<PBFiller>(PBFiller::View{.head = marker,
+                                               .trophyText = AddGameText(card, "0", font::kOnCard),
+                                               .fillSpeed = 0.14F,
+                                               .initialHeight = kFoot + kRungHeight / 2});
 }
 
 struct Road {
@@ -32,29 +41,38 @@ struct Road {
 };
 
 Road AddRoad(Node& content) {
-    Node& road = content.AddChild("road").SetWidth(kRoadWidth).Place(anchor::kLeft, anchor::kCenter, {kRoadX, 0}).FillHeight();
+    Node& road = content.AddChild("road")
+                     .SetWidth(kRoadWidth)
+                     .Place(anchor::kLeft, anchor::kCenter, {kRoadX, 0})
+                     .FillHeight();
     AddPanel(road, {.top = palette::kInk.WithAlpha(0.7F)}).Fill({.top = kHead + kRungHeight / 2});
-    Node& filler = AddPanel(road, {.top = palette::kGold}, "filler").SetSize(kRoadWidth, 0).Place(anchor::kBottom);
+    PBFiller& filler = AddFiller(road);
     Node& ticks = road.AddChild("ticks").Fill({.top = kHead, .bottom = kFoot}).Column();
     auto& bar = road.Add<MilestoneProgressBarView>(MilestoneProgressBarView::View{
-        .addTick = [ticks = Ref(ticks)]() -> TickObject& { return AddTick(*ticks); },
-        .filler = filler.Add<PBFiller>(AddTrophyMarker(filler), 0.14F),
-        .fillerOffset = kFoot + kRungHeight / 2,
+        .tickImage = [ticks = Ref(ticks)]() -> TickObject& { return AddTick(*ticks); },
+        .filler = filler,
         .barOffset = kFoot + kHead});
-    return {bar, filler};
+    return {bar, filler.GetNode()};
 }
 
 // A dark strip across the whole screen, with a page-wide row on it.
 Node& AddStrip(Node& screen, float height, Insets padding) {
-    return AddPanel(screen, surface::kNight).SetHeight(height).AddChild().SetSize(metrics::kPageWidth, height).Pad(padding).Row();
+    return AddPanel(screen, surface::kNight)
+        .SetHeight(height)
+        .AddChild()
+        .SetSize(metrics::kPageWidth, height)
+        .Pad(padding)
+        .Row();
 }
 
 }  // namespace
 
 LadderScreen AddLadderScreen(Node& root) {
-    Node& screen = root.AddChild("ladderScreen").Fill().Column().SetSortingOrder(kLadderLayer).SetActive(false);
+    Node& screen =
+        root.AddChild("ladderScreen").Fill().Column().SetSortingOrder(kLadderLayer).SetActive(false);
     AddBackdrop(screen, Color::Hex(0x5B46B8), Color::Hex(0x2D86D9));
-    AddLabel(AddStrip(screen, metrics::kHudHeight + 110, {.top = metrics::kHudHeight - 24}), "Trophy Road", font::kTitle);
+    AddLabel(AddStrip(screen, metrics::kHudHeight + 110, {.top = metrics::kHudHeight - 24}), "Trophy Road",
+             font::kTitle);
 
     const ScrollParts scroll = AddScroll(screen, 0);
     Node& page = scroll.content.AddChild().SetWidth(metrics::kPageWidth).Column();
@@ -65,8 +83,11 @@ LadderScreen AddLadderScreen(Node& root) {
     close.node.SetWidth(520);
 
     auto& view = screen.Add<MilestoneProgressionView>(MilestoneProgressionView::View{
-        .milestoneTemplate = [rungs = Ref(rungs)](int index, const MSViewData& data) -> MilestoneUIItem& {
-            return AddArenaRung(*rungs, index, data);
+        .milestoneTemplate = [rungs = Ref(rungs)](const MSViewData& data) -> MilestoneUIItem& {
+            return AddArenaRung(*rungs, data);
+        },
+        .startMilestoneTemplate = [rungs = Ref(rungs)](const MSViewData& data) -> MilestoneUIItem& {
+            return AddStartRung(*rungs, data);
         },
         .subMsTemplate = [rungs = Ref(rungs)](const MSChildViewData& data) -> SubMilestoneView& {
             return AddMilestoneRung(*rungs, data);

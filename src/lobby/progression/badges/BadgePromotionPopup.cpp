@@ -13,6 +13,7 @@ void BadgePromotionPopup::OnCreated() {
 
 void BadgePromotionPopup::Configure(const std::any& config) {
     model_ = std::any_cast<BadgePromotionModel>(config);
+    view_.rewardLine->SetActive(model_.reward.economy.coins > 0);
     view_.rewardText->SetText(model_.reward.economy.coins);
     view_.badge->SetIndex(DI::di().badgeSystem->CurrentBadgeIndex() + 1);
 }
@@ -33,9 +34,11 @@ void BadgePromotionPopup::Close() {
 
 Task<> BadgePromotionPopup::OnClaimButton() {
     if (std::exchange(isClaimed_, true)) co_return;
-    OndrixUtils::PlaySoundFX("CoinsSourced");
     std::exchange(model_.onClaimed, {})();
-    co_await FlyCoinsToHud(view_.rewardText->GetNode());
+    if (view_.rewardLine->IsActive()) {
+        OndrixUtils::PlaySoundFX("CoinsSourced");
+        co_await FlyCoinsToHud(view_.rewardText->GetNode());
+    }
     Close();
 }
 

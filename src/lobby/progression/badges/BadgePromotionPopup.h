@@ -18,6 +18,8 @@ class BadgePromotionPopup final : public Popup {
 public:
     struct View {
         Ref<Badge> badge;
+        // Hidden when the badge brings no coins.
+        Ref<Node> rewardLine;
         Ref<GameText> rewardText;
         Ref<Button> claimButton;
     };

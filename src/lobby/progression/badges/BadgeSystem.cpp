@@ -14,13 +14,6 @@
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
-namespace {
-
-void SwitchProgressionSystem(bool isOn) {
-    if (const auto& system = DI::di().progressionSystem) system->SetEnabled(isOn);
-}
-
-}  // namespace
 
 void BadgeSystem::OnCreated() {
     if (DI::di().badgeSystem) return GetNode().Destroy();
@@ -29,16 +22,25 @@ void BadgeSystem::OnCreated() {
 }
 
 void BadgeSystem::OnDestroyed() {
-    if (readyToUse_) SwitchProgressionSystem(true);
+    if (const auto& progression = DI::di().progressionSystem; progression && readyToUse_)
+        progression->Resume();
 }
 
-void BadgeSystem::SetUp() {
-    SwitchProgressionSystem(false);
+void BadgeSystem::LoadProgress() {
     completedBadges_ = ReadSavedList<std::string>(DI::di().progressSaver->CompletedBadges());
+
+    const std::string views = SystemProgressSaver::LoadData(SaverKeysConstants::pendingBadgeViews);
+    Log::Info("Badge system loaded pending views " + views);
+    pendingBadgeViewUpdates_ = ReadSavedList<BadgeViewUpdateModel>(views);
+
     const std::string pending = SystemProgressSaver::LoadData(SaverKeysConstants::pendingBadgeRewards);
     Log::Info("Badge system loaded pending rewards " + pending);
     pendingRewards_ = ReadSavedList<std::string>(pending);
+}
 
+void BadgeSystem::SetUp() {
+    DI::di().progressionSystem->StandDown();
+    LoadProgress();
     for (const MilestonesModel& arena : MilestoneFile().milestones) {
         trophyLadder_.Add(EconomyFile().bigMilestoneMap().At(arena.id).unlockNeeds.trophy, arena.id);
     }
@@ -86,14 +88,18 @@ void BadgeSystem::UpdatePercentage() {
     if (const std::string next = trophyLadder_.GetNextLevel(currentTrophies_); !next.empty()) {
         nextTrophyRequirement_ = trophyLadder_.GetLevelFromId(next);
         const int from = trophyLadder_.GetLevelFromId(currentBadge_);
-        fraction = static_cast<float>(currentTrophies_ - from) / static_cast<float>(nextTrophyRequirement_ - from);
+        fraction =
+            static_cast<float>(currentTrophies_ - from) / static_cast<float>(nextTrophyRequirement_ - from);
     }
     if (std::exchange(currentPercentage_, fraction) != fraction) onPercChange.Raise(fraction);
 }
 
 void BadgeSystem::ProcessRewardWithView(std::string badgeId, Action onComplete) {
     if (std::erase(pendingRewards_, badgeId) == 0) return;
-    const BaseCombinedEconomyModel reward = DI::di().economyManager->GetMilestoneUnlockReward(badgeId);
+    BaseCombinedEconomyModel reward;
+    if (DI::di().progressionSystem->MarkCompleted({badgeId, MilestoneType::BIG_MS})) {
+        reward = DI::di().economyManager->GetMilestoneUnlockReward(badgeId);
+    }
     DI::di().economyManager->AddCoins(reward.economy.coins, false, false);
     SavePendingRewards();
     EventsModel::ShowPopup.Raise(PopupType::BADGE_PROMOTION,
@@ -102,7 +108,8 @@ void BadgeSystem::ProcessRewardWithView(std::string badgeId, Action onComplete) 
 }
 
 void BadgeSystem::SavePendingRewards() const {
-    SystemProgressSaver::SaveData(SaverKeysConstants::pendingBadgeRewards, JsonConverter::ToJson(pendingRewards_));
+    SystemProgressSaver::SaveData(SaverKeysConstants::pendingBadgeRewards,
+                                  JsonConverter::ToJson(pendingRewards_));
 }
 
 }  // namespace torvik

@@ -1,6 +1,7 @@
 // The badge ladder: a simpler tracker than the progression system, which knows arenas only and grants an
 // arena's coins when its badge is first reached. The two would both reward the same climb, so the progression
-// system is switched off for as long as a scene holds this one.
+// system stands down for as long as a scene holds this one, and an arena that either has paid for pays no
+// more.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "lobby/progression/TrophyLadder.h"
+#include "lobby/progression/badges/BadgeViewUpdateModel.h"
 
 namespace torvik {
 
@@ -36,6 +38,7 @@ private:
     void OnCreated() override;
     void OnDestroyed() override;
     void SetUp();
+    void LoadProgress();
     void OnTrophyChange();
     void SetCurrentBadge();
     void CompleteCurrentBadge();
@@ -46,6 +49,7 @@ private:
     std::string currentBadge_;
     int currentTrophies_ = 0;
     float currentPercentage_ = 0;
+    std::vector<BadgeViewUpdateModel> pendingBadgeViewUpdates_;
     std::vector<std::string> completedBadges_;
     std::vector<std::string> pendingRewards_;
     bool updateAvailable_ = false;

@@ -15,12 +15,18 @@ void MiniProgressionView::Activate() {
 }
 
 Task<> MiniProgressionView::PlayChange(int arenasGained) {
-    if (Progression().NewMSUnlockAvailable()) {
-        co_await Unlock(arenasGained);
-        co_return;
-    }
-    co_await ProgressWidget::PlayChange(arenasGained);
-    if (arenasGained < 0) co_await Seconds(0.5F);
+    return Progression().NewMSUnlockAvailable() ? Unlock(arenasGained)
+                                                : ProgressWidget::PlayChange(arenasGained);
+}
+
+Task<> MiniProgressionView::PlayDemotion() {
+    co_await LeaveArena(0);
+    SetCurrentBadge(Progression().CompletedMilestonesCount());
+    bar().nextBadge->SetShown(true);
+    co_await FillToCurrent();
+    bar().nextBadge->SetIndex(Progression().NextMilestoneIndex());
+    ShowCurrentTrophies();
+    co_await Seconds(0.5F);
 }
 
 // One reward only: any others wait for the lobby's ladder.
@@ -35,10 +41,14 @@ Task<> MiniProgressionView::Unlock(int arenasGained) {
     co_await Seconds(2.5F);
 }
 
-void MiniProgressionView::SetBadges(int arena) {
+void MiniProgressionView::SetCurrentBadge(int arena) {
     Log::Info("MiniProgressionView :: SetCurrentBadge :: " + std::to_string(arena));
     bar().badge->SetIndex(arena);
-    bar().nextBadge->SetIndex(arena + 1);
+}
+
+void MiniProgressionView::SetBadges(int arena) {
+    SetCurrentBadge(arena);
+    bar().nextBadge->SetIndex(std::min(arena + 1, Progression().TotalMilestones()));
     bar().nextBadge->SetShown(arena < Progression().TotalMilestones());
 }
 

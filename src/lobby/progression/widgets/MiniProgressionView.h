@@ -17,8 +17,10 @@ public:
 
 private:
     Task<> PlayChange(int arenasGained) override;
+    Task<> PlayDemotion() override;
     Task<> Unlock(int arenasGained);
     void SetBadges(int arena) override;
+    void SetCurrentBadge(int arena);
 
     Ref<Node> container_;
 };

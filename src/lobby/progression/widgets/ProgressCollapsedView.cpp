@@ -6,8 +6,17 @@ namespace torvik {
 
 void ProgressCollapsedView::Activate() {
     GetNode().SetActive(true);
+    Progression().OnUpdateAvailable.Resubscribe(this, &ProgressCollapsedView::ProcessUpdate);
     SetInitialView();
     ProcessUpdate();
+}
+
+Task<> ProgressCollapsedView::PlayDemotion() {
+    co_await LeaveArena(0);
+    SetBadges(Progression().CompletedMilestonesCount());
+    bar().nextBadge->SetShown(true);
+    ShowCurrentTrophies();
+    co_await FillToCurrent();
 }
 
 void ProgressCollapsedView::SetBadges(int arena) {

@@ -1,5 +1,5 @@
-// The lobby's bar of progress towards the next arena. The progress area activates it anew on every change that
-// the ladder does not show.
+// The lobby's bar of progress towards the next arena. The progress area activates it anew on every change
+// that the ladder does not show.
 #pragma once
 
 #include "lobby/progression/widgets/ProgressWidget.h"
@@ -15,6 +15,7 @@ public:
 
 private:
     void OnCreated() override { SetInitialView(); }
+    Task<> PlayDemotion() override;
     void SetBadges(int arena) override;
 };
 

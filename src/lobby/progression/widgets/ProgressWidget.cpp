@@ -4,18 +4,27 @@
 #include "lobby/progression/ProgressionSystem.h"
 
 namespace torvik {
+namespace {
+
+// The sub-milestones cut the bar into equal segments.
+float Position(int reached, float fraction, int subMilestones) {
+    return (static_cast<float>(reached) + fraction) / static_cast<float>(std::max(subMilestones + 1, 1));
+}
+
+}  // namespace
 
 ProgressionSystem& ProgressWidget::Progression() {
     return *DI::di().progressionSystem;
 }
 
+// The need and the markers are those of the arena that the badge names, which a change may have left.
 void ProgressWidget::SetInitialView() {
     const ProgressionSystem& system = Progression();
     SetBadges(system.PrevCompletedMilestonesCount());
-    bar_.progressBar->ShowSubMilestoneMarkers(system.TotalSubMilestones());
-    bar_.progressBar->SetFiller(
-        Position(system.PrevCompletedSubMilestoneCount(), system.PrevCompletionPercentage()));
-    bar_.progressBar->UpdateTrophy(system.prevTrophyCount(), system.nextBigMsTrophyCount());
+    bar_.progressBar->ShowSubMilestoneMarkers(system.PrevTotalSubMilestones());
+    bar_.progressBar->SetFiller(Position(system.PrevCompletedSubMilestoneCount(),
+                                         system.PrevCompletionPercentage(), system.PrevTotalSubMilestones()));
+    bar_.progressBar->UpdateTrophy(system.prevTrophyCount(), system.prevNextBigMsTrophyCount());
 }
 
 void ProgressWidget::ProcessUpdate() {
@@ -27,25 +36,38 @@ void ProgressWidget::ProcessUpdate() {
 }
 
 Task<> ProgressWidget::PlayChange(int arenasGained) {
-    const Ref<BadgeProgressbar> progressBar = bar_.progressBar;
-    if (arenasGained != 0) {
-        // The bar runs out at one end of the old arena and comes in at the other end of the new one.
-        const float edge = arenasGained > 0 ? 1 : 0;
-        co_await progressBar->SetFillerWithAnimation(edge);
-        progressBar->SetFiller(1 - edge);
-        co_await Seconds(0.5F);
+    if (arenasGained > 0) {
+        co_await PlayPromotion();
+    } else if (arenasGained < 0) {
+        co_await PlayDemotion();
+    } else {
+        ShowCurrentTrophies();
+        co_await FillToCurrent();
     }
-    const ProgressionSystem& system = Progression();
-    SetBadges(system.CompletedMilestonesCount());
-    progressBar->ShowSubMilestoneMarkers(system.TotalSubMilestones());
-    progressBar->UpdateTrophy(system.currentTrophyCount(), system.nextBigMsTrophyCount());
-    co_await progressBar->SetFillerWithAnimation(
-        Position(system.CompletedSubMilestoneCount(), system.CompletionPercentage()));
 }
 
-float ProgressWidget::Position(int subMilestones, float fraction) const {
-    const int segments = Progression().TotalSubMilestones() + 1;
-    return (static_cast<float>(subMilestones) + fraction) / static_cast<float>(std::max(segments, 1));
+Task<> ProgressWidget::PlayPromotion() {
+    co_await LeaveArena(1);
+    SetBadges(Progression().CompletedMilestonesCount());
+    ShowCurrentTrophies();
+    co_await FillToCurrent();
+}
+
+Task<> ProgressWidget::LeaveArena(float edge) {
+    co_await bar_.progressBar->SetFillerWithAnimation(edge);
+    bar_.progressBar->SetFiller(1 - edge);
+    co_await Seconds(0.5F);
+}
+
+Tween ProgressWidget::FillToCurrent() {
+    const ProgressionSystem& system = Progression();
+    bar_.progressBar->ShowSubMilestoneMarkers(system.TotalSubMilestones());
+    return bar_.progressBar->SetFillerWithAnimation(Position(
+        system.CompletedSubMilestoneCount(), system.CompletionPercentage(), system.TotalSubMilestones()));
+}
+
+void ProgressWidget::ShowCurrentTrophies() {
+    bar_.progressBar->UpdateTrophy(Progression().currentTrophyCount(), Progression().nextBigMsTrophyCount());
 }
 
 }  // namespace torvik

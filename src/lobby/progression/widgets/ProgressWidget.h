@@ -29,13 +29,18 @@ protected:
 
     // Draws the place as it was last shown.
     void SetInitialView();
+    // The steps of a change. On a change of arena the bar runs out at one end and comes in at the other.
+    Task<> LeaveArena(float edge);
+    Tween FillToCurrent();
+    void ShowCurrentTrophies();
+
     // `arenasGained` is negative for a demotion.
     virtual Task<> PlayChange(int arenasGained);
+    virtual Task<> PlayPromotion();
+    virtual Task<> PlayDemotion() = 0;
     virtual void SetBadges(int arena) = 0;
 
 private:
-    float Position(int subMilestones, float fraction) const;
-
     Bar bar_;
     Routine flow_;
 };

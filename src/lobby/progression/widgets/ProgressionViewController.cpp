@@ -53,8 +53,11 @@ void ProgressionViewController::CollapseView() {
 
 void ProgressionViewController::SetLobbyType(LobbyType type) {
     currentLobbyType_ = type;
-    const bool expanded = type == LobbyType::Sub;
-    view_.expandButton->GetNode().SetActive(expanded);
+    view_.expandButton->GetNode().SetActive(type == LobbyType::Sub);
+    SwitchItems(type == LobbyType::Sub);
+}
+
+void ProgressionViewController::SwitchItems(bool expanded) {
     for (const Ref<Node>& item : view_.itemsToHide) item->SetActive(!expanded);
     for (const Ref<Node>& item : view_.itemsToShow) item->SetActive(expanded);
 }

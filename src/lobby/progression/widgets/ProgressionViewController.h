@@ -1,5 +1,6 @@
 // The lobby's progress area. It shows the collapsed bar, or the ladder when a reward is waiting or the player
-// asks for it. The lobby's entry sequence waits while it is busy, which it is for as long as the ladder is open.
+// asks for it. The lobby's entry sequence waits while it is busy, which it is for as long as the ladder is
+// open.
 #pragma once
 
 #include <string>
@@ -32,12 +33,15 @@ public:
     bool isBusy() const;
     LobbyType currentLobbyType() const { return currentLobbyType_; }
     std::string GetCurrentLobbyScreenName() const;
+    void ExpandView();
+    void CollapseView();
+    // Swaps the lobby's parts as for the open ladder, and leaves the two views as they are.
+    void ShowItem() { SwitchItems(true); }
 
 private:
     void OnCreated() override;
-    void ExpandView();
-    void CollapseView();
     void SetLobbyType(LobbyType type);
+    void SwitchItems(bool expanded);
 
     View view_;
     LobbyType currentLobbyType_ = LobbyType::Main;
