@@ -8,6 +8,8 @@
 #include "scenes/matchmaking/MatchmakingScene.h"
 #include "scenes/profile/ProfileScene.h"
 #include "scenes/results/ResultScenes.h"
+#include "scenes/story/StoryScenes.h"
+#include "scenes/tutorial/TutorialScene.h"
 #include "scenes/progression/BadgeLadderScene.h"
 #include "scenes/init/SoundSettingsScene.h"
 
@@ -35,8 +37,14 @@ void RegisterScenes() {
     Scenes::Register("SelfProfile", BuildSelfProfileScene);
 
     // Tutorials and story.
+    Scenes::Register("NPCConversationScene", BuildConversationScene);
+    Scenes::Register("Ftue_PuzzleV2", BuildTutorialScene);
 
     // Off the player's road.
+    Scenes::Register("IntroScene", BuildIntroScene);
+    Scenes::Register("PieceUnlockScene", BuildPieceUnlockScene);
+    Scenes::Register("JourneyPopupScene", BuildJourneyPopupScene);
+    Scenes::Register("LevelSelectScene", BuildLevelSelectScene);
     Scenes::Register("RewardsChest", BuildRewardsChestScene);
     Scenes::Register("BadgeLadderScene", BuildBadgeLadderScene);
     Scenes::Register("EntryFeeScene", BuildEntryFeeScene);

@@ -102,7 +102,7 @@ TEST_P(ShippedJourney, EveryReferenceLeadsToANode) {
 }
 
 TEST_P(ShippedJourney, EveryAnswerOfTheWelcomeEndsAtTheTutorial) {
-    std::vector<PropertyCollection> reached = {script.Item("Welcome")};
+    std::vector<PropertyCollection> reached = {StartPointOf(script)};
     ASSERT_EQ(reached[0].Text(NodeType), NodeTypes::NPCConversation);
     for (std::size_t index = 0; index < reached.size(); ++index) {
         ASSERT_LT(index, 20u) << "the conversation goes round in a circle";

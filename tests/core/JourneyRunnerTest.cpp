@@ -14,6 +14,7 @@ constexpr const char* kMatchmaking = "MatchMakingSim_Torvik";
 class JourneyRunner : public StartedGame {
 public:
     JourneyRunner() {
+        SetPref("progress-node", "");
         Replace(kScript, R"(
             [manifest]
             JourneyStartPoint = Hello

@@ -13,7 +13,11 @@ public:
     static constexpr const char* kLobby = "MainMenuScene";
     static constexpr const char* kScript = "cloud/Prod/Player-Journey-Set/easy.ini";
 
-    StartedGame() { SetPref("player-expertise", "EASY"); }
+    // Past the welcome, so that start-up ends in the lobby.
+    StartedGame() {
+        SetPref("player-expertise", "EASY");
+        SetPref("progress-node", "Lobby");
+    }
 
     // The scenes that the journey loads are left empty, so that nothing but the test moves it on.
     void StartWithBareScenes() {

@@ -25,7 +25,6 @@ TEST_F(Climb, PassesTwoWaitingRewardsADemotionAndAnArenaThatOpensOnItsDate) {
     EditJson(kEconomyFile, [](Json& file) {
         for (Json& arena : file["bigMilestones"]) arena["arenaRewards"]["win"]["economy"]["trophy"] = 50;
     });
-    SetPref("progress-node", "M_1");
     Start();
 
     // The first two battles give no trophies, and the third's result screen hands out no reward yet.

@@ -1,4 +1,4 @@
-// From a fresh start through the tutorial battles to a duel on the server's puzzles, by pointer alone.
+// From a fresh start through the welcome and the tutorial battles to a duel on the server's puzzles, by pointer alone.
 #include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
@@ -22,6 +22,19 @@ protected:
 
 TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
     Start();
+    Tap("easy");
+    WaitForText("I'm Odda");
+    Tap("answer2");
+    WaitForText("the same puzzle");
+    Tap("answer1");
+    WaitForText("no clock");
+    Tap("answer1");
+    for (const char* page : {"The duel", "Your move", "Scoring", "Boosters"}) {
+        WaitForText(page);
+        Tap("next");
+    }
+    WaitForText("Tap PLAY");
+
     for (int battle = 1; battle <= 5; ++battle) {
         const std::string opening = "P_" + std::to_string(battle) + "_1";
         ASSERT_EQ(EnterNextBattle(), opening);
@@ -39,6 +52,7 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
     BattlePlayer(Drive()).PlayBattle({Answer::Right, Answer::None, Answer::Right});
     EXPECT_EQ(GameRuntimeData::LastResult().Stats->TotalCorrect(), 4);
     EXPECT_EQ(IntPref("progress-matchCount"), 6);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace

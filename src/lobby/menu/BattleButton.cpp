@@ -14,7 +14,9 @@ void BattleButton::SetBattleFee() { ShowFee(DI::di().economyManager->GetBattleFe
 void BattleButton::UpdateValues(int entryFee, int reward, int trophies) {
     ShowFee(entryFee);
     if (view_.rewardText) view_.rewardText->SetText(reward);
-    if (view_.rewardTrophies) view_.rewardTrophies->SetText(trophies);
+    if (!view_.rewardTrophies) return;
+    view_.rewardTrophies->SetText(trophies);
+    view_.rewardTrophies->GetNode().Parent()->SetActive(trophies > 0);
 }
 
 void BattleButton::ShowFee(int fee) { view_.entryFeeText->SetText(fee > 0 ? std::to_string(fee) : "Free"); }

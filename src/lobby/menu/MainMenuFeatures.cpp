@@ -8,6 +8,7 @@
 #include "lobby/ladder/MilestoneController.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "lobby/progression/widgets/ProgressionViewController.h"
+#include "lobby/tutorial/LobbyFTUEHelper.h"
 #include "online/leagues/LeaderBoardReward.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/sound/Sounds.h"
@@ -30,6 +31,7 @@ Task<> MainMenuScene::TriggerFeatures() {
     InsistPlayerForCoins();
     view_.navigatorBar->UnBlockNav();
     OndrixUtils::PlaySoundFX("bg_loop", true);
+    RunFTUE();
 }
 
 Task<> MainMenuScene::WaitForMilestones() {
@@ -40,6 +42,8 @@ Task<> MainMenuScene::WaitForMilestones() {
 void MainMenuScene::InsistPlayerForCoins() {
     if (!DI::di().economyManager->CheckEnoughCoinForBattle()) view_.buyInsistPointer->StartShowing();
 }
+
+void MainMenuScene::RunFTUE() { view_.ftueHelper->Trigger(); }
 
 void MainMenuScene::OpenPlayerProfile() {
     AnalyticsEventBuilders::Build_UI_CLICK_Event("profile_button", "lobby_screen").Send();

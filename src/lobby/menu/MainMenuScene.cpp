@@ -60,7 +60,9 @@ void MainMenuScene::WelcomeNewPlayer() {
 
 void MainMenuScene::UpdateBattleButtonView() {
     const BaseCombinedEconomyModel reward = Wallet().GetCurrentMilestoneReward();
-    view_.battleButton->UpdateValues(Wallet().GetBattleFee(), reward.economy.coins, reward.economy.trophy);
+    // A free match pays no trophies, so none are promised.
+    const int trophies = FeatureSwitches().IsFreeMatch(CurrentBattleNumber()) ? 0 : reward.economy.trophy;
+    view_.battleButton->UpdateValues(Wallet().GetBattleFee(), reward.economy.coins, trophies);
 }
 
 void MainMenuScene::BlockUserInteraction(bool state) {

@@ -10,6 +10,7 @@ namespace torvik {
 
 class BattleButton;
 class LeaderBoardReward;
+class LobbyFTUEHelper;
 class MilestoneController;
 class PointerAnimationHelper;
 class ProgressionViewController;
@@ -35,6 +36,7 @@ public:
         Ref<ProgressionViewController> progressionView;
         Ref<MilestoneController> milestoneSystem;
         Ref<LeaderBoardReward> leaderBoardReward;
+        Ref<LobbyFTUEHelper> ftueHelper;
     };
 
     explicit MainMenuScene(View view) : view_(std::move(view)) {}
@@ -66,6 +68,7 @@ private:
     Task<> TriggerFeatures();
     Task<> WaitForMilestones();
     void InsistPlayerForCoins();
+    void RunFTUE();
 
     View view_;
     Routine battleStart_;

@@ -105,6 +105,10 @@ ChessSquareManager& BoardView::FindSquareManagerAtCoordinates(GridPoint point) c
 }
 
 GridPoint BoardView::ConvertChessPositionToChessTile(std::string_view square) const {
+    return ReadSquare(square).value_or(GridPoint{});
+}
+
+std::optional<GridPoint> BoardView::ReadSquare(std::string_view square) const {
     try {
         ChessMove reader{.v2BoardDimensions = size_};
         const GridPoint point = reader.GetCoordinateSquareFromLongAlgebraicNotation(text::ToLower(square));
@@ -113,7 +117,7 @@ GridPoint BoardView::ConvertChessPositionToChessTile(std::string_view square) co
         // Reported below, like the empty text.
     }
     Log::Error(fmt::format("Cannot covert to xy coodinates , Invalid Position : {}", square));
-    return {};
+    return std::nullopt;
 }
 
 Vec2 BoardView::ConvertTileToLocalPositionOnBoard(std::string_view colour, GridPoint point) {

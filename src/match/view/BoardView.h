@@ -46,7 +46,8 @@ public:
     // A point on the frame counts as the square beside it.
     std::optional<GridPoint> SquareAt(Vec2 world) const;
     ChessSquareManager& FindSquareManagerAtCoordinates(GridPoint point) const;
-    // (0, 0) and an error in the log for a text that names no square of this board.
+    // For a text that names no square, both log an error: the first then gives nothing, the second (0, 0).
+    std::optional<GridPoint> ReadSquare(std::string_view square) const;
     GridPoint ConvertChessPositionToChessTile(std::string_view square) const;
     Vec2 ConvertTileToLocalPositionOnBoard(std::string_view colour, GridPoint point);
     void ResetHintColorsOnBoard();

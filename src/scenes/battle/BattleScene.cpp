@@ -17,6 +17,7 @@
 #include "scenes/battle/SideCard.h"
 #include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Motion.h"
+#include "scenes/tutorial/Guides.h"
 
 namespace torvik::scenes {
 namespace {
@@ -134,6 +135,7 @@ void BuildBattleScene(Node& root) {
     root.Add<BattleGameManager>();
     TorvikMatchManager& match = root.Add<TorvikMatchManager>(std::move(view));
     AddBoosterBar(root, match, {.top = look.boosterTop, .bottom = look.boosterBottom});
+    AddBattleGuides(root, board.area, match);
 }
 
 }  // namespace torvik::scenes

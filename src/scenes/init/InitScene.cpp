@@ -22,6 +22,7 @@
 #include "online/OnlineServices.h"
 #include "online/history/BattlesHistoryManager.h"
 #include "scenes/battle/Bots.h"
+#include "scenes/devtools/DeveloperPanels.h"
 #include "scenes/economy/CounterBar.h"
 #include "scenes/init/Connectivity.h"
 #include "scenes/init/Splash.h"
@@ -61,6 +62,7 @@ void AddOverlays(Node& kept) {
     AddToasts(kept);
     AddFlyEffects(kept);
     AddConnectivityWatchdog(kept);
+    AddDeveloperPanels(kept);
 }
 
 // These wait for ALL_PREREQUISITES_READY.

@@ -2,6 +2,7 @@
 
 #include "lobby/menu/BattleButton.h"
 #include "lobby/menu/MainMenuScene.h"
+#include "lobby/tutorial/LobbyFTUEHelper.h"
 #include "online/friendly/FriendlyButton.h"
 #include "online/leagues/LeaderBoardReward.h"
 #include "online/profile/PlayerProfileView.h"
@@ -13,6 +14,7 @@
 #include "scenes/leagues/LeagueTab.h"
 #include "scenes/lobby/TabBar.h"
 #include "scenes/progression/ProgressViews.h"
+#include "scenes/tutorial/Guides.h"
 #include "ui/effects/IdleAnimations.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
@@ -103,7 +105,9 @@ void BuildBattleTab(Node& root, Node& panel, View& view) {
     view.milestoneSystem = progress.milestoneSystem;
     AddSpacer(page, 2);
 
+    Node& tipSlot = page.AddChild("tipSlot");
     AddBattlePanel(page, view);
+    view.ftueHelper = AddLobbyGuide(tipSlot, view.btPlayButton->GetNode());
     view.buyInsistPointer = AddCoinPointer(page);
 }
 

@@ -1,6 +1,7 @@
 #include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultScreenView.h"
 #include "companions/results/screen/ResultViews.h"
+#include "lobby/tutorial/FTUEFunction.h"
 #include "online/profile/PlayerProfileView.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
@@ -8,6 +9,7 @@
 #include "scenes/progression/ProgressViews.h"
 #include "scenes/results/ResultScenes.h"
 #include "scenes/results/SolutionsPanel.h"
+#include "scenes/tutorial/Guides.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
 #include "scenes/init/LoadingScreen.h"
@@ -182,9 +184,10 @@ void BuildResultScene(Node& root) {
     Button& profile = AddDuel(page, view);
     view.battleReportView = AddReport(page);
     AddRewards(root, page, view);
-    AddSpacer(page);
+    Node& gap = AddSpacer(page);
     GameButton& solutions = AddOffers(page, view);
     const auto continueButtons = AddWaysOn(page, view);
+    view.battleFtue = AddResultGuide(gap, view.playButton);
 
     view.confettiParticles = AddConfetti(root).GetNode().SetActive(false);
     view.opponentBusyBanner = AddBusyBanner(root);

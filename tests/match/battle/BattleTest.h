@@ -69,6 +69,7 @@ protected:
     // Starts the game with `battleNumber` as the next battle.
     void Prepare(int battleNumber = 30) {
         SetPref("player-expertise", "EASY");
+        SetPref("progress-node", "Lobby");
         SetPref("progress-matchCount", battleNumber - 1);
         Start();
         WaitForScene("MainMenuScene");

@@ -17,6 +17,7 @@
 #include "economy/EconomyManager.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "lobby/progression/widgets/MiniProgressionView.h"
+#include "lobby/tutorial/FTUEFunction.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "online/profile/PlayerProfileView.h"
@@ -69,6 +70,8 @@ Task<> ResultScreenView::EarlyBattleFlow() {
     co_await Seconds(0.5F);
     DisplayRewards();
     DI::di().economyManager->UpdateTrophyInView();
+    co_await Seconds(2);
+    if (BattlesFinished() <= FeatureSwitches().freeMatchesEnd) view_.battleFtue->Show();
 }
 
 Task<> ResultScreenView::RegularFlow() {

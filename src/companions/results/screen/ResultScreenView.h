@@ -11,6 +11,7 @@ namespace torvik {
 
 class Badge;
 class DisplayView;
+class FTUEFunction;
 class MiniProgressionView;
 class ResultRewardView;
 class TrophyFlyVFX;
@@ -37,6 +38,7 @@ public:
         Ref<MiniProgressionView> miniProgressionView;
         Ref<TrophyFlyVFX> trophyFlyVFX;
         Ref<Node> confettiParticles;
+        Ref<FTUEFunction> battleFtue;
 
         Ref<Solutions::SolutionsManager> solutionsManager;
         // Offers the review. Its own buttons hide it, which the presentation waits for.

@@ -1,0 +1,53 @@
+// The row of dots under the tutorial: large for the page shown, and coloured by whether a page has been seen.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/draw/Image.h"
+
+namespace torvik {
+
+class PageIndicationDot final : public Component {
+public:
+    struct View {
+        Ref<Image> dotImage;
+        Color usedColor;
+        Color unUsedColor;
+        Color focusColor;
+        float unfocusedSize = 0.33F;
+    };
+
+    explicit PageIndicationDot(View view) : view_(std::move(view)) {}
+
+    void Focus();
+    void UnFocus();
+
+private:
+    void OnCreated() override { Init(); }
+    void Init();
+
+    View view_;
+    std::optional<Vec2> focusedScale_;
+    bool isUsed_ = false;
+};
+
+class IndicationDotManager final : public Component {
+public:
+    struct View {
+        std::function<PageIndicationDot&(Node& container)> indicationDotTemplate;
+        Ref<Node> container;
+    };
+
+    explicit IndicationDotManager(View view) : view_(std::move(view)) {}
+
+    void CreateIndicators(int count);
+    void FocusPage(int index);
+
+private:
+    View view_;
+    std::vector<Ref<PageIndicationDot>> availableIndicators_;
+    Ref<PageIndicationDot> currentIndicator_;
+};
+
+}  // namespace torvik

@@ -1,0 +1,50 @@
+#include "lobby/tutorial/MultiplierFtue.h"
+
+#include "core/config/FeatureSwitchManager.h"
+#include "engine/base/Time.h"
+#include "engine/input/Input.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "support/Log.h"
+#include "ui/effects/AnimationHelper.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+constexpr float kLessonSeconds = 3.5F;
+
+}  // namespace
+
+void MultiplierFtue::OnCreated() { view_.multiplierItem->ListenComplete({this, &MultiplierFtue::Trigger}); }
+
+void MultiplierFtue::Trigger() {
+    Log::Info("MultiplierFtue :: Trigger");
+    CheckFtueShowable();
+}
+
+void MultiplierFtue::CheckFtueShowable() {
+    if (view_.torvikManager->intTotalQuestionsPlayed() != FeatureSwitches().multiplierFTUEPuzzelNumber) return;
+    if (CurrentBattleNumber() != FeatureSwitches().multiplierFTUEBattelNumber) return;
+    Log::Info("MultiplierFTUE :: Staring Couroutine");
+    Run(ShowFTUE());
+}
+
+Task<> MultiplierFtue::ShowFTUE() {
+    Log::Info("ShowMultiplierFTUE");
+    view_.ftuePanel->SetActive(true);
+    co_await EndOfFrame();
+    prevTimeScale_ = Time::Scale();
+    Time::SetScale(0);
+    OndrixUtils::PauseGame(true);
+    co_await RealSeconds(kLessonSeconds);
+    view_.ftuePanel->SetActive(false);
+    Resume();
+    // A player who has looked away meanwhile finds the battle waiting.
+    OndrixUtils::PauseGame(!Input::HasFocus());
+}
+
+void MultiplierFtue::Resume() {
+    if (const auto scale = std::exchange(prevTimeScale_, std::nullopt)) Time::SetScale(*scale);
+}
+
+}  // namespace torvik
