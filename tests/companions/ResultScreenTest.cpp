@@ -36,6 +36,7 @@ protected:
         StartInLobby();
         OndrixUtils::CreateNewBot();
         DI::di().economyManager->AddReward(result.Rewards);
+        DI::di().economyManager->AddTrophy(result.Rewards.economy.trophy, false, false);
         GameRuntimeData::UpdateResult(result);
         Drive().Load(kResult);
         Step();
@@ -73,6 +74,14 @@ TEST_F(ResultScreen, AButtonInMidCountLeavesTheTotalsShowing) {
     Tap("rematch");
     Step(1);
     EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"100", "17"}));
+}
+
+TEST_F(ResultScreen, ALossCostsOnlyTheRatingThatThePlayerHad) {
+    SetPref("progress-trophy", 2);
+    result.Stats->MatchOutcome = Outcome::PLAYER_LOST;
+    result.Stats->trophyDelta = result.Rewards.economy.trophy = -6;
+    Show();
+    EXPECT_THAT(Texts(), testing::Contains("ELO  1201  (-1)"));
 }
 
 TEST_F(ResultScreen, ABotIsAlwaysBusyForARematch) {

@@ -94,6 +94,19 @@ TEST_F(LiveBattle, AMoveMadeIntoADeadLineCanBeMadeAgain) {
     EXPECT_EQ(Result().TotalCorrect(), 5);
 }
 
+TEST_F(LiveBattle, ARetryPaidForOnADeadLineStillCounts) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    BattlePlayer(Drive()).AnswerWrongly();
+    WaitForButton("retry");
+    SetNetwork(false);
+    Tap("retry");
+    BeOffline(3);
+    SolveFrom(0);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+    EXPECT_EQ(Rival().Count(OpCode::RETRY_BROADCAST), 1U);
+}
+
 TEST_F(LiveBattle, AnOpponentWhoDropsAndReturnsPlaysOn) {
     StartLiveBattle();
     WaitForPuzzle(0);

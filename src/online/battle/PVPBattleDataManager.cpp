@@ -36,6 +36,8 @@ void PVPBattleDataManager::OnCreated() {
     if (instance()) return GetNode().Destroy();
     ProcessState<Ref<PVPBattleDataManager>>() = this;
     PVPEventsModel::ON_SELF_MOVE_MADE.Resubscribe(this, &PVPBattleDataManager::OnSelfMoveMade);
+    PVPEventsModel::SEND_MESSAGE.Subscribe(
+        this, [this](int opCode, const std::string&) { retriesSent_ += opCode == OpCode::RETRY_USED; });
     EventsModel::ON_MATCH_REJOINED.Resubscribe(this, &PVPBattleDataManager::OnMatchRejoined);
 }
 
@@ -148,18 +150,29 @@ void PVPBattleDataManager::CheckBattleInitData(const std::string& body) {
 
 void PVPBattleDataManager::CheckPuzzleStart(const std::string& body) {
     constexpr std::string_view kCheck = "CheckPuzzleStart";
-    const auto msg = Read<PuzzleStart>(kCheck, body);
+    auto msg = Read<PuzzleStart>(kCheck, body);
     const bool carriesThePast = !msg.getSelfPast(isP1_).empty();
     if (!PassesBattleGuard(kCheck, msg.battleId) || !PassesOrderGuard(kCheck, msg.puzzleIdx, carriesThePast))
         return;
 
     const bool isDuplicate = msg.puzzleIdx == lastPuzzleIdx_ && !wasStartUnheard_;
+    PlayerPuzzlesInfo& self = isP1_ ? msg.p1InfoPuzzle : msg.p2InfoPuzzle;
+    if (isDuplicate) RepeatLostRetry(self);
+    retriesSent_ = self.retryUsedCount;
     currentPuzzleStartData_ = msg;
     lastPuzzleIdx_ = msg.puzzleIdx;
     wasStartUnheard_ = !onOpponentMove_;
     SendRecord(OpCode::PUZZLE_START_ACK, PuzzleStartAck{msg.puzzleIdx});
     isPuzzleActive_ = true;
     PVPEventsModel::ON_PUZZLE_START.Raise(msg, isDuplicate);
+}
+
+// A retry that was paid for while the line was down never reached the referee.
+void PVPBattleDataManager::RepeatLostRetry(PlayerPuzzlesInfo& self) const {
+    if (self.puzzleState != PlayerPuzzlesInfo::WRONG || self.retryUsedCount >= retriesSent_) return;
+    SendRecord(OpCode::RETRY_USED, RetryUsedMsg{lastPuzzleIdx_});
+    self.puzzleState = PlayerPuzzlesInfo::IN_PROGRESS;
+    ++self.retryUsedCount;
 }
 
 void PVPBattleDataManager::CheckMoveBroadcast(const std::string& body) {

@@ -55,6 +55,7 @@ private:
     Task<> CatchUpController();
     void OnSelfMoveMade(const std::string& move);
     void OnMatchRejoined();
+    void RepeatLostRetry(PlayerPuzzlesInfo& self) const;
 
     bool PassesInitGuard(std::string_view check);
     bool PassesBattleGuard(std::string_view check, const std::string& battleId);
@@ -75,6 +76,8 @@ private:
     bool wasStartUnheard_ = false;
     bool isPvpGameplayOngoing_ = false;
     int lastPuzzleIdx_ = -1;
+    // In the current puzzle. Wide, since it starts from what the server says.
+    long long retriesSent_ = 0;
 };
 
 }  // namespace torvik::PVP::Battle

@@ -95,8 +95,11 @@ Task<> ResultMatchStatsView::CountUp(Ref<GameText> text, int target) {
 
 void ResultMatchStatsView::ShowRatings(const MatchStatsData& stats) const {
     const PVPGameManager& battle = *DI::di().pvpGameManager;
-    const int own = DI::di().economyManager->totalTrophy();
-    ShowRating(view_.playerElo, own - (battle.isPvF() ? 0 : stats.trophyDelta), own);
+    const EconomyManager& wallet = *DI::di().economyManager;
+    const int own = wallet.totalTrophy();
+    const int before = own - (battle.isPvF() ? 0 : stats.trophyDelta);
+    // A loss takes no more trophies than the player had, which the counter still shows.
+    ShowRating(view_.playerElo, own == 0 ? std::min(before, wallet.trophy()) : before, own);
 
     // An account that has not yet been told its trophies says -1.
     const int theirs = battle.isPvP() ? std::max(DI::di().nakamaClient->oppMetaData.economy.trophy, 0)
