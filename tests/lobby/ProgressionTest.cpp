@@ -109,6 +109,39 @@ TEST_F(ProgressionFlow, ClosingTheLadderInMidFlowLeavesItIdleAndKeepsTheReward) 
     EXPECT_TRUE(HasButton("close"));
 }
 
+TEST_F(ProgressionFlow, ARewardWhoseSceneIsLeftInMidFlowCanBeSpent) {
+    SignInToProgressArea();
+    SetTrophies(30);
+    Step(1.2);
+    EXPECT_EQ(Wallet().coins(), 500);
+    Drive().Load("MainMenuScene");
+    Step();
+    EXPECT_EQ(Wallet().coins(), 600);
+}
+
+TEST_F(ProgressionFlow, AFarOffArenaNamesItsDateButTheMarketingOneCountsTheDays) {
+    EditJson(kEconomyFile, [](Json& file) {
+        file["bigMilestones"][1]["unlockDate"] = "20-07-2025 00:00:00";
+        file["bigMilestones"][9]["unlockDate"] = "24-07-2025 00:00:00";
+    });
+    SignInToProgressArea();
+    Tap("ladder");
+    const auto countdowns = [] {
+        std::vector<std::string> texts;
+        for (const Ref<GameText>& text : Scenes::Find("ladderScreen")->GetAllWithin<GameText>()) {
+            if (text->GetNode().IsActiveInTree() && text->GetText().starts_with("Unlocks"))
+                texts.push_back(text->GetText());
+        }
+        return texts;
+    };
+    EXPECT_THAT(countdowns(), testing::UnorderedElementsAre("Unlocks at   12 am UTC on Jul 20, 2025",
+                                                            "Unlocks in 49 days"));
+
+    AdvanceClock(std::chrono::days(50));
+    Step(61);
+    EXPECT_THAT(countdowns(), testing::IsEmpty());
+}
+
 TEST_F(ProgressionFlow, ADemotionShowsTheLowerArenaAndClimbingBackGivesNothing) {
     SetPref("progress-trophy", 80);
     SignInToProgressArea();

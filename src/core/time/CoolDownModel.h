@@ -10,6 +10,8 @@ namespace torvik {
 
 struct CoolDownModel {
     TimeSpan timespan() const;
+    // The whole length too: the record does not know when it was last used.
+    TimeSpan timeRemaining() const { return timespan(); }
 
     std::string key;
     int days = 0;

@@ -24,18 +24,22 @@ void BadgeTracker::GenerateMilestoneLadder(const ServerEconomyModel& economy,
 
 void BadgeTracker::UpdateTrophy(int count, const IsPastDate& isPast) {
     currentTrophies_ = count;
-    CheckMilestoneUpdate(isPast);
+    CheckMilestoneUpdate(count, isPast);
+}
+
+void BadgeTracker::CheckMilestoneUpdate(int trophyCount, const IsPastDate& isPast) {
+    WalkArenas(trophyCount, isPast);
     completionPercentage_ = GetCompletionPercentage();
     SetNextBigMSRequiredTrophy();
 }
 
-void BadgeTracker::CheckMilestoneUpdate(const IsPastDate& isPast) {
+void BadgeTracker::WalkArenas(int trophyCount, const IsPastDate& isPast) {
     currentProgress_ = {0, 0};
     for (const auto& [id, arena] : bigMsMap_) {
         // The player has to be somewhere, so the first arena is theirs whatever it asks.
         if (currentProgress_.value1 > 0) {
-            if (currentTrophies_ < arena.unlockNeeds.trophy) {
-                currentProgress_.value2 = WalkSubMilestones();
+            if (trophyCount < arena.unlockNeeds.trophy) {
+                currentProgress_.value2 = WalkSubMilestones(trophyCount);
                 return;
             }
             if (!text::Trim(arena.unlockDate).empty() && !isPast(arena.unlockDate)) {
@@ -50,10 +54,10 @@ void BadgeTracker::CheckMilestoneUpdate(const IsPastDate& isPast) {
     }
 }
 
-int BadgeTracker::WalkSubMilestones() {
+int BadgeTracker::WalkSubMilestones(int trophyCount) {
     int reached = 0;
     for (const std::string& id : milestoneConfigMap_.At(currentBigMs_).sm) {
-        if (progressionLadder_.GetLevelFromId(id) > currentTrophies_) break;
+        if (progressionLadder_.GetLevelFromId(id) > trophyCount) break;
         currentMs_ = {id, MilestoneType::SUB_MS};
         ++reached;
     }

@@ -19,6 +19,8 @@ public:
     // Throws BrokenConfiguration when the two files disagree.
     void Init(const ServerEconomyModel& economy, const ServerMilestoneModel& milestones);
     void UpdateTrophy(int count, const IsPastDate& isPast);
+    // Works out all that follows for those trophies.
+    void CheckMilestoneUpdate(int trophyCount, const IsPastDate& isPast);
 
     const std::string& currentBigMs() const { return currentBigMs_; }
     // The highest milestone reached: the arena itself, or one inside it.
@@ -42,8 +44,8 @@ public:
 
 private:
     void GenerateMilestoneLadder(const ServerEconomyModel& economy, const ServerMilestoneModel& milestones);
-    void CheckMilestoneUpdate(const IsPastDate& isPast);
-    int WalkSubMilestones();
+    void WalkArenas(int trophyCount, const IsPastDate& isPast);
+    int WalkSubMilestones(int trophyCount);
     float GetCompletionPercentage() const;
     void SetNextBigMSRequiredTrophy();
 
