@@ -12,9 +12,15 @@
 namespace torvik {
 
 void PuzzleFTUENavigator::OnStarted() {
+    BakeStacks();
     Reset();
     view_.pageIndicationManager->CreateIndicators(static_cast<int>(view_.ftueSteps.size()));
+    if (!nextFtuesStack_.empty()) EnableNext();
     ShowNext();
+}
+
+void PuzzleFTUENavigator::BakeStacks() {
+    nextFtuesStack_ = Pages(Pages::container_type(view_.ftueSteps.rbegin(), view_.ftueSteps.rend()));
 }
 
 void PuzzleFTUENavigator::Reset() const {
@@ -22,23 +28,34 @@ void PuzzleFTUENavigator::Reset() const {
 }
 
 void PuzzleFTUENavigator::ShowNext() {
-    if (pageIndex_ + 1 == std::ssize(view_.ftueSteps)) return OnFtueFinish();
-    TurnTo(pageIndex_ + 1);
+    if (!isNextAvailable_) return OnFtueFinish();
+    TurnPage(nextFtuesStack_, prevFtuesStack_, 1);
     if (showFtuePages_.insert(pageIndex_).second) {
         AnalyticsEventBuilders::BuildMilestone("battle_ftue", "stage_", pageIndex_ + 1).Send();
     }
 }
 
 void PuzzleFTUENavigator::ShowPrevious() {
-    if (pageIndex_ > 0) TurnTo(pageIndex_ - 1);
+    if (!prevFtuesStack_.empty()) TurnPage(prevFtuesStack_, nextFtuesStack_, -1);
 }
 
-void PuzzleFTUENavigator::TurnTo(int index) {
-    if (pageIndex_ >= 0) view_.ftueSteps[pageIndex_]->Hide();
-    pageIndex_ = index;
-    view_.ftueSteps[index]->Show();
-    view_.pageIndicationManager->FocusPage(index);
-    view_.prevButton->SetInteractable(index > 0);
+void PuzzleFTUENavigator::TurnPage(Pages& from, Pages& onto, int step) {
+    if (currentFtue_) {
+        currentFtue_->Hide();
+        onto.push(currentFtue_);
+    }
+    currentFtue_ = from.top();
+    from.pop();
+    currentFtue_->Show();
+    pageIndex_ += step;
+    view_.pageIndicationManager->FocusPage(pageIndex_);
+    nextFtuesStack_.empty() ? DisableNext() : EnableNext();
+    prevFtuesStack_.empty() ? DisablePrev() : EnablePrev();
+}
+
+void PuzzleFTUENavigator::EnableNext() {
+    isNextAvailable_ = true;
+    view_.nextButton->SetInteractable(true);
 }
 
 void PuzzleFTUENavigator::OnCloseButton() const {

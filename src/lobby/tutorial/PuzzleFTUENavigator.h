@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <stack>
 #include <vector>
 
 #include "engine/input/Button.h"
@@ -16,6 +17,7 @@ class PuzzleFTUENavigator final : public Component {
 public:
     struct View {
         std::vector<Ref<FTUEFunction>> ftueSteps;
+        Ref<Button> nextButton;
         Ref<Button> prevButton;
         Ref<IndicationDotManager> pageIndicationManager;
     };
@@ -27,12 +29,24 @@ public:
     void OnCloseButton() const;
 
 private:
+    using Pages = std::stack<Ref<FTUEFunction>>;
+
     void OnStarted() override;
+    void BakeStacks();
     void Reset() const;
-    void TurnTo(int index);
+    void TurnPage(Pages& from, Pages& onto, int step);
+    void EnableNext();
+    // The button stays in use: it now ends the tutorial.
+    void DisableNext() { isNextAvailable_ = false; }
+    void EnablePrev() const { view_.prevButton->SetInteractable(true); }
+    void DisablePrev() const { view_.prevButton->SetInteractable(false); }
     static void OnFtueFinish();
 
     View view_;
+    Pages nextFtuesStack_;
+    Pages prevFtuesStack_;
+    Ref<FTUEFunction> currentFtue_;
+    bool isNextAvailable_ = false;
     int pageIndex_ = -1;
     std::set<int> showFtuePages_;
 };

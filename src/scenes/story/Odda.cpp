@@ -25,9 +25,9 @@ Node& AddOdda(Node& parent, float size) {
 
 TipParts AddTip(Node& parent, std::string text, float width) {
     Node& card = AddPanel(parent, surface::kCard, "tip").SetWidth(width).IgnorePointer();
-    card.Column().Pad({230, 26, 32, 36});
+    card.Column().Pad({224, 26, 32, 36});
     Label& line = AddLabel(card, std::move(text), font::kOnCard.Sized(42).Wrapped().Aligned(Align::Start));
-    AddOdda(card, 220).Place(anchor::kBottomLeft, {-6, 10});
+    AddOdda(card, 196).Place(anchor::kBottomLeft, {8, 10});
     return {card, line};
 }
 

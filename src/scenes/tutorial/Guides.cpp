@@ -73,7 +73,7 @@ void AddBattleGuides(Node& root, Node& board, TorvikMatchManager& match) {
 
 FTUEFunction& AddResultGuide(Node& gap, Node& continueButton) {
     const TipParts tip = AddTip(gap, "", 960);
-    PopInWhenShown(tip.node.Place(anchor::kCenter).SetActive(false));
+    PopInWhenShown(tip.node.Place(anchor::kBottom, {0, 4}).SetActive(false));
     auto& guide = gap.Add<FTUE_ImageEnableHelper>(std::vector<Ref<Image>>{AddTappingHand(continueButton, {-20, -34})});
     guide.Hide();
     guide.onShow.Subscribe(&tip.text, [tip] {

@@ -98,7 +98,7 @@ void DrawMove(Node& card) {
 }
 
 void DrawScoring(Node& card) {
-    AddScoreRule(card, Drawing{"mark-star"}, "Solved", "The right move in time", "+100");
+    AddScoreRule(card, Drawing{"mark-star"}, "Solved", "The right move", "+100");
     AddScoreRule(card, Emoji{"⚡"}, "Time bonus", "Quicker than your rival", "+25");
     AddScoreRule(card, Emoji{"🔥"}, "Multiplier", "Some are worth double", "X2");
     AddScoreRule(card, Drawing{"mark-cross"}, "Missed", "Wrong, or out of time", "0");

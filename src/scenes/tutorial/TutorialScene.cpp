@@ -56,6 +56,7 @@ void BuildTutorialScene(Node& root) {
     view.prevButton = previous.button;
     const ButtonParts next = AddButton(controls, "next", "Next");
     next.node.Grow();
+    view.nextButton = next.button;
     view.ftueSteps.back()->onShow.Subscribe(&root, [caption = next.text] { caption->SetText("Let's play!"); });
     view.ftueSteps.back()->onHide.Subscribe(&root, [caption = next.text] { caption->SetText("Next"); });
     const ButtonParts close = AddCloseButton(page);
