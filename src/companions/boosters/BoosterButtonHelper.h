@@ -3,6 +3,7 @@
 
 #include "economy/CostDetails.h"
 #include "engine/input/Button.h"
+#include "lobby/tutorial/FTUEFunction.h"
 #include "ui/widgets/CountIndicator.h"
 
 namespace torvik {
@@ -24,7 +25,7 @@ public:
         Ref<Node> costIcon;
         Ref<GameText> costText;
         Ref<CountIndicator> boosterCountText;
-        Ref<Node> handPointer;
+        Ref<FTUEFunction> handPointer;
 
         Look enabled;
         Look disabled;
@@ -37,7 +38,8 @@ public:
     explicit BoosterButtonHelper(View view) : view_(std::move(view)) {}
 
     Button& GetButton() const { return *view_.boosterButton; }
-    void ShowHandPointer(bool shown) { view_.handPointer->SetActive(shown); }
+    FTUEFunction& HandPointer() const { return *view_.handPointer; }
+    void ShowHandPointer(bool shown) const { shown ? HandPointer().Show() : HandPointer().Hide(); }
 
     // Only an enabled button can be tapped, and only it keeps its hand pointer.
     using Component::SetEnabled;

@@ -35,10 +35,10 @@ CountIndicator& AddStockBadge(Node& button) {
 }
 
 // Points down at the button from above its left shoulder.
-Node& AddHandPointer(Node& button) {
+FTUEFunction& AddHandPointer(Node& button) {
     Node& hand = AddIcon(button, Emoji{"👇"}, 120).GetNode().SetName("hand").IgnorePointer();
     Bob(hand.Place(anchor::kTopLeft, anchor::kCenter, {36, 0}).SetActive(false), 14, 0.8F);
-    return hand;
+    return hand.Add<FTUE_EnableHelper>(FTUE_EnableHelper::View{.itemsToshow = {hand}});
 }
 
 BoosterButtonHelper& AddBooster(Node& bar, std::string name, Sprite picture, std::string caption) {
