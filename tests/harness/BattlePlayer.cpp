@@ -3,15 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "core/DI.h"
 #include "engine/scene/Screen.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/rules/Solution.h"
 #include "match/view/BoardView.h"
 #include "support/notation/ChessUtils.h"
-#include "support/notation/Generator.h"
 
 namespace torvik::harness {
 namespace {
@@ -22,47 +21,16 @@ Vec2 PixelAt(GridPoint point) {
     return Screen::WorldToPixels().Apply(BattlePlayer::Match().Board().CenterOf(point));
 }
 
-int CoinsToCollect(const Puzzle& puzzle, std::string_view fen) {
-    const auto coins = std::ranges::count(fen.substr(0, fen.find(' ')), 'c');
-    return static_cast<int>(coins) - puzzle.remainCoinsToWin;
-}
-
-// A mate's list holds the moves of all its turns; only those of a piece that is there can be made now.
-std::vector<std::string> MovesIn(const Puzzle& puzzle, const std::string& fen) {
-    if (puzzle.IsCoinsCollect()) return ChessUtils::Generator(fen).Generate();
-    const std::vector<std::string> rows = ChessUtils::ReadRows(fen);
-    std::vector<std::string> moves;
-    std::ranges::copy_if(puzzle.legalMoves, std::back_inserter(moves), [&rows](const std::string& move) {
-        const auto squares = ChessUtils::MoveToIdx(move, static_cast<int>(rows.size()));
-        return std::isupper(rows.at(squares[0]).at(squares[1])) != 0;
-    });
-    return moves;
-}
-
-bool LeadsToAWin(const Puzzle& puzzle, std::string fen, const std::string& move, int movesLeft) {
-    fen = ChessUtils::UpdateFenOnMove(fen, move, false);
-    if (puzzle.IsCoinsCollect()) {
-        if (CoinsToCollect(puzzle, fen) <= 0) return true;
-        if (CoinsToCollect(puzzle, fen) >= movesLeft) return false;
-    } else {
-        if (puzzle.IsWinningMove(move)) return true;
-        const std::size_t place = std::ranges::find(puzzle.legalMoves, move) - puzzle.legalMoves.begin();
-        if (place >= puzzle.replies.size() || ChessUtils::MeansNoMove(puzzle.replies[place])) return false;
-        fen = ChessUtils::UpdateFenOnMove(fen, puzzle.replies[place], false);
-    }
-    return movesLeft > 1 && std::ranges::any_of(MovesIn(puzzle, fen), [&](const std::string& next) {
-               return LeadsToAWin(puzzle, fen, next, movesLeft - 1);
-           });
-}
-
 std::string ChooseMove(const PuzzleGame& game, bool toWin) {
     const std::string& fen = game.State().value().strSimpleFen;
-    const std::vector<std::string> moves = MovesIn(game.GetPuzzle(), fen);
+    Solver solver(game.GetPuzzle());
+    const std::vector<std::string> moves = solver.MovesIn(fen);
     const auto fits = [&](const std::string& move) {
-        return LeadsToAWin(game.GetPuzzle(), fen, move, game.MovesLeft()) == toWin;
+        return solver.LeadsToAWin(fen, move, game.MovesLeft()) == toWin;
     };
     if (const auto found = std::ranges::find_if(moves, fits); found != moves.end()) return *found;
-    if (toWin || moves.empty()) throw std::runtime_error("No move solves " + game.GetPuzzle().name + " from " + fen);
+    if (toWin || moves.empty())
+        throw std::runtime_error("No move solves " + game.GetPuzzle().name + " from " + fen);
     return moves.front();
 }
 
@@ -79,7 +47,8 @@ Vec2 BattlePlayer::PixelOf(std::string_view square) {
 
 void BattlePlayer::PlayBattle(const std::vector<Answer>& answers) {
     WaitForTurn();
-    for (std::size_t i = 0; DI::di().torvikMatchManager; ++i) PlayPuzzle(answers.at(std::min(i, answers.size() - 1)));
+    for (std::size_t i = 0; DI::di().torvikMatchManager; ++i)
+        PlayPuzzle(answers.at(std::min(i, answers.size() - 1)));
 }
 
 void BattlePlayer::PlayPuzzle(Answer answer) {
@@ -94,7 +63,7 @@ void BattlePlayer::Solve() {
         WaitForTurn();
         const PuzzleGame& game = Match().Game();
         const std::string move = ChooseMove(game, true);
-        isSolved = LeadsToAWin(game.GetPuzzle(), game.State()->strSimpleFen, move, 1);
+        isSolved = Solver(game.GetPuzzle()).LeadsToAWin(game.State()->strSimpleFen, move, 1);
         Move(move);
     }
 }
@@ -112,7 +81,8 @@ void BattlePlayer::Move(std::string_view move) {
     WaitForTurn();
     const auto squares = ChessUtils::MoveToIdx(move, Match().Game().State()->intBoardHeight);
     const Input::Event gesture[] = {Input::PointerDown{PixelAt({squares[1], squares[0]})},
-                                    Input::PointerMove{PixelAt({squares[3], squares[2]})}, Input::PointerUp{}};
+                                    Input::PointerMove{PixelAt({squares[3], squares[2]})},
+                                    Input::PointerUp{}};
     for (const Input::Event& event : gesture) {
         driver_.Post(event);
         Step();

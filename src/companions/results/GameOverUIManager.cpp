@@ -4,10 +4,15 @@
 
 namespace torvik {
 
-void GameOverUIManager::Show(bool isSolved) {
-    SetMatchStatusTxt(isSolved ? "Solved!" : "Not quite!");
-    view_.goWinParticleSystems->SetActive(isSolved);
+void GameOverUIManager::Show() {
+    view_.btNext->SetActive(true);
+    view_.goWinParticleSystems->SetActive(true);
     GetNode().SetActive(true);
+}
+
+void GameOverUIManager::DisableNextButton() {
+    view_.btNext->SetActive(false);
+    view_.goWinParticleSystems->SetActive(false);
 }
 
 void GameOverUIManager::SetMatchStatusTxt(const std::string& text) {

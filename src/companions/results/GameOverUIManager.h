@@ -13,12 +13,15 @@ class GameOverUIManager final : public Component {
 public:
     struct View {
         Ref<Label> tmpMatchStatusTxt;
+        // Says that the battle moves on; after a wrong answer it waits for a retry instead.
+        Ref<Node> btNext;
         Ref<Node> goWinParticleSystems;
     };
 
     explicit GameOverUIManager(View view) : view_(std::move(view)) {}
 
-    void Show(bool isSolved);
+    void Show();
+    void DisableNextButton();
     void Hide() { GetNode().SetActive(false); }
     void SetMatchStatusTxt(const std::string& text);
 

@@ -15,11 +15,11 @@ namespace MatchData {
 struct PerPuzzleStatsData {
     bool isSelfCorrect = false;
     bool isOppCorrect = false;
-    // The player's last move; absent or empty when there was none.
+    // The player's move in `fen`; absent or empty when there was none.
     std::optional<std::string> playerMove;
-    // One of the winning moves.
+    // A move that wins from there.
     std::optional<std::string> correctMove;
-    // The start position.
+    // The start position, or the later one in which the player went astray.
     std::optional<std::string> fen;
 
     bool operator==(const PerPuzzleStatsData&) const = default;

@@ -1,10 +1,13 @@
 // The parts of the battle screen that the match drives.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Ref.h"
 
 namespace torvik {
 
+class Animator;
 class BoardView;
 class BotCharacterManager;
 class CountdownTimerManager;
@@ -27,6 +30,18 @@ struct BattleView {
         Ref<Node> thinkingIcon;
     };
 
+    struct MatchOver {
+        Ref<Node> goTorvikMatchOverScreen;
+        Ref<Label> goOpponentProfileNameInMatchOverScreen;
+        Ref<Image> goOpponentProfilePicInMatchOverScreen;
+        Ref<Label> goPlayerScoreInMatchOverScreen;
+        Ref<Label> goOpponentScoreInMatchOverScreen;
+    };
+
+    // The states of the loading screen: it covers the battle, and it lifts.
+    static constexpr auto kLoadingIntro = "Base Layer.LoadingScreen_Major_IntroAnim";
+    static constexpr auto kLoadingOutro = "Base Layer.LoadingScreen_Major_OutroAnim";
+
     Side player;
     Side opponent;
     Ref<OpponentSide> opponentSide;
@@ -42,10 +57,14 @@ struct BattleView {
     Ref<PuzzleRocketTimer> puzzleDelayTimer;
     Ref<Node> goGameConnectingUI;
     Ref<GameOverUIManager> goPuzzleOverUI;
+    Ref<Animator> goLoadingScreen;
 
-    Ref<Node> goTorvikMatchOverScreen;
+    // Holds the next two.
+    Ref<Node> verdict;
     Ref<Label> goMatchResultHeader;
     Ref<Label> goMatchResult;
+    std::vector<Ref<Node>> arrGoHideAtTorvikMatchOver;
+    MatchOver matchOver;
 };
 
 }  // namespace torvik

@@ -48,7 +48,8 @@ std::string Match_TypeForAnalytics() {
 
 std::string CleanString(std::string_view text) {
     std::string clean(text::Trim(text));
-    std::erase_if(clean, [](char c) { return std::string_view(",\"}{[]").find(c) != std::string_view::npos; });
+    std::erase_if(clean,
+                  [](char c) { return std::string_view(",\"}{[]").find(c) != std::string_view::npos; });
     return clean;
 }
 
@@ -80,7 +81,23 @@ std::string GetGameResultReasonForAnalytics(MatchAnalytics::PuzzleOutcome outcom
     return outcome.isSolved ? "correct_move" : outcome.secondsLeft <= 0 ? "time_lost" : "wrong_move";
 }
 
-void BankBoosterUses() {
+std::string getMatchResultStr(TorvikMatchEndState state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < kResultNames.size() ? kResultNames[index] : "invalid";
+}
+
+// Only some battle numbers have a token; the others send nothing.
+void RaiseQueForSendMatchStartEvent(int battle) {
+    TrackAttribution(fmt::format("match_start_{}", battle));
+}
+
+void UpdateAnalyticsForMatchEndEvent(int puzzleIndex) {
+    Counters().SetChapterLevelCount(puzzleIndex + 1);
+    Counters().SetCoinWallet(DI::di().progressSaver->Coins());
+}
+
+void UpdateAnalyticAfterMatchEndEvent() {
+    Counters().SetChapterLevelCount(Counters().ChapterLevelCount() + 1);
     const AnalyticsUtils::BoosterUses uses = std::exchange(AnalyticsUtils::Uses(), {});
     Counters().SetHintsUsageCount(Counters().hintsUsageCount() + uses.hintsUsageCount);
     Counters().SetRetryUsageCount(Counters().retryUsageCount() + uses.retryUsageCount);
@@ -113,19 +130,27 @@ EventData MatchAnalytics::Event(std::string name) const {
     return {std::move(name), {{"match_id", strClientMatchId_}, {"match_type", Match_TypeForAnalytics()}}};
 }
 
-void MatchAnalytics::SendMatchStartEvent(int puzzleIndex) {
-    const PVPGameManager& online = *DI::di().pvpGameManager;
-    strClientMatchId_ = online.isPvP() ? online.MatchId() : "c_tk_matchid_" + NewGuid();
-    const Platform& platform = Platform::Current();
-    platform.attribution->AddCallbackParameter("custom_user_id ", text::ToLower(platform.device->uniqueIdentifier));
-
+void MatchAnalytics::initialiseAnalyticsProgressSaver(int puzzleIndex) {
     AnalyticsUtils::Uses() = {};
     Counters().SetHintsUsageCount(0);
     Counters().SetRetryUsageCount(0);
     Counters().SetChapterCount(CurrentBattleNumber());
-    TrackAttribution(fmt::format("match_start_{}", CurrentBattleNumber()));
+    Counters().SetChapterLevelCount(puzzleIndex + 1);
+}
+
+void MatchAnalytics::SendMatchStartEvent(int puzzleIndex) {
+    const PVPGameManager& online = *DI::di().pvpGameManager;
+    strClientMatchId_ = online.isPvP() ? online.MatchId() : "c_tk_matchid_" + NewGuid();
+    const Platform& platform = Platform::Current();
+    platform.attribution->AddCallbackParameter("custom_user_id ",
+                                               text::ToLower(platform.device->uniqueIdentifier));
+
+    RaiseQueForSendMatchStartEvent(CurrentBattleNumber());
     Counters().SetChapterLevelCount(puzzleIndex);
-    Event("match_start").Add("current_chapter", CurrentBattleNumber()).Add("current_chapter_level", puzzleIndex).Send();
+    Event("match_start")
+        .Add("current_chapter", CurrentBattleNumber())
+        .Add("current_chapter_level", puzzleIndex)
+        .Send();
     Counters().SetChapterLevelCount(puzzleIndex + 1);
 }
 
@@ -144,8 +169,7 @@ void MatchAnalytics::LogPuzzleStartEvent(int puzzleIndex, const PuzzleGame& game
 void MatchAnalytics::LogPuzzleOverEvent(int puzzleIndex, const PuzzleGame& game, PuzzleOutcome outcome) {
     const UtcTime now = Platform::Current().clock->Now();
     const int battle = CurrentBattleNumber();
-    Counters().SetChapterLevelCount(puzzleIndex + 1);
-    Counters().SetCoinWallet(DI::di().progressSaver->Coins());
+    UpdateAnalyticsForMatchEndEvent(puzzleIndex);
     Event("puzzle_end")
         .Add("match_result", outcome.isSolved ? "won" : "lost")
         .Add("moves_taken", game.PlayerMoves())
@@ -159,14 +183,13 @@ void MatchAnalytics::LogPuzzleOverEvent(int puzzleIndex, const PuzzleGame& game,
         .Add("retry_used", AnalyticsUtils::Uses().retryUsageCount)
         .Add("extraTime_used", AnalyticsUtils::Uses().extraTimeUsageCount)
         .Send();
-    BankBoosterUses();
-    Counters().SetChapterLevelCount(puzzleIndex + 2);
+    UpdateAnalyticAfterMatchEndEvent();
     if (puzzleIndex == 0 && !outcome.isSolved) TrackAttribution(fmt::format("first_puzzle_lost_{}", battle));
     if (puzzleIndex == 1 && outcome.isSolved) TrackAttribution(fmt::format("second_puzzle_won_{}", battle));
 }
 
 void MatchAnalytics::SendMatchEndEvent(int puzzlesPlayed, TorvikMatchEndState state) const {
-    const std::string result = kResultNames.at(static_cast<std::size_t>(state));
+    const std::string result = getMatchResultStr(state);
     const int battle = DI::di().progressSaver->MatchCount();
     Event("match_end_stats")
         .Add("match_result", result)
@@ -180,7 +203,11 @@ void MatchAnalytics::SendMatchEndEvent(int puzzlesPlayed, TorvikMatchEndState st
 }
 
 void MatchAnalytics::SendMatchResultEvents(const MatchResultData& result) {
-    SendCurrencyEvents(result.Stats->MatchOutcome, result.Rewards.economy.coins, result.Rewards.economy.trophy);
+    SendCurrencyEvents(result.Stats->MatchOutcome, result.Rewards.economy.coins,
+                       result.Rewards.economy.trophy);
+}
+
+void MatchAnalytics::updateAnalyticsProgressSaver() {
     Counters().SetCoinWallet(DI::di().economyManager->totalCoins());
     Counters().SetTrophyWallet(DI::di().economyManager->totalTrophy());
 }

@@ -23,6 +23,7 @@ public:
 
     const std::string& MatchId() const { return strClientMatchId_; }
 
+    static void initialiseAnalyticsProgressSaver(int puzzleIndex);
     // A live battle goes by the referee's id; any other makes one up.
     void SendMatchStartEvent(int puzzleIndex);
     void OnPuzzleSetUp();
@@ -32,6 +33,7 @@ public:
     void SendMatchEndEvent(int puzzlesPlayed, TorvikMatchEndState state) const;
     // Once its rewards have been booked.
     static void SendMatchResultEvents(const MatchResultData& result);
+    static void updateAnalyticsProgressSaver();
 
 private:
     EventData Event(std::string name) const;

@@ -52,14 +52,29 @@ void ForEachPlayed(const PastPuzzleInfos& past, auto visit) {
 }  // namespace
 
 void TorvikMatchManager::InitializePVPForBattle() {
+    SubscribePvpEvents();
+    EventsModel::ON_MATCH_REJOINED.Subscribe(this, [this] { hasRejoined_ = true; });
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(this, [this] { paidFor_.extraTime = true; });
+    view_.oppOnlineStatus->SetColor(kOnline);
+    Keeper().RegisterGameBattleController(*this);
+}
+
+void TorvikMatchManager::SubscribePvpEvents() {
+    UnsubscribePvpEvents();
     PVPEventsModel::ON_PUZZLE_START.Subscribe(this, &TorvikMatchManager::OnPuzzleStart);
     PVPEventsModel::ON_PUZZLE_END.Subscribe(this, &TorvikMatchManager::OnPuzzleEnd);
     PVPEventsModel::ON_BATTLE_END.Subscribe(this, &TorvikMatchManager::ProcessBattleEnd);
     PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Subscribe(this, &TorvikMatchManager::OnOpponentStatusChanged);
     PVPEventsModel::SYNC_REMAIN_TIME.Subscribe(this, &TorvikMatchManager::SyncRemainTime);
-    EventsModel::ON_MATCH_REJOINED.Subscribe(this, [this] { hasRejoined_ = true; });
-    view_.oppOnlineStatus->SetColor(kOnline);
-    Keeper().RegisterGameBattleController(*this);
+}
+
+void TorvikMatchManager::UnsubscribePvpEvents() {
+    PVPEventsModel::ON_PUZZLE_START.Unsubscribe(this, &TorvikMatchManager::OnPuzzleStart);
+    PVPEventsModel::ON_PUZZLE_END.Unsubscribe(this, &TorvikMatchManager::OnPuzzleEnd);
+    PVPEventsModel::ON_BATTLE_END.Unsubscribe(this, &TorvikMatchManager::ProcessBattleEnd);
+    PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Unsubscribe(this,
+                                                           &TorvikMatchManager::OnOpponentStatusChanged);
+    PVPEventsModel::SYNC_REMAIN_TIME.Unsubscribe(this, &TorvikMatchManager::SyncRemainTime);
 }
 
 float TorvikMatchManager::LiveBannerSeconds() {
@@ -76,11 +91,10 @@ void TorvikMatchManager::OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate)
     refereeClocks_.emplace(msg, Time::RealNow());
 
     // The keeper may have heard this puzzle start before the scene was up.
-    if (!isDuplicate || totalPuzzlesCount_ == 0) {
+    if (!isDuplicate || totalPuzzlesCount() == 0) {
         // Whatever is left of the last puzzle must not reach into this one.
         StopRoutines();
         view_.drag->CancelPieceDrag();
-        view_.header->Hide();
         Board().AnimateOutChessGridCanvas();
         PlayerCountdown().PauseCountdown();
         OpponentCountdown().PauseCountdown();
@@ -108,18 +122,19 @@ void TorvikMatchManager::SetupPast(const PuzzleStart& msg) {
         scoreboard_.Record(index, self, opp);
     });
     PublishScores();
-    view_.player.score->SetScore(scoreboard_.PlayerScore());
-    view_.opponent.score->SetScore(scoreboard_.OpponentScore());
+    view_.player.score->SetScore(scoreboard_.intCurrentPlayerMatchScore());
+    view_.opponent.score->SetScore(scoreboard_.intCurrentOpponentMatchScore());
 }
 
 void TorvikMatchManager::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp) {
     if (opp.IsCorrect()) view_.opponentSide->OnOpponentAnswer(true);
     if (!opp.IsDone()) OpponentCountdown().ResumeCountdown();
 
+    const bool hasRetried = ResendLostBoosters(self);
     if (self.IsDone()) {
         pendingStep_.Stop();
         view_.goStarOverlay->ShowForPlayer(MarkInHistory(self), intTotalQuestionsPlayed_, false);
-    } else if (self.IsIncorrect()) {
+    } else if (self.IsIncorrect() && !hasRetried) {
         // The wrong answer stands until it is retried.
         Board().Build(*game_.State());
         PlayerCountdown().ResumeCountdown();
@@ -129,12 +144,23 @@ void TorvikMatchManager::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const 
     }
 }
 
+bool TorvikMatchManager::ResendLostBoosters(const PlayerPuzzlesInfo& self) {
+    if (self.IsDone()) return false;
+    const BoosterUsedMsg use{intTotalQuestionsPlayed_};
+    // The referee grants extra time once a puzzle, however often it is asked.
+    if (paidFor_.extraTime) SendRecord(OpCode::EXTRA_TIME_USED, use);
+    const bool isRetryLost = self.IsIncorrect() && paidFor_.retries > self.retryUsedCount;
+    if (isRetryLost) SendRecord(OpCode::RETRY_USED, use);
+    paidFor_.retries = isRetryLost ? self.retryUsedCount + 1 : self.retryUsedCount;
+    return isRetryLost;
+}
+
 // A puzzle that was joined late has less time left than its limit.
 void TorvikMatchManager::CatchUpClocks() {
     const auto& [clocks, readAt] = refereeClocks_.value();
     const PlayerPuzzlesInfo& self = clocks.getSelf(Keeper().isP1());
     const PlayerPuzzlesInfo& opp = clocks.getOpp(Keeper().isP1());
-    if (self.timeRemain >= terms_.timeLimit) return;
+    if (self.timeRemain >= GetCurrentQuestionTimeLimit()) return;
     const auto elapsed = static_cast<float>(Time::RealNow() - readAt);
     SyncRemainTime(self.timeRemain - elapsed, opp.timeRemain - (opp.IsDone() ? 0 : elapsed));
     if (opp.IsCorrect()) view_.opponentSide->OnOpponentAnswer(true);
@@ -151,7 +177,7 @@ void TorvikMatchManager::OnPVPOpponentMove(bool isCorrect) {
 
 void TorvikMatchManager::PVPOnSelfMadeMove(const std::string& move, bool isCorrect) {
     Log::Info(
-        fmt::format("Puzzle flow : Player made move {} isCorrect = {}", game_.GetPuzzle().name, isCorrect));
+        fmt::format("Puzzle flow : Player made move {} isCorrect = {}", GetCurrPuzzleNodeName(), isCorrect));
     if (isCorrect) {
         PlayerCountdown().PauseCountdown();
         EventsModel::GAME_END_BEGIN_ON_PLAYER_WIN.Raise(PlayerCountdown().floatSecondsLeft(),
@@ -168,7 +194,7 @@ void TorvikMatchManager::PVPOnSelfMadeMove(const std::string& move, bool isCorre
 Task<> TorvikMatchManager::AnimateOutChessGridCanvasWithDelayAndUpdateIndicator() {
     co_await Seconds(1.2F);
     Board().FadeOutChessGridCanvas();
-    view_.opponentSide->WaitABitAndUpdateThinkingIndicator();
+    view_.opponentSide->AnnounceWait();
 }
 
 void TorvikMatchManager::OnPuzzleEnd(const PuzzleEnd& msg) {
@@ -178,21 +204,30 @@ void TorvikMatchManager::OnPuzzleEnd(const PuzzleEnd& msg) {
     const PlayerPuzzlesInfo& opp = msg.getOpp(Keeper().isP1());
     StopRoutines();
     // The verdict can overtake the board's reply, or the player's own clock.
-    if (game_.State() && !IsGameOver(phCurrentPhase_)) {
-        EndPuzzleForPlayer(
-            self.IsCorrect() ? TorvikMatchPhase::F_QuestionOverWon : TorvikMatchPhase::F_QuestionOverLost,
-            "PVPPuzzleEnd");
+    if (game_.State() && !IsPhaseAtGameOver()) {
+        using enum TorvikMatchPhase;
+        EndPuzzleForPlayer({self.IsCorrect() ? F_QuestionOverWon : F_QuestionOverLost, "PVPPuzzleEnd"});
     }
-    player_ = {self.IsDone(), self.IsCorrect()};
-    view_.opponentSide->SetAnswer({opp.IsDone(), opp.IsCorrect()});
-    view_.goStarOverlay->ShowForPlayer(MarkAtPuzzleEnd(self), msg.puzzleIdx, false);
-    view_.goStarOverlay->ShowForOpponent(MarkAtPuzzleEnd(opp), msg.puzzleIdx, false);
+    boolIsPlayerDoneWithQuestion_ = self.IsDone();
+    boolIsPlayerLastAnswerCorrect_ = self.IsCorrect();
+    view_.opponentSide->SetAnswer(opp.IsDone(), opp.IsCorrect());
+    SetUpStarOverLayItems(msg);
+    UpdateScoresPvp(msg);
+    Play(ExecutePuzzleComplete_2("PVPPuzzleEnd"));
+}
 
+void TorvikMatchManager::SetUpStarOverLayItems(const PuzzleEnd& msg) {
+    view_.goStarOverlay->ShowForPlayer(MarkAtPuzzleEnd(msg.getSelf(Keeper().isP1())), msg.puzzleIdx, false);
+    view_.goStarOverlay->ShowForOpponent(MarkAtPuzzleEnd(msg.getOpp(Keeper().isP1())), msg.puzzleIdx, false);
+}
+
+void TorvikMatchManager::UpdateScoresPvp(const PuzzleEnd& msg) {
     Log::Info("UpdateScoresPvp :: Data = " + DumpJson(Json(msg)));
+    const PlayerPuzzlesInfo& self = msg.getSelf(Keeper().isP1());
+    const PlayerPuzzlesInfo& opp = msg.getOpp(Keeper().isP1());
     SyncRemainTime(self.timeRemain, opp.timeRemain);
     scoreboard_.Record(msg.puzzleIdx, self, opp);
     PublishScores();
-    Play(ExecutePuzzleComplete_2("PVPPuzzleEnd"));
 }
 
 void TorvikMatchManager::ProcessBattleEnd(const BattleEnd& msg) {

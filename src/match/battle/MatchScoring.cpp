@@ -12,6 +12,7 @@
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
+#include "match/rules/Solution.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/ScoreProgressUIElement.h"
 #include "online/battle/PVPGameManager.h"
@@ -35,30 +36,36 @@ std::string getNextNodeBasedOnResult(TorvikMatchEndState state) {
     switch (state) {
         case TorvikMatchEndState::PlayerWon: return battle.Text(JourneyKeys::NextNodeOnWin);
         case TorvikMatchEndState::PlayerLost: return battle.Text(JourneyKeys::NextNodeOnLoss);
-        default: return battle.Text(JourneyKeys::NextNodeOnDraw);
+        case TorvikMatchEndState::Draw: return battle.Text(JourneyKeys::NextNodeOnDraw);
+        default: return OndrixUtils::Journey().lobbyNode.NodeName();
     }
 }
 
 }  // namespace
 
 void TorvikMatchManager::UpdateScores() {
-    const AnswerState opponent = view_.opponentSide->Answer();
+    const OpponentSide& opponent = *view_.opponentSide;
+    const bool hasPlayerSolved = boolIsPlayerDoneWithQuestion_ && boolIsPlayerLastAnswerCorrect_;
+    const bool hasOpponentSolved =
+        opponent.boolIsBotDoneWithQuestion() && opponent.boolIsBotLastAnswerCorrect();
     scoreboard_.Record(intTotalQuestionsPlayed_, terms_.stakes,
-                       {player_.HasSolved(), PlayerCountdown().floatSecondsLeft()},
-                       {opponent.HasSolved(), OpponentCountdown().floatSecondsLeft()});
+                       {hasPlayerSolved, PlayerCountdown().floatSecondsLeft()},
+                       {hasOpponentSolved, OpponentCountdown().floatSecondsLeft()});
     PublishScores();
-    matchStats_->OnPuzzleEnd(intTotalQuestionsPlayed_,
-                             {.isSelfCorrect = player_.isCorrect,
-                              .isOppCorrect = opponent.isCorrect,
-                              .playerMove = game_.LastPlayerMove(),
-                              .correctMove = PickWinningMove(game_.GetPuzzle().winningMoves),
-                              .fen = game_.GetPuzzle().startFen});
+    StoreMatchStatsOnPuzzleEnd();
+}
+
+// The server's puzzles have been made into journey nodes, so this serves its bot battles too.
+void TorvikMatchManager::StoreMatchStatsOnPuzzleEnd() {
+    matchStats_->OnPuzzleEnd(
+        intTotalQuestionsPlayed_,
+        ReviewOf(game_, boolIsPlayerLastAnswerCorrect_, view_.opponentSide->boolIsBotLastAnswerCorrect()));
 }
 
 void TorvikMatchManager::PublishScores() {
-    matchStats_->PlayerScore = scoreboard_.PlayerScore();
-    matchStats_->OpponentScore = scoreboard_.OpponentScore();
-    const BattleReport report = scoreboard_.Report();
+    matchStats_->PlayerScore = scoreboard_.intCurrentPlayerMatchScore();
+    matchStats_->OpponentScore = scoreboard_.intCurrentOpponentMatchScore();
+    const BattleReport report = scoreboard_.battleReport();
     OndrixUtils::Match().playerCorrectCount = report.PlayerCorrectCount;
     OndrixUtils::Match().opponentCorrectCount = report.OpponentCorrectCount;
 }
@@ -69,23 +76,27 @@ Task<> TorvikMatchManager::DepleteCountdownForScores() {
     const float opponentSeconds = hasNoTimer ? 1 : OpponentCountdown().DepleteCountdown();
     const float longest = std::max(playerSeconds, opponentSeconds);
     const float offset = longest > 0 ? DelayConstants::delayBeforeCountdownDeletion : 0;
-    view_.player.score->SetScore(scoreboard_.PlayerScore(), playerSeconds, offset);
-    view_.opponent.score->SetScore(scoreboard_.OpponentScore(), opponentSeconds, offset);
+    view_.player.score->SetScore(scoreboard_.intCurrentPlayerMatchScore(), playerSeconds, offset);
+    view_.opponent.score->SetScore(scoreboard_.intCurrentOpponentMatchScore(), opponentSeconds, offset);
     co_await Seconds(offset + longest);
+    Log::Info("DepleteCountdownForScores :: Score updated = True");
 }
 
-void TorvikMatchManager::ShowVerdict() {
+Verdict TorvikMatchManager::ShowVerdict() {
     const Verdict verdict = JudgeBattle(matchStats_->PlayerScore, matchStats_->OpponentScore);
     view_.goMatchResultHeader->SetText(std::string(verdict.header));
     view_.goMatchResult->SetText(std::string(verdict.text));
-    view_.goTorvikMatchOverScreen->SetActive(true);
+    view_.verdict->SetActive(true);
+    return verdict;
 }
 
 void TorvikMatchManager::TorvikMatchOver() {
+    view_.opponentSide->DisableOpponentThinkingBanner();
+    for (const auto& node : view_.arrGoHideAtTorvikMatchOver) node->SetActive(false);
     MatchStatsData& stats = *matchStats_;
     Log::Info(fmt::format("TorvikMatchOver :: Player Score: {} :: Opponent Score: {}", stats.PlayerScore,
                           stats.OpponentScore));
-    const Verdict verdict = JudgeBattle(stats.PlayerScore, stats.OpponentScore);
+    const Verdict verdict = ShowVerdict();
     OndrixUtils::PlaySoundFX(verdict.sound);
     stats.MatchOutcome = verdict.outcome;
     torvikMatchEndState_ = EndStateOf(verdict.outcome);
@@ -102,6 +113,7 @@ void TorvikMatchManager::TorvikMatchOver() {
     Log::Info("GenerateResultData :: " + DumpJson(Json(result)));
     EventsModel::ON_BATTLE_END.Raise(result);
     MatchAnalytics::SendMatchResultEvents(result);
+    MatchAnalytics::updateAnalyticsProgressSaver();
 }
 
 MatchResultData TorvikMatchManager::GenerateResultData() const {
@@ -109,7 +121,7 @@ MatchResultData TorvikMatchManager::GenerateResultData() const {
     BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(matchStats_->MatchOutcome);
     if (FeatureSwitches().IsFreeMatch(battleNumber)) rewards.economy.trophy = 0;
     if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
-    return {.Report = scoreboard_.Report(),
+    return {.Report = scoreboard_.battleReport(),
             .Stats = matchStats_,
             .Rewards = rewards,
             .battleNumber = battleNumber,

@@ -74,14 +74,20 @@ void OpponentSide::SetupOpponentProfile() {
     }
 }
 
-void OpponentSide::SetAnswer(AnswerState answer) {
+void OpponentSide::CopyProfileTo(Label& name, Image& picture) const {
+    name.SetText(view_.goOpponentProfileName->Text());
+    picture.SetSprite(view_.goOpponentProfilePic->GetSprite());
+}
+
+void OpponentSide::SetAnswer(bool isDone, bool isCorrect) {
     StopRoutines();
-    answer_ = answer;
+    boolIsBotDoneWithQuestion_ = isDone;
+    boolIsBotLastAnswerCorrect_ = isCorrect;
     DisableOpponentThinkingBanner();
 }
 
 void OpponentSide::OnOpponentAnswer(bool isCorrect) {
-    if (answer_.isDone) return;
+    if (boolIsBotDoneWithQuestion_) return;
     Log::Info(fmt::format("OnOpponentAnswer :: Opponent Giving answer. isCorrect = {}", isCorrect));
     Run(TorvikMatchManager::IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect)
                                      : OnOpponentAnswerRoutine(isCorrect));
@@ -91,13 +97,17 @@ Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {
     const int battle = CurrentBattleNumber();
     // A beginner is never beaten to an answer, and never gets far ahead.
     if (FeatureSwitches().IsEarlyMatch(battle)) {
+        if (!match_->boolIsPlayerDoneWithQuestion())
+            Log::Info("OnOpponentAnswerCou :: Waiting for player to answer or time up");
         co_await NextFrame();
-        co_await Until(
-            [this] { return match_->PlayerAnswer().isDone || match_->PlayerCountdown().isTimeUp(); });
+        co_await Until([this] {
+            return match_->boolIsPlayerDoneWithQuestion() || match_->PlayerCountdown().isTimeUp();
+        });
         if (view_.countdown->isTimeUp()) co_return;
         const bool playerLeads =
             OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
-        if (playerLeads && match_->PlayerAnswer().isDone) isCorrect = match_->PlayerAnswer().isCorrect;
+        if (playerLeads && match_->boolIsPlayerDoneWithQuestion())
+            isCorrect = match_->boolIsPlayerLastAnswerCorrect();
     }
     Log::Info(fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
     Register(isCorrect, isCorrect || battle == FeatureSwitches().noTimerMatch);
@@ -110,30 +120,44 @@ Task<> OpponentSide::OnOpponentAnswerRoutinePvp(bool isCorrect) {
 }
 
 void OpponentSide::Register(bool isCorrect, bool isFinal) {
-    view_.marks->ShowForOpponent(isCorrect ? FeedbackTypes::Star : FeedbackTypes::Cross,
-                                 match_->intTotalQuestionsPlayed());
-    answer_.isCorrect = isCorrect;
-    if (isCorrect) view_.countdown->PauseCountdown();
-    if (isFinal) SetAnswer({.isDone = true, .isCorrect = isCorrect});
+    boolIsBotLastAnswerCorrect_ = isCorrect;
+    if (isCorrect) {
+        view_.marks->ShowGoPositiveForOpponent(match_->intTotalQuestionsPlayed());
+        view_.countdown->PauseCountdown();
+    } else {
+        view_.marks->ShowGoNegativeForOpponent(match_->intTotalQuestionsPlayed());
+    }
+    if (isFinal) SetAnswer(true, isCorrect);
 }
 
 void OpponentSide::OnTimeUp() {
-    SetAnswer({.isDone = true});
-    view_.marks->ShowForOpponent(FeedbackTypes::TimeOut, match_->intTotalQuestionsPlayed());
+    SetAnswer(true, false);
+    view_.marks->ShowGoTimeOutForOpponent(match_->intTotalQuestionsPlayed());
 }
 
 void OpponentSide::RetryPuzzleForOpp() {
     // The bot may play on after an answer that counted; that mark stays.
-    if (!answer_.isDone) view_.marks->RevertLastFeedbackOpp(match_->intTotalQuestionsPlayed());
+    if (!boolIsBotDoneWithQuestion_) view_.marks->RevertLastFeedbackOpp(match_->intTotalQuestionsPlayed());
 }
 
-void OpponentSide::WaitABitAndUpdateThinkingIndicator() {
-    if (!answer_.isDone && !banner_.IsRunning()) banner_ = Run(ShowThinkingBanner());
+void OpponentSide::AnnounceWait() {
+    if (!boolIsBotDoneWithQuestion_ && !banner_.IsRunning())
+        banner_ = Run(WaitABitAndUpdateThinkingIndicator());
 }
 
-Task<> OpponentSide::ShowThinkingBanner() {
+Task<> OpponentSide::WaitABitAndUpdateThinkingIndicator() {
+    const auto log = [this](std::string_view step) {
+        Log::Info(fmt::format("WaitABitAndUpdateThinkingIndicator :: {} :: {} :: {}", step,
+                              match_->boolIsPlayerDoneWithQuestion(), boolIsBotDoneWithQuestion_));
+    };
+    log("Enter");
+    if (view_.goOpponentThinking->IsActive()) {
+        view_.goOpponentThinking->SetActive(false);
+        co_return OndrixUtils::StopAllSoundFX();
+    }
     co_await Seconds(1.2F);
-    if (!match_->PlayerAnswer().isDone || CurrentBattleNumber() < kFirstBattleWithBanner) co_return;
+    log("wait over");
+    if (!match_->boolIsPlayerDoneWithQuestion() || CurrentBattleNumber() < kFirstBattleWithBanner) co_return;
     view_.goOpponentThinking->SetActive(true);
     OndrixUtils::PlaySoundFX(kWaitingSound, true);
 }

@@ -14,14 +14,6 @@ class MIlestoneBadgeView;
 class StarOverlayUIManager;
 class TorvikMatchManager;
 
-// How far one side is with the current puzzle. `isCorrect` is of its last answer, whichever puzzle that was.
-struct AnswerState {
-    bool isDone = false;
-    bool isCorrect = false;
-
-    bool HasSolved() const { return isDone && isCorrect; }
-};
-
 class OpponentSide final : public Component {
 public:
     struct View {
@@ -39,15 +31,19 @@ public:
     void PlayFor(TorvikMatchManager& match);
     static OppDetails Details();
 
-    AnswerState Answer() const { return answer_; }
+    void CopyProfileTo(Label& name, Image& picture) const;
+
+    bool boolIsBotDoneWithQuestion() const { return boolIsBotDoneWithQuestion_; }
+    // Of its last answer, whichever puzzle that was.
+    bool boolIsBotLastAnswerCorrect() const { return boolIsBotLastAnswerCorrect_; }
     // Overrides the answers seen so far, and drops any that is held back.
-    void SetAnswer(AnswerState answer);
-    void StartNewPuzzle() { SetAnswer({.isCorrect = answer_.isCorrect}); }
+    void SetAnswer(bool isDone, bool isCorrect);
+    void StartNewPuzzle() { SetAnswer(false, boolIsBotLastAnswerCorrect_); }
     void OnOpponentAnswer(bool isCorrect);
     void OnTimeUp();
 
     // From the third battle on, and only if the player is kept waiting.
-    void WaitABitAndUpdateThinkingIndicator();
+    void AnnounceWait();
     void DisableOpponentThinkingBanner();
 
 private:
@@ -56,11 +52,12 @@ private:
     Task<> OnOpponentAnswerRoutinePvp(bool isCorrect);
     void Register(bool isCorrect, bool isFinal);
     void RetryPuzzleForOpp();
-    Task<> ShowThinkingBanner();
+    Task<> WaitABitAndUpdateThinkingIndicator();
 
     View view_;
     Ref<TorvikMatchManager> match_;
-    AnswerState answer_;
+    bool boolIsBotDoneWithQuestion_ = false;
+    bool boolIsBotLastAnswerCorrect_ = false;
     Routine banner_;
 };
 

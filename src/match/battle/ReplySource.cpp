@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -40,7 +42,17 @@ std::optional<MatchState> ApplyServerResponseToModel(const std::string& body) {
     }
 }
 
-Task<std::optional<MatchState>> Ask(std::string url, std::string_view caller, std::string_view failure) {
+// How a request is written up in the log.
+struct Wording {
+    std::string_view caller;
+    std::string_view received;
+    std::string_view failure;
+};
+constexpr Wording kNewGame{"FromServerGetNewGame", "Received: ", "While Getting new game from server. "};
+constexpr Wording kReply{"FromServerGetABotMove", "Received ", ""};
+
+Task<std::optional<MatchState>> Ask(std::string url, Wording wording) {
+    const auto& [caller, received, failure] = wording;
     Log::Info(fmt::format("{} :: From {}", caller, url));
     if (!ExtraUtils::IsNetworkConnected()) {
         Logger::PrintWarning(
@@ -49,7 +61,7 @@ Task<std::optional<MatchState>> Ask(std::string url, std::string_view caller, st
     }
     const HttpResponse response = co_await Platform::Current().http->Get(url);
     if (response.Succeeded()) {
-        Log::Info(fmt::format("{} :: Received: {}", caller, response.body));
+        Log::Info(fmt::format("{} :: {}{}", caller, received, response.body));
         if (auto state = ApplyServerResponseToModel(response.body)) co_return state;
     }
     Logger::PrintWarning(fmt::format("ERROR: {} : {}{}", caller, failure,
@@ -70,24 +82,26 @@ std::string GetCompleteUrlForReply(const PuzzleGame& game) {
 
 }  // namespace
 
-Task<std::optional<MatchState>> FromServerGetNewGame(Puzzle puzzle, std::string fen) {
-    if (!UsesMocker()) {
-        co_return co_await Ask(GetCompleteUrlForNewGame(puzzle, fen), "FromServerGetNewGame",
-                               "While Getting new game from server. ");
-    }
+Task<std::optional<MatchState>> NewGame(Puzzle puzzle, std::string fen) {
+    if (!UsesMocker()) co_return co_await Ask(GetCompleteUrlForNewGame(puzzle, fen), kNewGame);
     Log::Info("FromServerGetNewGame :: From Mocker");
     if (!IsServerBattle()) co_await Seconds(DelayConstants::mockerResponseDelayNewGame);
     co_return Mocker::GetMockerNewGame(puzzle, fen);
 }
 
-Task<std::optional<MatchState>> FromServerGetABotMove(PuzzleGame game) {
-    if (!UsesMocker()) co_return co_await Ask(GetCompleteUrlForReply(game), "FromServerGetABotMove", "");
+Task<std::optional<MatchState>> Reply(PuzzleGame game) {
+    if (!UsesMocker()) co_return co_await Ask(GetCompleteUrlForReply(game), kReply);
 
     Log::Info("FromServerGetABotMove :: From Mocker");
     const Puzzle& puzzle = game.GetPuzzle();
     co_await Seconds(puzzle.IsCoinsCollect() ? DelayConstants::mockerResponseDelayBlackMoveCoinsCollect
                                              : DelayConstants::mockerResponseDelayBlackMove);
     co_return Mocker::MockerModifyStateOnBotMove(puzzle, game.State().value(), game.LastPlayerMove().value());
+}
+
+void RefuseLateAnswer() {
+    throw std::runtime_error(std::string(UsesMocker() ? "Mocker :: " : "") +
+                             "ERROR: Parsing new server responses when the match is supposed to be over");
 }
 
 }  // namespace torvik::ReplySource

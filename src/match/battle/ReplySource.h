@@ -10,8 +10,10 @@
 
 namespace torvik::ReplySource {
 
-Task<std::optional<MatchState>> FromServerGetNewGame(Puzzle puzzle, std::string fen);
+Task<std::optional<MatchState>> NewGame(Puzzle puzzle, std::string fen);
 // The reply to the player's last move.
-Task<std::optional<MatchState>> FromServerGetABotMove(PuzzleGame game);
+Task<std::optional<MatchState>> Reply(PuzzleGame game);
+// Throws the error for an answer that comes after the puzzle has ended.
+[[noreturn]] void RefuseLateAnswer();
 
 }  // namespace torvik::ReplySource

@@ -6,16 +6,15 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
-#include "core/config/FeatureSwitchManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
-#include "engine/scene/Scenes.h"
+#include "engine/effects/Animator.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/script/JourneyKeys.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
 #include "ui/popups/PopupModels.h"
@@ -25,20 +24,6 @@ namespace torvik {
 namespace {
 
 using enum TorvikMatchPhase;
-
-void FillJourneyNodesForJourneyGames() {
-    OndrixUtils::JourneyState& journey = OndrixUtils::Journey();
-    if (journey.confRealNextNode.Text(JourneyKeys::arrQuestionSymLinks).empty()) return;
-    journey.confRealPuzzles.clear();
-    for (const std::string& name : journey.confRealNextNode.List(JourneyKeys::arrQuestionSymLinks)) {
-        journey.confRealPuzzles.push_back(OndrixUtils::FindNode(name));
-    }
-}
-
-void ShowXPProgress(const std::string& caller) {
-    Log::Info("ShowXPProgress called from " + caller);
-    Scenes::LoadAdditive("XpProgressScene");
-}
 
 }  // namespace
 
@@ -54,28 +39,31 @@ void TorvikMatchManager::OnStarted() {
     OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
     FillJourneyNodesForJourneyGames();
     EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
+    EventsModel::SCREEN_TRANSITION.Subscribe(this, &TorvikMatchManager::AnimateScreenTransitionOutro);
     EventsModel::PlayerTimeDepletedEvent.Subscribe(this, &TorvikMatchManager::LostQuestionFromTimeDepletion);
     EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, &TorvikMatchManager::CheatWinPuzzle);
     EventsModel::CHEAT_LOOSE_PUZZLE.Subscribe(this, &TorvikMatchManager::CheatLoosePuzzle);
 
     view_.drag->PlayFor(*this);
     view_.opponentSide->PlayFor(*this);
-    view_.goTorvikMatchOverScreen->SetActive(false);
+    view_.header->InitCoinsCollectModifier();
     view_.goGameConnectingUI->SetActive(IsLive());
     view_.oppOnlineStatus->GetNode().SetActive(IsLive());
-    if (CurrentBattleNumber() == FeatureSwitches().noTimerMatch && !IsLive()) {
-        PlayerCountdown().SetForNoTimerMatch();
-        OpponentCountdown().SetForNoTimerMatch();
-    }
+    ResetCountdownForNewPuzzle();
 
     if (IsLive()) return InitializePVPForBattle();
+    view_.goLoadingScreen->Play(BattleView::kLoadingOutro);
     pendingStep_ = Play(InitWithNewQuestion());
+}
+
+void TorvikMatchManager::AnimateScreenTransitionOutro() {
+    view_.goLoadingScreen->Play(BattleView::kLoadingIntro);
 }
 
 void TorvikMatchManager::OnFrame() {
     const bool isUnderWay = game_.State().has_value();
-    view_.player.thinkingIcon->SetActive(isUnderWay && !player_.isDone);
-    view_.opponent.thinkingIcon->SetActive(isUnderWay && !view_.opponentSide->Answer().isDone);
+    view_.player.thinkingIcon->SetActive(isUnderWay && !boolIsPlayerDoneWithQuestion_);
+    view_.opponent.thinkingIcon->SetActive(isUnderWay && !view_.opponentSide->boolIsBotDoneWithQuestion());
 }
 
 void TorvikMatchManager::OnFocusChanged(bool hasFocus) {
@@ -98,24 +86,40 @@ bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
     const PhaseStep step = StepBetween(phCurrentPhase_, next);
     if (step == PhaseStep::Refused) return false;
     if (next == E1_QuestionInProgressWaitingForPlayerMove && EndsThePuzzleInstead()) return false;
+    Log::Info("MoveToPhase :: currMode = " + GetCurrentQuestionMode());
 
     phCurrentPhase_ = next;
-    // A coin board makes no reply, and in a live battle the label would be taken to mean the opponent.
-    view_.bcmBotCharacter->GetNode().SetActive(!IsLive() && !IsCoinsCollectMode() && !IsGameOver(next));
+    view_.bcmBotCharacter->GetNode().SetActive(IsBlackThinking());
     switch (step) {
         case PhaseStep::RequestGame:
             view_.goGameConnectingUI->SetActive(true);
-            pendingStep_ = Play(StartGame(game_.GetPuzzle().startFen, false));
+            pendingStep_ = Play(FromServerGetNewGame(GetCurrentQuestionStartFen()));
             break;
         case PhaseStep::ShowBoard: view_.goGameConnectingUI->SetActive(false); break;
         case PhaseStep::RequestReply:
             view_.bcmBotCharacter->SetBotState(BotStates::Thinking);
-            pendingStep_ = Play(GetBoardReply());
+            pendingStep_ = Play(FromServerGetABotMove());
             break;
         case PhaseStep::PlayReply: view_.bcmBotCharacter->SetBotState(BotStates::Idle); break;
         default: break;
     }
     return true;
+}
+
+// A coin board makes no reply and a mate leaves none; in a live battle it would be taken to mean the
+// opponent.
+bool TorvikMatchManager::IsBlackThinking() const {
+    return phCurrentPhase_ == E2_QuestionInProgressWaitingForAIMove && !IsLive() && !IsCoinsCollectMode() &&
+           !isCorrectMove(game_.LastPlayerMove().value_or(""));
+}
+
+// Asked when the turn is about to come back to the player.
+bool TorvikMatchManager::EndsThePuzzleInstead() {
+    const bool isOutOfMoves = GetCurrentPuzzleMovesLeftCount() <= 0;
+    const bool isCoinBoardOver =
+        IsCoinsCollectMode() && (game_.IsAllCoinsCollected() || !game_.HasLegalMoves());
+    if (isOutOfMoves || isCoinBoardOver) ExecutePuzzleComplete(!IsCoinsCollectMode());
+    return IsPhaseAtGameOver();
 }
 
 Routine TorvikMatchManager::Play(Task<> step) {

@@ -2,22 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cctype>
 
 #include "match/board/LegalMovesUtils.h"
 #include "support/Log.h"
-#include "support/Text.h"
 #include "support/notation/ChessUtils.h"
 
 namespace torvik::Mocker {
 namespace {
-
-std::string ReplyTo(const Puzzle& puzzle, const std::string& move) {
-    const std::size_t place = std::ranges::find(puzzle.legalMoves, move) - puzzle.legalMoves.begin();
-    const bool isStored = place < std::min(puzzle.legalMoves.size(), puzzle.replies.size());
-    return std::string(isStored ? text::Trim(puzzle.replies[place]) : ChessUtils::kNoReply);
-}
 
 // A reply is stored for one position. After a wrong move later in the line its piece may have gone, and
 // playing it would wipe whatever stands on its target, black's king included.
@@ -50,7 +42,7 @@ MatchState MockerModifyStateOnBotMove(const Puzzle& puzzle, MatchState state, co
         state.listLegalMovesLAN = LegalMovesUtils::Generate(state.strSimpleFen);
         return state;
     }
-    state.strAIMoveMade = ReplyTo(puzzle, move);
+    state.strAIMoveMade = puzzle.ReplyTo(move);
     state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, move, true);
     if (!StillFits(state.strSimpleFen, state.strAIMoveMade)) state.strAIMoveMade = ChessUtils::kNoReply;
     state.strSimpleFen = ChessUtils::UpdateFenOnMove(state.strSimpleFen, state.strAIMoveMade, true);

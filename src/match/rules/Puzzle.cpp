@@ -10,6 +10,7 @@
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/BattleLists.h"
 #include "support/Text.h"
+#include "support/notation/ChessUtils.h"
 
 namespace torvik {
 namespace {
@@ -55,6 +56,12 @@ bool Puzzle::IsCoinsCollect() const {
 
 bool Puzzle::IsWinningMove(std::string_view move) const {
     return std::ranges::find(winningMoves, move) != winningMoves.end();
+}
+
+std::string Puzzle::ReplyTo(std::string_view move) const {
+    const std::size_t place = std::ranges::find(legalMoves, move) - legalMoves.begin();
+    const bool isStored = place < std::min(legalMoves.size(), replies.size());
+    return std::string(isStored ? text::Trim(replies[place]) : ChessUtils::kNoReply);
 }
 
 std::string Puzzle::Objective() const {

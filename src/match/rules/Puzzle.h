@@ -20,6 +20,8 @@ struct Puzzle {
 
     bool IsCoinsCollect() const;
     bool IsWinningMove(std::string_view move) const;
+    // A move with no entry in the reply list gets the text for no reply.
+    std::string ReplyTo(std::string_view move) const;
     // What the player is asked to do.
     std::string Objective() const;
 

@@ -26,19 +26,19 @@ void Scoreboard::Record(int puzzleIdx, const PlayerPuzzlesInfo& self, const Play
     entries_[puzzleIdx].scores.opponent.points = opp.score;
 }
 
-int Scoreboard::PlayerScore() const {
+int Scoreboard::intCurrentPlayerMatchScore() const {
     int total = 0;
     for (const auto& [index, entry] : entries_) total = Plus(total, entry.scores.player.points);
     return total;
 }
 
-int Scoreboard::OpponentScore() const {
+int Scoreboard::intCurrentOpponentMatchScore() const {
     int total = 0;
     for (const auto& [index, entry] : entries_) total = Plus(total, entry.scores.opponent.points);
     return total;
 }
 
-BattleReport Scoreboard::Report() const {
+BattleReport Scoreboard::battleReport() const {
     BattleReport report;
     for (const auto& [index, entry] : entries_) {
         ++(entry.isPlayerCorrect ? report.PlayerCorrectCount : report.PlayerIncorrectCount);

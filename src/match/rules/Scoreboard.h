@@ -18,9 +18,9 @@ public:
     // Scored by the referee.
     void Record(int puzzleIdx, const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
 
-    int PlayerScore() const;
-    int OpponentScore() const;
-    BattleReport Report() const;
+    int intCurrentPlayerMatchScore() const;
+    int intCurrentOpponentMatchScore() const;
+    BattleReport battleReport() const;
 
 private:
     struct Entry {

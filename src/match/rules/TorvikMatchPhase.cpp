@@ -65,6 +65,17 @@ bool IsGameOver(TorvikMatchPhase phase) {
     return phase == F_QuestionOverLost || phase == F_QuestionOverWon || phase == F_QuestionOverDraw;
 }
 
+bool IsDraggingAllowedIn(TorvikMatchPhase phase) {
+    switch (phase) {
+        case A_PreMatchAnimations:
+        case E2_QuestionInProgressWaitingForAIMove:
+        case X_MatchPausedForAnimationToPlayOut:
+        case X_MatchPaused:
+        case X_MatchResuming: return false;
+        default: return !IsGameOver(phase);
+    }
+}
+
 bool IsPlayersTurn(TorvikMatchPhase phase) {
     return phase == D_QuestionReadyWaitingForFirstMove || phase == E1_QuestionInProgressWaitingForPlayerMove;
 }

@@ -32,6 +32,9 @@ enum class PhaseStep { Refused, Plain, RequestGame, ShowBoard, RequestReply, Pla
 PhaseStep StepBetween(TorvikMatchPhase from, TorvikMatchPhase to);
 
 bool IsGameOver(TorvikMatchPhase phase);
+// Where it is not, any touch of the board puts a held piece back. A piece is picked up only on the player's
+// turn.
+bool IsDraggingAllowedIn(TorvikMatchPhase phase);
 bool IsPlayersTurn(TorvikMatchPhase phase);
 std::string_view NameOf(TorvikMatchPhase phase);
 

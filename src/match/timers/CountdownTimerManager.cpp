@@ -19,12 +19,13 @@
 namespace torvik {
 namespace {
 
-constexpr Color kGreen = Color::Hex(0x41bb0c);
-constexpr Color kOrange = Color::Hex(0xf66f01);
-constexpr Color kRed = Color::Hex(0xe70000);
-constexpr Color kGray = Color::Hex(0x6eabb8);
+constexpr Color greenColor = Color::Hex(0x41bb0c);
+constexpr Color orangeColor = Color::Hex(0xf66f01);
+constexpr Color redColor = Color::Hex(0xe70000);
+constexpr Color grayColor = Color::Hex(0x6eabb8);
 constexpr float kCheckInterval = 0.2F;
 constexpr float kFullDrainSeconds = 2.9F;
+constexpr float kRetryBonusSeconds = 0;
 constexpr auto kTicking = "sfxTikTok";
 
 // Halves go to the even neighbour.
@@ -44,8 +45,10 @@ void CountdownTimerManager::OnCreated() {
         EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(this, &CountdownTimerManager::AddBonusTimeForPlayer);
     } else {
         EventsModel::OPPONENT_ANSWER.Subscribe(this, &CountdownTimerManager::OnOpponentAnswer);
+        EventsModel::ON_OPP_USED_RETRY.Subscribe(this, &CountdownTimerManager::OnOppUsedRetry);
     }
-    Log::Info(fmt::format("CountdownTimerManager :: Initialized :: boolIsPlayerBar = {}", view_.boolIsPlayerBar));
+    Log::Info(
+        fmt::format("CountdownTimerManager :: Initialized :: boolIsPlayerBar = {}", view_.boolIsPlayerBar));
     view_.timeText->SetEnabled(false);
 }
 
@@ -55,7 +58,8 @@ void CountdownTimerManager::OnFrame() {
     if (floatSecondsLeft_ <= 0) return OnTimeUp();
 
     floatSecondsLeft_ = std::max(0.0F, floatSecondsLeft_ - Time::Delta());
-    Show(floatSecondsLeft_);
+    UpdateTimerText();
+    UpdateTimerFill();
     if (!view_.boolIsPlayerBar) return;
     if (floatSecondsLeft_ > 2.9F && floatSecondsLeft_ <= 3) EventsModel::Vibrate.Raise(HapticType::HeartBeat);
     lastTimeSinceChecked_ += Time::Delta();
@@ -88,7 +92,10 @@ void CountdownTimerManager::OnPuzzleStarted(int puzzleNumber, int moveCounter, b
         "CountdownTimerManager :: OnPuzzleStarted :: puzzleNumber = {} :: moveCounter = {} :: isRetry = {}",
         puzzleNumber, moveCounter, isRetry));
     // A retry goes on with the seconds that were left.
-    if (isRetry) return;
+    if (isRetry) {
+        if (view_.boolIsPlayerBar) AddBonusTime();
+        return;
+    }
     RefillCountdownForNewPuzzle();
     ResumeCountdown();
     if (!view_.boolIsPlayerBar) EventsModel::BEGIN_OPP_SIMULATION.Raise();
@@ -99,14 +106,32 @@ void CountdownTimerManager::OnOpponentAnswer(bool isCorrect) {
     if (isCorrect && !FeatureSwitches().IsEarlyMatch(CurrentBattleNumber())) PauseCountdown();
 }
 
+void CountdownTimerManager::OnOppUsedRetry() {
+    Log::Info(fmt::format("Timer :: OnOppUsedRetry before :: {:.3f}", floatSecondsLeft_));
+    if (!DI::di().pvpGameManager->isPvP()) AddBonusTime();
+    Log::Info(fmt::format("Timer :: OnOppUsedRetry After :: {:.3f}", floatSecondsLeft_));
+}
+
+void CountdownTimerManager::AddBonusTime() {
+    const auto log = [this](std::string_view what, float seconds) {
+        Log::Info(fmt::format("CountdownTimerManager :: AddBonusTime :: {} :: {} = {}", GetNode().Name(),
+                              what, seconds));
+    };
+    log("before", floatSecondsLeft_);
+    log("bonusTime", kRetryBonusSeconds);
+    floatSecondsLeft_ = std::min(floatSecondsLeft_ + kRetryBonusSeconds, floatTotalSeconds_);
+    UpdateTimerText();
+    log("after", floatSecondsLeft_);
+}
+
 void CountdownTimerManager::AddBonusTimeForPlayer(float seconds) {
     SetRemainTime(floatSecondsLeft_ + seconds);
 }
 
 void CountdownTimerManager::PauseCountdown() {
     boolIsCountdownActive_ = false;
-    tween::Kill(view_.track->GetNode());
-    tween::Fade(*view_.track, 0.2F, 1);
+    tween::Kill(view_.rim->GetNode());
+    tween::Fade(*view_.rim, 0.2F, 1);
     if (view_.boolIsPlayerBar) {
         OndrixUtils::StopSoundFX(kTicking);
     } else {
@@ -117,21 +142,20 @@ void CountdownTimerManager::PauseCountdown() {
 void CountdownTimerManager::ResumeCountdown() {
     boolIsCountdownActive_ = true;
     isTimeUp_ = false;
-    Undim();
     if (view_.boolIsPlayerBar) OndrixUtils::PlaySoundFX(kTicking, true);
 }
 
 void CountdownTimerManager::SetRemainTime(float seconds) {
     floatSecondsLeft_ = seconds > 0 ? std::min(seconds, floatTotalSeconds_) : 0;
     tween::Kill(*this);
-    Show(floatSecondsLeft_);
+    UpdateTimerText();
+    UpdateTimerFill();
 }
 
 void CountdownTimerManager::RefillCountdownForNewPuzzle() {
     isTimeUp_ = false;
     isWarningAnimPlaying_ = false;
     SetRemainTime(floatTotalSeconds_);
-    Undim();
     view_.timeText->SetEnabled(!isNoTimerMatch_);
 }
 
@@ -139,8 +163,12 @@ void CountdownTimerManager::SetForNoTimerMatch() {
     Log::Info("CountdownTimerManager :: SetForNoTimerMatch :: " + GetNode().Name());
     isNoTimerMatch_ = true;
     view_.timeText->SetEnabled(false);
+    FillForNoTimerMatch();
+}
+
+void CountdownTimerManager::FillForNoTimerMatch() {
     view_.timerFill->SetFill(1);
-    view_.timerFill->SetColor(kGray);
+    view_.timerFill->SetColor(grayColor);
 }
 
 float CountdownTimerManager::DepleteCountdown() {
@@ -148,25 +176,31 @@ float CountdownTimerManager::DepleteCountdown() {
                           floatSecondsLeft_));
     if (floatSecondsLeft_ <= 0) return 0;
     const float seconds = floatSecondsLeft_ * kFullDrainSeconds / floatTotalSeconds_;
-    tween::Float(*this, floatSecondsLeft_, 0, seconds, {this, &CountdownTimerManager::ShowLength})
+    Log::Info(fmt::format("CountdownTimerManager :: DepleteCountdown :: {} :: {} :: {}", GetNode().Name(),
+                          seconds, DelayConstants::delayBeforeCountdownDeletion));
+    tween::Float(*this, floatSecondsLeft_, 0, seconds, {this, &CountdownTimerManager::ShowDrained})
         .SetEase(Ease::Linear)
         .SetDelay(DelayConstants::delayBeforeCountdownDeletion);
     return seconds;
 }
 
-void CountdownTimerManager::Undim() {
-    tween::Kill(view_.track->GetNode());
-    view_.track->SetAlpha(1);
+Task<> CountdownTimerManager::PlayParticles(float takeTime, float offset) {
+    if (takeTime != 0) co_await Seconds(takeTime + offset);
 }
 
-void CountdownTimerManager::Show(float seconds) {
+void CountdownTimerManager::UpdateTimerText() {
+    view_.timeText->SetText(std::to_string(WholeSeconds(floatSecondsLeft_)));
+}
+
+void CountdownTimerManager::UpdateTimerFill() {
     if (isNoTimerMatch_) return;
-    ShowLength(seconds);
-    const bool isLow = seconds <= static_cast<float>(Boosters().lowTimeLeftWarningShowAtLast);
-    view_.timerFill->SetColor(isLow ? kRed : view_.timerFill->Fill() <= 0.5F ? kOrange : kGreen);
+    const float fill = floatSecondsLeft_ / floatTotalSeconds_;
+    const bool isLow = floatSecondsLeft_ <= static_cast<float>(Boosters().lowTimeLeftWarningShowAtLast);
+    view_.timerFill->SetFill(fill);
+    view_.timerFill->SetColor(isLow ? redColor : fill <= 0.5F ? orangeColor : greenColor);
 }
 
-void CountdownTimerManager::ShowLength(float seconds) {
+void CountdownTimerManager::ShowDrained(float seconds) {
     view_.timeText->SetText(std::to_string(WholeSeconds(seconds)));
     view_.timerFill->SetFill(seconds / floatTotalSeconds_);
 }

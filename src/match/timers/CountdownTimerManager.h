@@ -13,8 +13,8 @@ class CountdownTimerManager final : public Component {
 public:
     struct View {
         bool boolIsPlayerBar = false;
-        // Behind the fill; it dims when the clock is stopped.
-        Ref<Image> track;
+        // It dims for good when the clock is first stopped.
+        Ref<Image> rim;
         // Tinted by how much time is left.
         Ref<Image> timerFill;
         Ref<Label> timeText;
@@ -38,6 +38,8 @@ public:
 
     // Drains the bar as its seconds turn into score, and answers how long that takes.
     float DepleteCountdown();
+    // Lasts as long as such a drain.
+    static Task<> PlayParticles(float takeTime, float offset);
 
 private:
     void OnCreated() override;
@@ -45,13 +47,16 @@ private:
 
     void OnPuzzleStarted(int puzzleNumber, int moveCounter, bool isRetry);
     void OnOpponentAnswer(bool isCorrect);
+    void OnOppUsedRetry();
+    void AddBonusTime();
     void AddBonusTimeForPlayer(float seconds);
 
     void OnTimeUp();
     void CheckThresholds();
-    void Undim();
-    void Show(float seconds);
-    void ShowLength(float seconds);
+    void FillForNoTimerMatch();
+    void UpdateTimerText();
+    void UpdateTimerFill();
+    void ShowDrained(float seconds);
 
     View view_;
     float floatSecondsLeft_ = 10;

@@ -9,11 +9,13 @@ namespace torvik {
 
 void PuzzleRocketTimer::StartTimer(int duration, Action onFinished) {
     StopTimer();
-    countdown_ = Run(CountDown(duration, std::move(onFinished)));
+    onTimerEnd_ = std::move(onFinished);
+    countdown_ = Run(CountDown(duration));
 }
 
 void PuzzleRocketTimer::StopTimer() {
     StopRoutines();
+    timerDisplay_->SetText("0");
     GetNode().SetActive(false);
 }
 
@@ -24,7 +26,7 @@ bool PuzzleRocketTimer::IsRocketTimerAllowed() {
            battle <= switches.rocketTimerEnd;
 }
 
-Task<> PuzzleRocketTimer::CountDown(int duration, Action onTimerEnd) {
+Task<> PuzzleRocketTimer::CountDown(int duration) {
     if (IsRocketTimerAllowed()) {
         GetNode().SetActive(true);
         timerDisplay_->SetText(std::to_string(duration));
@@ -41,8 +43,12 @@ Task<> PuzzleRocketTimer::CountDown(int duration, Action onTimerEnd) {
     } else {
         co_await Seconds(1);
     }
+    OnTimerEnd();
+}
+
+void PuzzleRocketTimer::OnTimerEnd() {
     GetNode().SetActive(false);
-    onTimerEnd();
+    std::exchange(onTimerEnd_, {})();
 }
 
 }  // namespace torvik

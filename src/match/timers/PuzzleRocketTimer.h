@@ -19,9 +19,11 @@ public:
 
 private:
     void OnCreated() override { GetNode().SetActive(false); }
-    Task<> CountDown(int duration, Action onTimerEnd);
+    Task<> CountDown(int duration);
+    void OnTimerEnd();
 
     Ref<Label> timerDisplay_;
+    Action onTimerEnd_;
     Routine countdown_;
 };
 

@@ -1,73 +1,70 @@
 // How moves look on the board, and how the board leaves.
 #include <fmt/format.h>
 
-#include "engine/base/Random.h"
 #include "engine/draw/Image.h"
-#include "engine/effects/Particles.h"
 #include "engine/tween/Tween.h"
 #include "match/journey/MatchWideState.h"
 #include "match/view/BoardView.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
 
 constexpr float kLandingWave = 0.2F;
-constexpr float kFlyingPieceZoom = 1.1F;
 constexpr float kFadedAlpha = 0.4F;
-constexpr int kCoinSounds = 3;
+
+// The scale of a reply's piece in the air: larger on the small boards, whose squares are.
+float FlyingPieceScale(int squaresAcross) {
+    const float smallness = std::clamp(static_cast<float>(8 - squaresAcross) / 4, 0.0F, 1.0F);
+    return (0.85F + 0.65F * smallness) / 2;
+}
 
 }  // namespace
 
 void BoardView::ShowPlayerMove(const ChessMove& move) {
     ChessSquareManager& source = FindSquareManagerAtCoordinates(move.v2FromSquareInFormalCoordinates);
     ChessSquareManager& target = FindSquareManagerAtCoordinates(move.v2ToSquareInFormalCoordinates);
-    const ChessPieces piece = source.cpCurrentPiece();
-    source.SetPieceEmpty();
+    target.ExecuteMoveFrom(source, false);
     lastMove_.ShowMoveMade(source, target);
-    Land(piece, target.Position());
+    ShowLanding(target.Position());
 }
 
-void BoardView::ShowReply(const ChessMove& move) {
+void BoardView::ShowReply(const ChessMove& move, const MatchState& outcome) {
     ChessSquareManager& source = FindSquareManagerAtCoordinates(move.v2FromSquareInFormalCoordinates);
     ChessSquareManager& target = FindSquareManagerAtCoordinates(move.v2ToSquareInFormalCoordinates);
-    const ChessPieces piece = source.cpCurrentPiece();
-    view_.goMovingPiece->Lift(source, squareSize_ * kFlyingPieceZoom);
-    source.SetPieceEmpty();
+    AnimatePieceMovement(source, target);
+    target.ExecuteMoveFrom(source, true);
     lastMove_.ShowMoveMade(source, target);
-    flight_ = Run(FlyAndLand(piece, target.Position()));
+    flight_ = Run(WaitForMoveAnimationCompletionAndLand(target.Position(), outcome));
 }
 
-Task<> BoardView::FlyAndLand(ChessPieces piece, GridPoint target) {
-    constexpr float kSeconds = OndrixUtils::floatPieceMoveAnimationDelay;
-    tween::MoveWorld(view_.goMovingPiece->GetNode(), CenterOf(target), kSeconds).SetEase(Ease::OutSine);
-    co_await Seconds(kSeconds);
+void BoardView::AnimatePieceMovement(const ChessSquareManager& from, const ChessSquareManager& to) {
+    const int across = std::max(size_.x, size_.y);
+    // At a scale of 0.4 it covers a square of a chessboard, or one of this board if those are smaller.
+    const float size = squareSize_ * std::min(static_cast<float>(across) / 8, 1.0F) / 0.4F;
+    view_.goMovingPiece->Lift(from, size * FlyingPieceScale(across));
+    tween::MoveWorld(view_.goMovingPiece->GetNode(), CenterOf(to.Position()),
+                     OndrixUtils::floatPieceMoveAnimationDelay)
+        .SetEase(Ease::OutSine);
+}
+
+Task<> BoardView::WaitForMoveAnimationCompletionAndLand(GridPoint target, MatchState outcome) {
+    co_await Seconds(OndrixUtils::floatPieceMoveAnimationDelay);
     view_.goMovingPiece->GetNode().SetActive(false);
-    Land(piece, target);
+    ShowLanding(target);
+    CatchUpWith(outcome);
 }
 
 void BoardView::CancelReply() {
     flight_.Stop();
+    for (const auto& square : squares_) square->StopRoutines();
     view_.goMovingPiece->GetNode().SetActive(false);
 }
 
-void BoardView::Land(ChessPieces arriving, GridPoint point) {
-    ChessSquareManager& square = FindSquareManagerAtCoordinates(point);
-    if (square.cpCurrentPiece() != ChessPieces::Empty) AnimateCoinCollectBlast(square);
-    square.PlacePiece(arriving);
+void BoardView::ShowLanding(GridPoint point) {
     AnimateChessSquareWaveOut(point, kLandingWave);
-    square.AnimateLanding();
+    FindSquareManagerAtCoordinates(point).AnimateChessSquareReactionWhenPieceLands();
     AnimateShakeTheBoardABit();
-}
-
-// Any capture bursts; a coin rings as well.
-void BoardView::AnimateCoinCollectBlast(const ChessSquareManager& square) {
-    view_.goCoinCollectParticles->GetNode().SetWorldPosition(CenterOf(square.Position()));
-    view_.goCoinCollectParticles->Play();
-    if (!square.HoldsCoin()) return;
-    const int option = 1 + static_cast<int>(Random::Cosmetic(0, kCoinSounds)) % kCoinSounds;
-    OndrixUtils::PlaySoundFX(fmt::format("CoinCollectionDuringGameplay_Option{}", option));
 }
 
 void BoardView::AnimateShakeTheBoardABit() {

@@ -9,18 +9,38 @@
 namespace torvik {
 
 void MouseFollowerManager::Lift(const ChessSquareManager& square, float size) {
-    view_.pieceCarrier->SetSprite(square.GetPieceSprite());
-    view_.pieceShadow->SetSprite(square.GetPieceSprite());
+    SetPieceSprite(square.GetPieceSprite());
     tween::Kill(GetNode());
     GetNode().SetActive(true).SetSize(size, size).SetWorldPosition(square.GetNode().WorldPosition());
 }
 
+void MouseFollowerManager::SetPieceSprite(const Sprite& sprite) {
+    view_.pieceCarrier->SetSprite(sprite);
+    view_.pieceShadow->SetSprite(sprite);
+}
+
 void SquareHighlighterManager::ShowYellowHighlight(const ChessSquareManager& square) {
     OndrixUtils::PlaySoundFX("sfxGenericPop", false, true);
-    Node& frame = GetNode();
-    frame.SetActive(true).SetSize(square.GetNode().Size()).SetWorldPosition(square.GetNode().WorldPosition());
-    tween::Kill(frame);
-    tween::PunchScale(frame, {0.3F, 0.3F}, OndrixUtils::floatPieceMoveAnimationDelay);
+    GetNode()
+        .SetActive(true)
+        .SetSize(square.GetNode().Size())
+        .SetWorldPosition(square.GetNode().WorldPosition());
+    AnimateValidMove();
+}
+
+void SquareHighlighterManager::AnimateValidMove() {
+    validityHighlightCarrier_->SetActive(true);
+    AnimateDefaultHighlighterStarting();
+}
+
+void SquareHighlighterManager::AnimateInvalidMove() {
+    validityHighlightCarrier_->SetActive(false);
+    tween::Kill(GetNode());
+}
+
+void SquareHighlighterManager::AnimateDefaultHighlighterStarting() {
+    tween::Kill(GetNode());
+    tween::PunchScale(GetNode(), {0.3F, 0.3F}, OndrixUtils::floatPieceMoveAnimationDelay);
 }
 
 void LastMoveHighlighterManager::ShowMoveMade(ChessSquareManager& source, ChessSquareManager& target) {

@@ -21,6 +21,7 @@ public:
 
     // Shows the square's piece above it, `size` wide.
     void Lift(const ChessSquareManager& square, float size);
+    void SetPieceSprite(const Sprite& sprite);
 
 private:
     View view_;
@@ -29,14 +30,25 @@ private:
 // The yellow frame on the square where the held piece may be dropped.
 class SquareHighlighterManager final : public Component {
 public:
+    // The frame is drawn by `validityHighlightCarrier`, a child.
+    explicit SquareHighlighterManager(Ref<Node> validityHighlightCarrier)
+        : validityHighlightCarrier_(std::move(validityHighlightCarrier)) {}
+
     void ShowYellowHighlight(const ChessSquareManager& square);
     void Hide() { GetNode().SetActive(false); }
+    void AnimateValidMove();
+    void AnimateInvalidMove();
+    void AnimateDefaultHighlighterStarting();
+
+private:
+    Ref<Node> validityHighlightCarrier_;
 };
 
 class LastMoveHighlighterManager {
 public:
     void ShowMoveMade(ChessSquareManager& source, ChessSquareManager& target);
     void HideAll();
+    void OnRetryMove() { HideAll(); }
 
 private:
     void Show(bool shown);

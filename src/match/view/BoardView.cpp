@@ -40,7 +40,8 @@ void BoardView::Build(const MatchState& state) {
 
     Node& grid = view_.goChessGridCanvas->Grid(size_.x, {squareSize_, squareSize_});
     const int count = size_.x * size_.y;
-    const float delayStep = OndrixUtils::floatTotalBoardPresentationAnimationDuration / static_cast<float>(count);
+    const float delayStep =
+        OndrixUtils::floatTotalBoardPresentationAnimationDuration / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const GridPoint point{i % size_.x, i / size_.x};
         ChessSquareManager& square = view_.addSquare(grid, squareSize_, (point.x + point.y) % 2 == 0);
@@ -53,7 +54,7 @@ void BoardView::Build(const MatchState& state) {
 
 void BoardView::ResetPieces(const MatchState& state) {
     Settle();
-    HideLastMove();
+    lastMove_.OnRetryMove();
     for (const auto& square : squares_) square->SetPiece(PieceAt(state, square->Position()));
 }
 
@@ -87,10 +88,16 @@ Vec2 BoardView::CenterOf(GridPoint point) const {
     return GetNode().ToWorld().Apply(fromMiddle * Vec2{squareSize_, -squareSize_});
 }
 
+bool BoardView::IsWithinBoardArea(Vec2 world) const {
+    const Vec2 half = AsVector(size_) * (squareSize_ / 2);
+    return IsBuilt() &&
+           Rect{-half, half}.Grown(kFrameWidth).Contains(GetNode().ToWorld().Inverse().Apply(world));
+}
+
 std::optional<GridPoint> BoardView::SquareAt(Vec2 world) const {
+    if (!IsWithinBoardArea(world)) return std::nullopt;
     const Vec2 half = AsVector(size_) * (squareSize_ / 2);
     const Vec2 local = GetNode().ToWorld().Inverse().Apply(world);
-    if (!IsBuilt() || !Rect{-half, half}.Grown(kFrameWidth).Contains(local)) return std::nullopt;
     return GridPoint{std::clamp(static_cast<int>((half.x + local.x) / squareSize_), 0, size_.x - 1),
                      std::clamp(static_cast<int>((half.y - local.y) / squareSize_), 0, size_.y - 1)};
 }
@@ -135,6 +142,8 @@ void BoardView::ShowPossibleMoves(const MatchState& state, GridPoint from) {
     for (const ChessMove& move : state.listCMLegalMoves) {
         const GridPoint to = move.v2ToSquareInFormalCoordinates;
         if (move.v2FromSquareInFormalCoordinates != from || to == from) continue;
+        Log::Info("<color=green>Found a move</color>");
+        FindSquareManagerAtCoordinates(from).ShowGhostMove(0);
         const float distance = (AsVector(to) - AsVector(from)).Length();
         FindSquareManagerAtCoordinates(to).ShowGhostMove(kGhostDelayPerSquare * distance);
     }

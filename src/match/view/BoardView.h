@@ -13,8 +13,6 @@
 
 namespace torvik {
 
-class Particles;
-
 class BoardView final : public Component {
 public:
     struct View {
@@ -24,7 +22,6 @@ public:
         Ref<Node> goChessGridCanvas;
         std::function<ChessSquareManager&(Node& grid, float size, bool isWhite)> addSquare;
         Ref<MouseFollowerManager> goMovingPiece;
-        Ref<Particles> goCoinCollectParticles;
         Sprite hintHighlightSpriteGreen;
         Sprite hintHighlightSpriteWhite;
     };
@@ -43,6 +40,7 @@ public:
     // Places are in the world, and do not tremble with the board.
     float SquareSize() const { return squareSize_; }
     Vec2 CenterOf(GridPoint point) const;
+    bool IsWithinBoardArea(Vec2 world) const;
     // A point on the frame counts as the square beside it.
     std::optional<GridPoint> SquareAt(Vec2 world) const;
     ChessSquareManager& FindSquareManagerAtCoordinates(GridPoint point) const;
@@ -53,8 +51,8 @@ public:
     void ResetHintColorsOnBoard();
 
     void ShowPlayerMove(const ChessMove& move);
-    // The piece flies, and lands after floatPieceMoveAnimationDelay.
-    void ShowReply(const ChessMove& move);
+    // The piece flies, and lands after floatPieceMoveAnimationDelay; the board then shows `outcome`.
+    void ShowReply(const ChessMove& move, const MatchState& outcome);
     // Drops a reply that is still in the air.
     void CancelReply();
     void ShowPossibleMoves(const MatchState& state, GridPoint from);
@@ -73,10 +71,10 @@ private:
 
     bool Contains(GridPoint point) const;
     void ShowFrame(float alpha);
-    void Land(ChessPieces arriving, GridPoint point);
-    void AnimateCoinCollectBlast(const ChessSquareManager& square);
+    void AnimatePieceMovement(const ChessSquareManager& from, const ChessSquareManager& to);
+    Task<> WaitForMoveAnimationCompletionAndLand(GridPoint target, MatchState outcome);
+    void ShowLanding(GridPoint point);
     void AnimateShakeTheBoardABit();
-    Task<> FlyAndLand(ChessPieces piece, GridPoint target);
 
     View view_;
     // Row by row from the top.

@@ -1,24 +1,43 @@
 #include "match/view/ChessSquareManager.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "engine/base/Random.h"
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
+#include "engine/effects/Particles.h"
 #include "engine/tween/Tween.h"
 #include "match/journey/MatchWideState.h"
+#include "ui/sound/Sounds.h"
 
 namespace torvik {
 
+namespace {
+
 using OndrixUtils::floatPieceMoveAnimationDelay;
+
+constexpr int kCoinSounds = 3;
+
+bool IsMovable(ChessPieces piece) {
+    return piece <= ChessPieces::Pawn_B;
+}
+
+}  // namespace
 
 void ChessSquareManager::Initialize(GridPoint position, ChessPieces piece) {
     if (position.x < 0 || position.y < 0) {
         throw std::invalid_argument("ERROR: Position in chess grid cannot be negative for a Chess Square");
     }
     position_ = position;
-    PlacePiece(piece);
+    cpCurrentPiece_ = piece;
+    UpdatePieceVisual(false);
     HideGhostMove();
+}
+
+std::string ChessSquareManager::posStr() const {
+    return fmt::format("{}:{}", position_.x, position_.y);
 }
 
 const Sprite& ChessSquareManager::GetPieceSprite() const {
@@ -30,30 +49,73 @@ bool ChessSquareManager::HoldsCoin() const {
 }
 
 bool ChessSquareManager::isMovablePiece() const {
-    return cpCurrentPiece_ <= ChessPieces::Pawn_B;
+    return IsMovable(cpCurrentPiece_);
 }
 
-void ChessSquareManager::PlacePiece(ChessPieces piece) {
-    cpCurrentPiece_ = piece;
-    view_.piece->SetSprite(view_.spriteOf(piece));
+void ChessSquareManager::UpdatePieceVisual(bool fadeIn) {
+    view_.piece->SetSprite(view_.spriteOf(cpCurrentPiece_));
     ShowLifted(false);
+    if (fadeIn) tween::Fade(*view_.piece, 1, 0.1F).SetId(kBoardTween);
 }
 
 void ChessSquareManager::SetPiece(ChessPieces piece) {
-    if (piece != cpCurrentPiece_) view_.piece->SetAlpha(0);
-    PlacePiece(piece);
-    tween::Fade(*view_.piece, 1, 0.1F).SetId(kBoardTween);
+    StopRoutines();
+    if (std::exchange(cpCurrentPiece_, piece) != piece) view_.piece->SetAlpha(0);
+    UpdatePieceVisual(true);
     AnimateCancelDrag();
 }
 
+void ChessSquareManager::SetPieceEmpty() {
+    cpCurrentPiece_ = ChessPieces::Empty;
+    UpdatePieceVisual(false);
+}
+
+void ChessSquareManager::ExecuteMoveFrom(ChessSquareManager& from, bool isBotMove) {
+    const ChessPieces piece = from.cpCurrentPiece();
+    from.SetPieceEmpty();
+    if (!isBotMove) return DelayedSetPieceTo(piece);
+    Run(WaitForMoveAnimationCompletionAndThenExecuteMove(piece));
+}
+
+Task<> ChessSquareManager::WaitForMoveAnimationCompletionAndThenExecuteMove(ChessPieces arriving) {
+    co_await Seconds(floatPieceMoveAnimationDelay);
+    DelayedSetPieceTo(arriving);
+}
+
+// Any capture bursts; a coin rings as well.
+void ChessSquareManager::DelayedSetPieceTo(ChessPieces arriving) {
+    if (cpCurrentPiece_ != ChessPieces::Empty) AnimateCoinCollectBlast();
+    if (HoldsCoin()) {
+        const int option = 1 + static_cast<int>(Random::Cosmetic(0, kCoinSounds)) % kCoinSounds;
+        OndrixUtils::PlaySoundFX(fmt::format("CoinCollectionDuringGameplay_Option{}", option));
+    }
+    cpCurrentPiece_ = arriving;
+    UpdatePieceVisual(false);
+}
+
+void ChessSquareManager::AnimateCoinCollectBlast() {
+    view_.goCoinCollectParticles->GetNode().SetWorldPosition(GetNode().WorldPosition());
+    view_.goCoinCollectParticles->Play();
+}
+
 void ChessSquareManager::ShowGhostMove(float delay) {
-    Node& ghost = *(cpCurrentPiece_ == ChessPieces::Empty ? view_.dot : view_.ring);
+    Node& ghost = cpCurrentPiece_ == ChessPieces::Empty || isLifted_ ? view_.dot->GetNode() : *view_.ring;
     tween::Kill(ghost);
     tween::Scale(ghost.SetActive(true).SetScale(0), 1, 0.15F).SetEase(Ease::OutBack).SetDelay(delay);
 }
 
+void ChessSquareManager::UpdateGhostPieceVisual(ChessPieces piece) {
+    if (!IsMovable(piece)) {
+        throw std::invalid_argument(
+            "ERROR: Trying to show possible moves for the picked up piece, but the picked up piece seems to "
+            "be "
+            "invalid");
+    }
+    view_.dot->SetSprite(view_.spriteOf(piece));
+}
+
 void ChessSquareManager::HideGhostMove() {
-    view_.dot->SetActive(false);
+    view_.dot->GetNode().SetActive(false);
     view_.ring->SetActive(false);
 }
 
@@ -78,11 +140,32 @@ void ChessSquareManager::AnimateEntrance(float delay) {
 }
 
 void ChessSquareManager::AnimateStartDrag() {
+    KillAllTweensOnThisSquare();
     ShowLifted(true);
 }
 
-void ChessSquareManager::AnimateCancelDrag() {
+void ChessSquareManager::CancelSquareDrag() {
+    SquareDragEndedInDrop();
+    AnimateCancelDrag();
+}
+
+void ChessSquareManager::RefuseSquareDrag() {
+    SquareDragEndedInDrop();
+    AnimateSquareDragRefused();
+}
+
+void ChessSquareManager::SquareDragEndedInDrop() {
+    KillAllTweensOnThisSquare();
     ShowLifted(false);
+}
+
+void ChessSquareManager::KillAllTweensOnThisSquare() {
+    tween::Kill(*this, true);
+    tween::Kill(GetNode(), true);
+    tween::Kill(view_.piece->GetNode(), true);
+}
+
+void ChessSquareManager::AnimateCancelDrag() {
     Punch({-0.2F, -0.2F}, 0.23F);
 }
 
@@ -94,7 +177,7 @@ void ChessSquareManager::AnimateRefuseDrag() {
     Punch({0.2F, 0.24F}, floatPieceMoveAnimationDelay / 2);
 }
 
-void ChessSquareManager::AnimateLanding() {
+void ChessSquareManager::AnimateChessSquareReactionWhenPieceLands() {
     Punch({-0.15F, -0.15F}, floatPieceMoveAnimationDelay / 2);
 }
 

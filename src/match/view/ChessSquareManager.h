@@ -14,6 +14,7 @@ namespace torvik {
 
 class Animator;
 class Image;
+class Particles;
 
 // The id of the board's passing tweens, which a new move finishes at once.
 inline constexpr auto kBoardTween = "board";
@@ -27,10 +28,12 @@ public:
         Ref<Image> hintMark;
         Ref<Image> piece;
         // A candidate move shows as the dot, or as the ring where it takes something.
-        Ref<Node> dot;
+        Ref<Image> dot;
         Ref<Node> ring;
         // With the triggers "Fade" and "Pop".
         Ref<Animator> anim;
+        // One burst serves the whole board.
+        Ref<Particles> goCoinCollectParticles;
         std::function<Sprite(ChessPieces)> spriteOf;
     };
 
@@ -38,18 +41,22 @@ public:
 
     void Initialize(GridPoint position, ChessPieces piece);
     GridPoint Position() const { return position_; }
+    std::string posStr() const;
     ChessPieces cpCurrentPiece() const { return cpCurrentPiece_; }
     const Sprite& GetPieceSprite() const;
     bool HoldsCoin() const;
     // Neither a coin, a blocker nor nothing.
     bool isMovablePiece() const;
 
-    // The first changes the piece quietly; the second fades it in with a bounce.
-    void PlacePiece(ChessPieces piece);
+    // Fades the piece in with a bounce.
     void SetPiece(ChessPieces piece);
-    void SetPieceEmpty() { PlacePiece(ChessPieces::Empty); }
+    void SetPieceEmpty();
+    // Takes the piece from `from`. A reply's arrives only after its flight.
+    void ExecuteMoveFrom(ChessSquareManager& from, bool isBotMove);
 
     void ShowGhostMove(float delay);
+    // Shows the piece itself in place of the dot. Throws for what cannot be moved.
+    void UpdateGhostPieceVisual(ChessPieces piece);
     void HideGhostMove();
     void ShowLastMoveMark(bool shown);
     // No sprite takes the mark away.
@@ -57,16 +64,25 @@ public:
 
     void AnimateEntrance(float delay);
     void AnimateStartDrag();
-    void AnimateCancelDrag();
-    void AnimateSquareDragRefused();
+    // Each of these three puts a lifted piece back: with a bounce, with a shake of the head, and quietly.
+    void CancelSquareDrag();
+    void RefuseSquareDrag();
+    void SquareDragEndedInDrop();
     void AnimateRefuseDrag();
-    void AnimateLanding();
+    void AnimateChessSquareReactionWhenPieceLands();
     void AnimateWave(int ring, float intensity);
     void AnimateOut();
     void DoFadeOutAnimation();
     void DoPieceAnimation();
 
 private:
+    void UpdatePieceVisual(bool fadeIn);
+    Task<> WaitForMoveAnimationCompletionAndThenExecuteMove(ChessPieces arriving);
+    void DelayedSetPieceTo(ChessPieces arriving);
+    void AnimateCoinCollectBlast();
+    void AnimateCancelDrag();
+    void AnimateSquareDragRefused();
+    void KillAllTweensOnThisSquare();
     void ShowLifted(bool isLifted);
     void Punch(Vec2 scale, float seconds, float delay = 0);
 

@@ -1,6 +1,9 @@
 #include "match/view/PieceDrag.h"
 
+#include <fmt/format.h>
+
 #include "core/EventsModel.h"
+#include "core/Logger.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -14,7 +17,11 @@ namespace {
 constexpr float kTapSlip = 24;
 constexpr double kLongestTap = 0.3;
 constexpr float kCancelWave = 0.1F;
-constexpr float kHeldPieceZoom = 1.15F;
+// How much larger than its square a held piece is: more on the small boards.
+float HeldPieceZoom(const MatchState& state) {
+    const int across = std::clamp(std::max(state.intBoardWidth, state.intBoardHeight), 4, 8);
+    return 1.05F + static_cast<float>(8 - across) * 0.25F * 0.25F;
+}
 
 }  // namespace
 
@@ -30,6 +37,7 @@ void PieceDrag::OnPointerDown(const Pointer& pointer) {
 
     const ChessSquareManager& square = view_.board->FindSquareManagerAtCoordinates(*point);
     if (square.isMovablePiece() && OndrixUtils::ChessPiecesSide(square.cpCurrentPiece()) == 'w') {
+        Log::Info(fmt::format("Sending up a dragStart onX: {} and Y: {}", point->x, point->y));
         onPieceDragStart(*point);
     } else {
         onPieceDragThroughSquare(point);
@@ -53,8 +61,8 @@ void PieceDrag::OnFrame() {
     if (isPressed_ && !Input::IsPointerHeld()) {
         // The release never came.
         isPressed_ = false;
-        view_.board->FindSquareManagerAtCoordinates(selection_->start).AnimateSquareDragRefused();
-        return CancelPieceDrag();
+        view_.board->FindSquareManagerAtCoordinates(selection_->start).RefuseSquareDrag();
+        return Deselect();
     }
     // Between two taps, a mouse lights the targets that it passes.
     if (!isPressed_) onPieceDragThroughSquare(view_.board->SquareAt(Input::PointerPosition()));
@@ -67,13 +75,19 @@ void PieceDrag::onPieceDragStart(GridPoint point) {
     BoardView& board = *view_.board;
     ChessSquareManager& square = board.FindSquareManagerAtCoordinates(point);
     const MatchState& state = match_->Game().State().value();
-    if (state.strCurrentTurn != "w") return square.AnimateRefuseDrag();
+    if (state.strCurrentTurn != "w") {
+        Log::Info(
+            fmt::format("Refusing drag: Failed OndrixUtils.ChessPiecesSide(: {}Found type: w Inner piece: {}",
+                        state.strCurrentTurn, OndrixUtils::ChessPiecesEnumToChars(square.cpCurrentPiece())));
+        return square.AnimateRefuseDrag();
+    }
     if (match_->IsCoinsCollectMode()) board.HideLastMove();
 
+    Log::Info(fmt::format("onPieceDragStart :: Zooming by a factor of = {}", HeldPieceZoom(state)));
     Log::Info("onPieceDragStart :: Dragging started");
     BoardView::Settle();
     selection_ = {.start = point, .timeAtMouseDown = Time::RealNow(), .lastEntered = point};
-    view_.goMouseFollower->Lift(square, board.SquareSize());
+    view_.goMouseFollower->Lift(square, board.SquareSize() * HeldPieceZoom(state));
     square.AnimateStartDrag();
     board.ShowPossibleMoves(state, point);
     OndrixUtils::PlaySoundFX("sfxChessPiecePickup");
@@ -86,13 +100,29 @@ void PieceDrag::onPieceDragThroughSquare(std::optional<GridPoint> point) {
     selection_->draggedIntoAnotherSquare = true;
     auto& proposal = selection_->cmCurrentProposedMove;
     proposal = point ? match_->Game().FindLegalMove(selection_->start, *point) : std::nullopt;
-    if (proposal) Log::Info("Move is legal = " + proposal->strMove());
+    if (point) {
+        Logger::PrintInfoLog(
+            fmt::format("onPieceDragThroughSquare: Got event from square at {},{}", point->x, point->y),
+            Logger::InputColor);
+    }
+    if (proposal) Logger::PrintInfoLog("Proposed move: " + proposal->strMove());
 
-    if (proposal || point == selection_->start) {
+    if (IsCurrentProposedMoveLegal() || point == selection_->start) {
         view_.goSquareHighlighter->ShowYellowHighlight(view_.board->FindSquareManagerAtCoordinates(*point));
     } else {
         view_.goSquareHighlighter->Hide();
     }
+}
+
+bool PieceDrag::IsCurrentProposedMoveLegal() const {
+    if (!selection_) {
+        Log::Info("Error :: IsCurrentProposedMoveLegal :: Trying to check without drag started.");
+        return false;
+    }
+    // Only an entry of the legal list is ever proposed.
+    const std::optional<ChessMove>& proposal = selection_->cmCurrentProposedMove;
+    if (proposal) Log::Info("Move is legal = " + proposal->strMove());
+    return proposal.has_value();
 }
 
 void PieceDrag::onPieceDragPotentiallyEnding() {
@@ -100,9 +130,12 @@ void PieceDrag::onPieceDragPotentiallyEnding() {
     // A window that loses the focus lets go of the pointer, which is no drop.
     if (!match_->CanPlayerMove() || !Input::HasFocus()) return CancelPieceDrag();
 
-    if (const std::optional<ChessMove> move = selection_->cmCurrentProposedMove) {
+    Logger::PrintInfoLog(fmt::format("onPieceDragPotentiallyEnding :: Drag ending at X={} Y={}",
+                                     selection_->start.x, selection_->start.y));
+    if (IsCurrentProposedMoveLegal()) {
+        const ChessMove move = *selection_->cmCurrentProposedMove;
         Deselect();
-        match_->ExecuteMove(*move);
+        match_->ExecuteMove(move, false);
         OndrixUtils::PlaySoundFX("sfxChessPieceDrop");
     } else if (selection_->draggedIntoAnotherSquare || selection_->usingTapTap ||
                Time::RealNow() - selection_->timeAtMouseDown >= kLongestTap) {
@@ -114,9 +147,8 @@ void PieceDrag::onPieceDragPotentiallyEnding() {
 
 void PieceDrag::UpdateMouseFollower() {
     const bool follows = isPressed_ && (!selection_->usingTapTap || selection_->lastEntered);
-    view_.goMouseFollower->GetNode()
-        .SetScale(follows ? kHeldPieceZoom : 1)
-        .SetWorldPosition(follows ? Input::PointerPosition() : view_.board->CenterOf(selection_->start));
+    view_.goMouseFollower->GetNode().SetWorldPosition(follows ? Input::PointerPosition()
+                                                              : view_.board->CenterOf(selection_->start));
 }
 
 void PieceDrag::CancelPieceDrag() {
@@ -125,9 +157,9 @@ void PieceDrag::CancelPieceDrag() {
     Deselect();
     if (!view_.board->IsBuilt()) return;
     OndrixUtils::PlaySoundFX("sfxChessPieceDragCancel");
-    view_.board->AnimateChessSquareWaveOut(start, kCancelWave);
-    view_.board->FindSquareManagerAtCoordinates(start).AnimateCancelDrag();
-    Log::Info("Drag cancelled");
+    if (match_->isCurrentPuzzleActive()) view_.board->AnimateChessSquareWaveOut(start, kCancelWave);
+    view_.board->FindSquareManagerAtCoordinates(start).CancelSquareDrag();
+    Logger::PrintInfoLog("Drag cancelled", Logger::InputColor);
 }
 
 void PieceDrag::Deselect() {

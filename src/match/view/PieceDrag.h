@@ -1,6 +1,6 @@
-// Turns the pointer on the board into moves: by dragging a piece to its target, or by tapping one and then the
-// other. It works from where the squares belong rather than where they are drawn, so no animation can make
-// a press miss.
+// Turns the pointer on the board into moves: by dragging a piece to its target, or by tapping one and then
+// the other. It works from where the squares belong rather than where they are drawn, so no animation can
+// make a press miss.
 #pragma once
 
 #include <optional>
@@ -29,6 +29,9 @@ public:
     void PlayFor(TorvikMatchManager& match);
     // Puts back a piece that is picked up.
     void CancelPieceDrag();
+
+    // Whether dropping the held piece now would make a move.
+    bool IsCurrentProposedMoveLegal() const;
 
     void OnPointerDown(const Pointer& pointer) override;
     void OnPointerDrag(const Pointer& pointer) override;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "engine/draw/Image.h"
@@ -18,14 +20,23 @@ constexpr std::array kTypeNames{"Star", "Cross", "TimeOut"};
 
 }  // namespace
 
+void ProfileStar::ReadyForGame() const {
+    image->SetEnabled(true);
+    particleContainer->SetActive(false);
+}
+
+void ProfileStar::SetAlpha(float alpha) const {
+    image->SetAlpha(alpha);
+}
+
 void ProfileStar::Show(bool playAnim) const {
-    image->SetAlpha(1);
+    SetAlpha(1);
     particleContainer->SetActive(playAnim);
     if (playAnim) tween::PunchScale(image->GetNode(), {1.5F, 1.5F}, 0.7F, 2, 0.3F);
 }
 
 void ProfileStar::Hide() const {
-    image->SetAlpha(0);
+    SetAlpha(0);
     particleContainer->SetActive(false);
 }
 
@@ -34,6 +45,7 @@ void ProfileStar::ShowBackground(bool show) const {
 }
 
 void IngameProfileManager::OnCreated() {
+    for (const ProfileStar& star : view_.arrStars) star.ReadyForGame();
     RevetFeedBack(0);
     ShowSlots(kUsualSlots);
 }
@@ -50,6 +62,10 @@ void IngameProfileManager::ShowPuzzle(int index, int puzzleCount) {
 
 void IngameProfileManager::AddFeedback(int index, FeedbackTypes type, float delay) {
     const auto kind = static_cast<std::size_t>(type);
+    if (kind >= kTypeNames.size()) {
+        throw std::invalid_argument(fmt::format(
+            "IngameProfileManager :: AddFeedback :: {} :: Unimplemented FeedbackType: {}", playerId(), kind));
+    }
     Logger::PrintFlowLog(fmt::format("{} :: Adding feedback :: {} to index = {} with delay {}", playerId(),
                                      kTypeNames.at(kind), index, delay));
     if (index < 0 || index >= std::ssize(view_.arrStars)) return;
@@ -72,7 +88,8 @@ void IngameProfileManager::RevetFeedBack(int index) {
         i < index ? star.Show(false) : star.Hide();
         star.ShowBackground(i == index);
     }
-    Logger::PrintFlowLog(fmt::format("{} :: IngameProfileManager :: RevetFeedBack at = {}", playerId(), index));
+    Logger::PrintFlowLog(
+        fmt::format("{} :: IngameProfileManager :: RevetFeedBack at = {}", playerId(), index));
 }
 
 }  // namespace torvik

@@ -19,6 +19,8 @@ using OndrixUtils::FeedbackTypes;
 
 // One slot of the row.
 struct ProfileStar {
+    void ReadyForGame() const;
+    void SetAlpha(float alpha) const;
     void Show(bool playAnim) const;
     void Hide() const;
     void ShowBackground(bool show) const;

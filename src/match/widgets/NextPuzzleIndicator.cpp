@@ -19,7 +19,8 @@ constexpr float kBannerSeconds = 2.4F;
 
 void QuestionNumberSlider::SetValue(int numerator, int denominator) {
     if (numerator <= 0) throw std::invalid_argument("intNumerator must be greater than or equal to 0");
-    Node& base = GetNode().SetActive(denominator > 1);
+    if (denominator <= 1) throw std::invalid_argument("intDenominator must be greater than or equal to 2");
+    Node& base = GetNode();
     for (int i = 0; i < std::ssize(arrGoSingleItem_); ++i) {
         arrGoSingleItem_[i]->GetNode().Parent()->SetActive(i < denominator);
         arrGoSingleItem_[i]->SetEnabled(i < numerator);
@@ -31,14 +32,19 @@ void QuestionNumberSlider::SetValue(int numerator, int denominator) {
 
 void NextPuzzleIndicator::IndicatePuzzleNumber(int number, int totalPuzzles, const std::string& multiplier) {
     view_.multiplierText->SetText("X" + multiplier);
-    view_.header->SetText(number < totalPuzzles ? fmt::format("Puzzle # {} of {}", number, totalPuzzles)
-                                                : "LAST PUZZLE!");
+    view_.header->SetText(fmt::format("Puzzle # {} of {}", number, totalPuzzles));
+    if (number >= totalPuzzles) IndicateLastPuzzle();
     StopRoutines();
     // Off and on, so that its entrance plays even if it is still showing.
     GetNode().SetActive(false).SetActive(true);
     OndrixUtils::PlaySoundFX("sfxNextQuestion");
-    Run(UpdateSlider(number, totalPuzzles));
+    view_.questionNumberSlider->GetNode().SetActive(totalPuzzles > 1);
+    if (totalPuzzles > 1) Run(UpdateSlider(number, totalPuzzles));
     Run(WaitABitAndVanishTheNextQuestionAnimation());
+}
+
+void NextPuzzleIndicator::IndicateLastPuzzle() {
+    view_.header->SetText("LAST PUZZLE!");
 }
 
 Task<> NextPuzzleIndicator::UpdateSlider(int number, int totalPuzzles) {

@@ -17,7 +17,7 @@ public:
     explicit QuestionNumberSlider(std::vector<Ref<Image>> arrGoSingleItem)
         : arrGoSingleItem_(std::move(arrGoSingleItem)) {}
 
-    // Flashes `denominator` pips, the first `numerator` of them lit. A battle of one puzzle shows none.
+    // Flashes `denominator` pips, the first `numerator` of them lit. Throws for fewer than two.
     void SetValue(int numerator, int denominator);
 
 private:
@@ -34,8 +34,9 @@ public:
 
     explicit NextPuzzleIndicator(View view) : view_(std::move(view)) {}
 
-    // `number` counts from 1. The banner leaves by itself.
+    // `number` counts from 1. The banner leaves by itself. A battle of one puzzle shows no pips.
     void IndicatePuzzleNumber(int number, int totalPuzzles, const std::string& multiplier);
+    void IndicateLastPuzzle();
 
 private:
     void OnCreated() override { GetNode().SetActive(false); }

@@ -24,13 +24,23 @@ public:
 
     explicit PuzzleHeader(View view) : view_(std::move(view)) {}
 
-    void ShowPuzzle(const PuzzleGame& game);
+    Ref<Node> goPlayerTurnIndicator() const { return view_.goPlayerTurnIndicator; }
+
+    // Shows all of it, for a game that is ready.
+    void UpdateTurnIndicator(const PuzzleGame& game);
     void UpdateMovesLeftReadout(const PuzzleGame& game);
     void ClearMovesLeftReadout() { view_.goTopPanel->SetActive(false); }
     void Hide();
 
+    // The coin boards' move counter, which a scene may lack.
+    bool isCoinsCollectReady() const { return static_cast<bool>(view_.coinsCollectMovesCounterGO); }
+    void InitCoinsCollectModifier();
+    void ModifyCoinsCollectOnNewPuzzle(const PuzzleGame& game);
+    void ShowHideMoveCounterForCoinsCollect(bool show);
+
 private:
     void OnCreated() override { Hide(); }
+    void OnCoinsCollectMove(const PuzzleGame& game);
 
     View view_;
 };

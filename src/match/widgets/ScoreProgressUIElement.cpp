@@ -14,20 +14,29 @@ void ScoreProgressUIElement::SetScore(int newScore, float duration, float offset
     Log::Info(fmt::format(
         "ScoreProgressUIElement :: SetScore :: newScore = {}, floatAnimationDuration = {}, isPlayer = {}",
         newScore, duration, view_.isPlayer));
-    StopCounting();
+    StopRoutines();
+    tween::Kill(*this);
+    StopEffects();
     if (duration > 0 && newScore != intCurrentScore_) {
-        Run(MeterTo(newScore, duration, offsetDelay));
+        MeterTo(newScore, duration, offsetDelay);
+        Run(WaitAndDisableTheParticleSystem(duration, offsetDelay));
     } else {
         Show(newScore);
     }
 }
 
-Task<> ScoreProgressUIElement::MeterTo(int newScore, float duration, float offsetDelay) {
+void ScoreProgressUIElement::MeterTo(int newScore, float duration, float offsetDelay) {
+    tween::Int(*this, intCurrentScore_, newScore, duration, {this, &ScoreProgressUIElement::Show})
+        .SetDelay(offsetDelay);
+}
+
+Task<> ScoreProgressUIElement::WaitAndDisableTheParticleSystem(float duration, float offsetDelay) {
     co_await Seconds(offsetDelay);
     view_.goFireParticleSystem->Play();
     OndrixUtils::PlaySoundFX(Sound());
-    co_await tween::Int(*this, intCurrentScore_, newScore, duration, {this, &ScoreProgressUIElement::Show});
-    StopCounting();
+    co_await Seconds(duration);
+    StopEffects();
+    Log::Info(fmt::format("ScoreProgressUIElement :: Particle done :: isPlayer = {}", view_.isPlayer));
 }
 
 void ScoreProgressUIElement::Show(int score) {
@@ -35,9 +44,7 @@ void ScoreProgressUIElement::Show(int score) {
     view_.txtProgressBarText->SetText(std::to_string(score));
 }
 
-void ScoreProgressUIElement::StopCounting() {
-    StopRoutines();
-    tween::Kill(*this);
+void ScoreProgressUIElement::StopEffects() {
     view_.goFireParticleSystem->Stop();
     OndrixUtils::StopSoundFX(Sound());
 }

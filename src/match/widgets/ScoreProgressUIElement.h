@@ -23,9 +23,10 @@ public:
 
 private:
     void OnCreated() override { Show(0); }
-    Task<> MeterTo(int newScore, float duration, float offsetDelay);
+    void MeterTo(int newScore, float duration, float offsetDelay);
+    Task<> WaitAndDisableTheParticleSystem(float duration, float offsetDelay);
     void Show(int score);
-    void StopCounting();
+    void StopEffects();
     const char* Sound() const { return view_.isPlayer ? "ScoreUpdate_Player" : "ScoreUpdate_Opp"; }
 
     View view_;

@@ -63,6 +63,7 @@ void StarOverlayUIManager::HideOverlays() {
 }
 
 void StarOverlayUIManager::AnimateToHUD(Node& overlay) {
+    Log::Info("StartOverlay :: AnimateToHUD :: Player");
     HideOverlays();
     overlay.SetActive(true).SetOffset({}).SetOpacity(1).SetScale(0);
     tween::Sequence(*this)

@@ -20,6 +20,24 @@ public:
     void ShowPuzzle(int puzzleIndex, int puzzleCount);
     void ShowForPlayer(FeedbackTypes type, int puzzleIndex, bool playAnim = true);
     void ShowForOpponent(FeedbackTypes type, int puzzleIndex, bool playAnim = true);
+    void ShowGoPositiveForPlayer(int puzzleIndex, bool playAnim = true) {
+        ShowForPlayer(FeedbackTypes::Star, puzzleIndex, playAnim);
+    }
+    void ShowGoNegativeForPlayer(int puzzleIndex, bool playAnim = true) {
+        ShowForPlayer(FeedbackTypes::Cross, puzzleIndex, playAnim);
+    }
+    void ShowGoTimeOutForPlayer(int puzzleIndex, bool playAnim = true) {
+        ShowForPlayer(FeedbackTypes::TimeOut, puzzleIndex, playAnim);
+    }
+    void ShowGoPositiveForOpponent(int puzzleIndex, bool playAnim = true) {
+        ShowForOpponent(FeedbackTypes::Star, puzzleIndex, playAnim);
+    }
+    void ShowGoNegativeForOpponent(int puzzleIndex, bool playAnim = true) {
+        ShowForOpponent(FeedbackTypes::Cross, puzzleIndex, playAnim);
+    }
+    void ShowGoTimeOutForOpponent(int puzzleIndex, bool playAnim = true) {
+        ShowForOpponent(FeedbackTypes::TimeOut, puzzleIndex, playAnim);
+    }
     void RevertLastFeedback(int puzzleIndex);
     void RevertLastFeedbackOpp(int puzzleIndex);
 

@@ -32,7 +32,12 @@ Task<> TKUISetter::SetObjectiveText() {
 
 void TKUISetter::OnShowWarningBG() {
     OnHideWarningBG();
-    Node& warning = view_.warningImage->SetActive(true).SetOpacity(0);
+    view_.warningImage->SetActive(true).SetOpacity(0);
+    SetupWarningAnimSequence();
+}
+
+void TKUISetter::SetupWarningAnimSequence() {
+    Node& warning = *view_.warningImage;
     tween::Sequence(*this)
         .Append(tween::Fade(warning, 1, 0.5F))
         .AppendInterval(0.2F)

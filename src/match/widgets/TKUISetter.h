@@ -1,5 +1,5 @@
-// The mood of the battle screen: the counter bar makes way, a line urges the player on as a puzzle starts, and
-// the background pulses red while their time is low.
+// The mood of the battle screen: the counter bar makes way, a line urges the player on as a puzzle starts,
+// and the background pulses red while their time is low.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -22,6 +22,7 @@ private:
     void OnStarted() override;
     Task<> SetObjectiveText();
     void OnShowWarningBG();
+    void SetupWarningAnimSequence();
     void OnHideWarningBG();
 
     View view_;

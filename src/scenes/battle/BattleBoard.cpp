@@ -1,9 +1,9 @@
 #include "scenes/battle/BattleBoard.h"
 
+#include "core/device/JugaadPush3DtoFront.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/kit/Pieces.h"
-#include "core/device/JugaadPush3DtoFront.h"
 
 namespace torvik::scenes {
 namespace {
@@ -20,9 +20,9 @@ Animator& AddSquareAnimator(Node& square, Node& piece) {
     return square.Add<Animator>().AddState("Fade", {0.3F, fade}).AddState("Pop", {0.45F, pop});
 }
 
-ChessSquareManager& AddSquare(Node& grid, float size, Color color) {
+ChessSquareManager& AddSquare(Node& grid, float size, Color color, Particles& burst) {
     Node& square = AddPanel(grid, {.top = color}, "square");
-    Node& glow = AddPanel(square, {.top = kMarker.WithAlpha(0.85F)}).Fill();
+    Node& glow = AddPanel(square, {.top = kMarker.WithAlpha(0.94F)}).Fill();
     Image& hint = AddIcon(square, {}, size);
     Image& piece = AddIcon(square, {}, size * 0.94F);
     const Box ring{.top = kClear, .radius = Box::kRound, .border = size * 0.08F, .borderColor = kCandidate};
@@ -31,9 +31,10 @@ ChessSquareManager& AddSquare(Node& grid, float size, Color color) {
         .glow = glow,
         .hintMark = hint,
         .piece = piece,
-        .dot = AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F).GetNode(),
+        .dot = AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F),
         .ring = AddIcon(square, ring, size * 0.96F).GetNode(),
         .anim = AddSquareAnimator(square, piece.GetNode()),
+        .goCoinCollectParticles = burst,
         .spriteOf = SpriteOf});
 }
 
@@ -48,10 +49,9 @@ MouseFollowerManager& AddLiftedPiece(Node& area, std::string name) {
 SquareHighlighterManager& AddHighlighter(Node& area) {
     const Box frame{
         .top = kMarker.WithAlpha(0.35F), .radius = 10, .border = 9, .borderColor = Color::Hex(0xFFC81F)};
-    return AddPanel(area, frame, "highlight")
-        .Place(anchor::kCenter)
-        .SetActive(false)
-        .Add<SquareHighlighterManager>();
+    Node& highlight = area.AddChild("highlight").Place(anchor::kCenter).SetActive(false);
+    return highlight.Add<SquareHighlighterManager>(
+        AddPanel(highlight, frame, "ValidityHighlightCarrier").Fill());
 }
 
 Particles& AddCaptureBurst(Node& area) {
@@ -90,17 +90,19 @@ BattleBoard AddBattleBoard(Node& parent, const ArenaLook& look, float size) {
     Node& grid = AddPanel(frame, {.top = Lerp(look.darkSquare, look.lightSquare, 0.35F)}, "grid");
     SquareHighlighterManager& highlighter = AddHighlighter(area);
 
-    BoardView& view = area.Add<BoardView>(
-        BoardView::View{.boardBorder = frame.Get<Image>(),
-                        .backing = grid.Get<Image>(),
-                        .goChessGridCanvas = grid,
-                        .addSquare = [look](Node& into, float side, bool isWhite) -> ChessSquareManager& {
-                            return AddSquare(into, side, isWhite ? look.lightSquare : look.darkSquare);
-                        },
-                        .goMovingPiece = AddLiftedPiece(area, "flyingPiece"),
-                        .goCoinCollectParticles = AddCaptureBurst(area),
-                        .hintHighlightSpriteGreen = HintMark(Color::Hex(0x8FE05A)),
-                        .hintHighlightSpriteWhite = HintMark(kWhite)});
+    MouseFollowerManager& flying = AddLiftedPiece(area, "flyingPiece");
+    const Ref<Particles> burst = AddCaptureBurst(area);
+
+    BoardView& view = area.Add<BoardView>(BoardView::View{
+        .boardBorder = frame.Get<Image>(),
+        .backing = grid.Get<Image>(),
+        .goChessGridCanvas = grid,
+        .addSquare = [look, burst](Node& into, float side, bool isWhite) -> ChessSquareManager& {
+            return AddSquare(into, side, isWhite ? look.lightSquare : look.darkSquare, burst);
+        },
+        .goMovingPiece = flying,
+        .hintHighlightSpriteGreen = HintMark(Color::Hex(0x8FE05A)),
+        .hintHighlightSpriteWhite = HintMark(kWhite)});
 
     MouseFollowerManager& held = AddLiftedPiece(area, "heldPiece");
     // Over the cards and the boosters too, wherever it is dragged.

@@ -11,7 +11,11 @@ constexpr int kMostPips = 10;
 constexpr float kBannerSeconds = 2.4F;
 
 Box Plaque() {
-    return {.top = surface::kNight.top, .bottom = surface::kNight.bottom, .radius = 56, .border = 8, .borderColor = kWhite};
+    return {.top = surface::kNight.top,
+            .bottom = surface::kNight.bottom,
+            .radius = 56,
+            .border = 8,
+            .borderColor = kWhite};
 }
 
 // Springs in once the last board has gone, and is out of the way as the next one arrives.
@@ -38,7 +42,9 @@ QuestionNumberSlider& AddPips(Node& banner) {
 }
 
 Label& AddMultiplier(Node& banner) {
-    Node& badge = AddPanel(banner, surface::Raised(Tone::Gold, 48), "multiplier").SetSize(260, 170).Pad({20, 0, 20, 14});
+    Node& badge = AddPanel(banner, surface::Raised(Tone::Gold, 48), "multiplier")
+                      .SetSize(260, 170)
+                      .Pad({20, 0, 20, 14});
     badge.Place(anchor::kBottom, anchor::kCenter, {0, -16});
     badge.Add<Animator>().AddState("Show", {1, PoseMultiplier}).SetEntry("Show");
     badge.Add<AnimationHelper>();
@@ -56,11 +62,17 @@ NextPuzzleIndicator& AddPuzzleBanner(Node& board) {
     return banner.Add<NextPuzzleIndicator>(NextPuzzleIndicator::View{header, AddMultiplier(banner), pips});
 }
 
-PuzzleRocketTimer& AddCountIn(Node& board) {
-    const Box disc{.top = palette::kInk.WithAlpha(0.72F), .radius = Box::kRound, .border = 8, .borderColor = kWhite};
-    Node& countIn = AddPanel(board, disc, "countIn").Place(anchor::kCenter).SetSize(280, 280);
+PuzzleRocketTimer& AddCountIn(Node& footer) {
+    Box face = Plaque();
+    face.radius = Box::kRound;
+    face.border = 5;
+    Node& countIn =
+        AddPanel(footer, face, "countIn").Place(anchor::kCenter, {0, -4}).SetSize(480, 92).Row(20);
     PopInWhenShown(countIn);
-    return countIn.Add<PuzzleRocketTimer>(AddLabel(countIn, "", font::kHero.Colored(palette::kGold)));
+    AddLabel(countIn, "Get ready", font::kBody.Sized(44));
+    Label& count =
+        AddLabel(countIn.AddChild().SetWidth(150), "", font::kTitle.Sized(62).Colored(palette::kGold));
+    return countIn.Add<PuzzleRocketTimer>(count);
 }
 
 std::array<Ref<Node>, 3> AddLargeMarks(Node& board) {
@@ -82,10 +94,11 @@ Node& AddWaitingNotice(Node& board, std::string text) {
 }
 
 void AddVerdict(Node& board, BattleView& view) {
-    Node& verdict = AddPanel(board, Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
+    Node& verdict =
+        AddPanel(board, Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
     const auto appear = [](Node& node, float t) { node.SetScale(Eased(Ease::OutBack, Clamp01(2 * t - 1))); };
     verdict.Add<Animator>().AddState("Show", {0.7F, appear}).SetEntry("Show");
-    view.goTorvikMatchOverScreen = verdict;
+    view.verdict = verdict.SetActive(false);
     view.goMatchResultHeader = AddLabel(verdict, "", font::kHero.Colored(palette::kGold));
     view.goMatchResult = AddLabel(verdict, "", font::kTitle);
 }

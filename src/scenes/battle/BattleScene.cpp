@@ -15,7 +15,6 @@
 #include "scenes/battle/BoosterBar.h"
 #include "scenes/battle/Bots.h"
 #include "scenes/battle/SideCard.h"
-#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/tutorial/Guides.h"
 
@@ -63,8 +62,11 @@ PuzzleHeader& AddHeader(Node& page) {
 GameOverUIManager& AddPuzzleOverPanel(Node& footer) {
     Node& panel = footer.AddChild("puzzleOver").Fill({.bottom = 34});
     PopInWhenShown(panel);
+    Node& line = panel.AddChild().Row(16);
+    Label& status = AddLabel(line, "", font::kHeading.Sized(50));
+    Node& next = AddIcon(line, icon::kCheck, 48).GetNode();
     return panel.Add<GameOverUIManager>(
-        GameOverUIManager::View{AddLabel(panel, "", font::kHeading.Sized(50)), AddSparkleBurst(panel).GetNode()});
+        GameOverUIManager::View{status, next, AddSparkleBurst(panel).GetNode()});
 }
 
 void AddShowdown(Node& root) {
@@ -74,6 +76,31 @@ void AddShowdown(Node& root) {
     auto& showdown = dialog.card.SetActive(false).Add<ShowdownHandler>(
         ShowdownHandler::View{result, AddLabel(sides, "", font::kNote), AddLabel(sides, "", font::kNote)});
     AddCloseButton(dialog.card).button.onClick.Subscribe(&showdown, &ShowdownHandler::OnExitClicked);
+}
+
+BattleView::MatchOver AddMatchOverScreen(Node& root) {
+    const DialogParts dialog = AddDialog(root, "Battle over");
+    Node& rival = dialog.content.AddChild().Row(24);
+    Image& face = AddAvatar(rival, 130).face;
+    Label& name = AddLabel(rival, "", font::kOnCard);
+    Node& scores = dialog.content.AddChild("closingScores").Row(40);
+    Label& own = AddLabel(scores, "0", font::kHero.Colored(palette::kGold));
+    AddLabel(scores, ":", font::kHero);
+    Label& other = AddLabel(scores, "0", font::kHero);
+    AddButton(dialog.content, "next", "Next")
+        .button.onClick.Subscribe(&root, TorvikMatchManager::OnGameOverNextButtonClicked);
+    AddButton(dialog.content, "restart", "Play again", Tone::Blue)
+        .button.onClick.Subscribe(&root, TorvikMatchManager::OnGameOverRestartButtonClicked);
+    return {dialog.card.SetActive(false), name, face, own, other};
+}
+
+// The arena's bare sky, out of which the battle appears. The matchmaking's doors open in front of it.
+Animator& AddCurtain(Node& root, const ArenaLook& look) {
+    Node& curtain = root.AddChild("LoadingScreen").Fill().SetSortingOrder(1).SetOpacity(0).IgnorePointer();
+    AddBackdrop(curtain, look.skyTop, look.skyBottom);
+    return curtain.Add<Animator>()
+        .AddState(BattleView::kLoadingIntro, {0.2F, [](Node& node, float t) { node.SetOpacity(t); }})
+        .AddState(BattleView::kLoadingOutro, {0.25F, [](Node& node, float t) { node.SetOpacity(1 - t); }});
 }
 
 Image& AddStatusDot(const SideCard& card) {
@@ -121,7 +148,7 @@ void BuildBattleScene(Node& root) {
     view.bcmBotCharacter->GetNode().Place(anchor::kBottom, {0, 4});
     view.goPuzzleOverUI = AddPuzzleOverPanel(footer);
 
-    view.puzzleDelayTimer = AddCountIn(board.area);
+    view.puzzleDelayTimer = AddCountIn(footer);
     view.goStarOverlay = board.area.Add<StarOverlayUIManager>(
         StarOverlayUIManager::View{AddLargeMarks(board.area), player.marks, opponent.marks});
     view.opponentSide = AddOpponentSide(board.area, player, opponent, *view.goStarOverlay);
@@ -129,7 +156,9 @@ void BuildBattleScene(Node& root) {
     view.nextPuzzleIndicator = AddPuzzleBanner(board.area);
     AddVerdict(board.area, view);
     AddShowdown(root);
-    AddLoadingScreen(root).SetActive(true);
+    view.arrGoHideAtTorvikMatchOver = {view.header->GetNode(), footer};
+    view.matchOver = AddMatchOverScreen(root);
+    view.goLoadingScreen = AddCurtain(root, look);
 
     root.Add<TKUISetter>(TKUISetter::View{urging, warning});
     root.Add<BattleGameManager>();

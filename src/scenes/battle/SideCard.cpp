@@ -33,7 +33,7 @@ ScoreProgressUIElement& AddScore(Node& parent, bool isPlayer) {
                                                                         .perSecond = 20,
                                                                         .seconds = {0.3F, 0.6F},
                                                                         .size = {14, 26},
-.speed = {160, 320},
+                                                                        .speed = {160, 320},
                                                                         .playsWhenShown = false})});
 }
 
@@ -62,10 +62,11 @@ CountdownTimerManager& AddClock(Node& card, bool isPlayer) {
     bar.fill.SetSprite(
         Box{.top = kWhite, .bottom = Color::Hex(0xE0E0E0), .radius = Box::kRound, .gloss = 0.3F});
     bar.fill.SetColor(Color::Hex(0x41bb0c));
+    Image& rim = bar.node.AddChild("rim").Fill().Add<Image>(
+        Box{.top = kClear, .radius = Box::kRound, .border = 3, .borderColor = kWhite.WithAlpha(0.6F)});
     Label& seconds = AddLabel(row, "", font::kBody.Sized(42));
     seconds.GetNode().SetWidth(66);
-    return row.Add<CountdownTimerManager>(
-        CountdownTimerManager::View{isPlayer, bar.node.Get<Image>(), bar.fill, seconds});
+    return row.Add<CountdownTimerManager>(CountdownTimerManager::View{isPlayer, rim, bar.fill, seconds});
 }
 
 }  // namespace

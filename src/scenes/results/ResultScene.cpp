@@ -1,8 +1,10 @@
+#include "companions/results/ResultContinueButton.h"
 #include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultScreenView.h"
 #include "companions/results/screen/ResultViews.h"
 #include "lobby/tutorial/FTUEFunction.h"
 #include "online/profile/PlayerProfileView.h"
+#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
@@ -12,7 +14,6 @@
 #include "scenes/tutorial/Guides.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
-#include "scenes/init/LoadingScreen.h"
 
 namespace torvik::scenes {
 namespace {
@@ -32,7 +33,8 @@ struct Side {
 Side AddSide(Node& row, Color scoreColor) {
     Node& column = row.AddChild().Grow().Column().Pad({.top = 84});
     const AvatarParts avatar = AddAvatar(column, 220);
-    Node& crown = AddIcon(avatar.node, icon::kCrown, 120).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -18});
+    Node& crown =
+        AddIcon(avatar.node, icon::kCrown, 120).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -18});
     PopInWhenShown(crown);
     Badge& badge = AddArenaBadge(avatar.node, 76);
     badge.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {4, 22});
@@ -47,7 +49,11 @@ Side AddSide(Node& row, Color scoreColor) {
 }
 
 Node& AddVerdict(Node& slot, std::string text, Tone tone) {
-    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero).GetNode().Parent()->SetSize(860, 168).SetActive(false);
+    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero)
+                       .GetNode()
+                       .Parent()
+                       ->SetSize(860, 168)
+                       .SetActive(false);
     PopInWhenShown(ribbon);
     return ribbon;
 }
@@ -68,8 +74,8 @@ Button& AddDuel(Node& page, View& view) {
         .oppHighlights = {AddVerdict(verdict, "DEFEAT", Tone::Purple), opponent.crown},
         .gameDrawHighlight = {AddVerdict(verdict, "DRAW", Tone::Blue)},
     });
-    view.matchStatsView = row.Add<ResultMatchStatsView>(
-        ResultMatchStatsView::View{player.score, opponent.score, player.elo, opponent.elo, winner, palette::kBad, palette::kGood});
+    view.matchStatsView = row.Add<ResultMatchStatsView>(ResultMatchStatsView::View{
+        player.score, opponent.score, player.elo, opponent.elo, winner, palette::kBad, palette::kGood});
     view.opponent = opponent.profile;
     view.opponentFlag = opponent.flag;
     view.playerBadge = player.badge.GetNode();
@@ -96,17 +102,23 @@ void AddRewards(Node& root, Node& page, View& view) {
     Node& card = AddPanel(page, surface::kCard).SetHeight(144).Row(120).Pad({.bottom = surface::kCard.lip});
     const AmountParts coins = AddAmount(card, icon::kCoin, "0", font::kNumber.Sized(68));
     const AmountParts trophies = AddAmount(card, icon::kTrophy, "0", font::kNumber.Sized(68));
-    view.rewardView = card.Add<ResultRewardView>(ResultRewardView::View{trophies.text, coins.text, coins.icon.GetNode(), trophies.node});
+    view.rewardView = card.Add<ResultRewardView>(
+        ResultRewardView::View{trophies.text, coins.text, coins.icon.GetNode(), trophies.node});
     view.miniProgressionView = AddMiniProgression(page);
 
     Node& flight = root.AddChild("trophyFlight").Fill().SetSortingOrder(layer::kEffects);
     auto& flyers = flight.Add<ObjectFlyVFX>(ObjectFlyVFX::Settings{
-        .flyAnimationPrefab = [](Node& flyer) { flyer.SetSize(72, 72).Add<Image>(icon::kTrophy); }, .duration = 0.4F, .spawnToFlyInterval = 0.035F});
-    view.trophyFlyVFX = flight.Add<TrophyFlyVFX>(TrophyFlyVFX::View{flyers, trophies.icon.GetNode(), view.miniProgressionView->GetNode()});
+        .flyAnimationPrefab = [](Node& flyer) { flyer.SetSize(72, 72).Add<Image>(icon::kTrophy); },
+        .duration = 0.4F,
+        .spawnToFlyInterval = 0.035F});
+    view.trophyFlyVFX = flight.Add<TrophyFlyVFX>(
+        TrophyFlyVFX::View{flyers, trophies.icon.GetNode(), view.miniProgressionView->GetNode()});
 }
 
-ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone, Sprite picture = {}) {
-    const ButtonParts button = AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
+ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone,
+                          Sprite picture = {}) {
+    const ButtonParts button =
+        AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
     button.node.Grow();
     return button;
 }
@@ -116,7 +128,8 @@ GameButton& AddOffers(Node& page, View& view) {
     Node& row = page.AddChild().Row(28);
     view.watchAdButtonParent = row.AddChild().Grow(1.2F).Row();
     const ButtonParts ad = AddSideButton(view.watchAdButtonParent, "watchAd", "", Tone::Gold, icon::kVideo);
-    const ButtonParts spent = AddSideButton(view.watchAdButtonParent, "adWatched", "", Tone::Gold, icon::kCheck);
+    const ButtonParts spent =
+        AddSideButton(view.watchAdButtonParent, "adWatched", "", Tone::Gold, icon::kCheck);
     spent.button.SetInteractable(false);
     view.watchAdButton = ad.button;
     view.adDisabledButton = spent.node;
@@ -125,6 +138,14 @@ GameButton& AddOffers(Node& page, View& view) {
     const ButtonParts solutions = AddSideButton(row, "solutions", "Solutions", Tone::Blue);
     solutions.node.Add<OndrixUIButton>();
     return solutions.gameButton;
+}
+
+void AddClaimFace(Button& button) {
+    Node& caption = button.GetNode().GetAllWithin<Label>().front()->GetNode();
+    Node& claim = AddLabel(*caption.Parent(), "Claim", font::kTitle.Sized(66)).GetNode();
+    button.GetNode()
+        .Add<ResultContinueButton>(ResultContinueButton::View{{caption}, {claim}})
+        .SetAsContinueButton();
 }
 
 // Returns the two Continue buttons.
@@ -142,6 +163,7 @@ std::array<Ref<Button>, 2> AddWaysOn(Node& page, View& view) {
     };
     Button& alone = addTall(row, "continue", "Continue", Tone::Green);
     view.playButton = alone.GetNode();
+    AddClaimFace(alone);
     view.RematchButton = addTall(row, "rematch", "Rematch", Tone::Green);
     view.pvpRematchGroup = row.AddChild().Grow().Row(28);
     view.pvpRematchButton = addTall(view.pvpRematchGroup, "rematch", "Rematch", Tone::Blue);
@@ -153,7 +175,8 @@ Node& AddSolutionPrompt(Node& root, SolutionsManager& review) {
     AddShade(prompt);
     const DialogParts dialog = AddDialog(prompt, "Solutions");
     AddIcon(dialog.content, Emoji{"🔍"}, 190);
-    AddLabel(dialog.content, "Some puzzles got away. See the moves that would have solved them?", font::kMessage);
+    AddLabel(dialog.content, "Some puzzles got away. See the moves that would have solved them?",
+             font::kMessage);
 
     auto& popup = prompt.Add<OneButtonPopup>(OneButtonPopup::Settings{});
     popup.onButtonClick.Subscribe(&review, &SolutionsManager::OnShowButtonClicked);
@@ -169,7 +192,8 @@ Node& AddSolutionPrompt(Node& root, SolutionsManager& review) {
 Node& AddBusyBanner(Node& root) {
     Box face = surface::kNight;
     face.radius = Box::kRound;
-    Node& banner = AddPanel(root, face).Place(anchor::kBottom, {0, 232}).Pad(Insets::Axes(64, 34)).SetActive(false);
+    Node& banner =
+        AddPanel(root, face).Place(anchor::kBottom, {0, 232}).Pad(Insets::Axes(64, 34)).SetActive(false);
     AddLabel(banner, "Your opponent is busy", font::kBody.Sized(50));
     return PopInWhenShown(banner).GetNode();
 }
@@ -198,7 +222,8 @@ void BuildResultScene(Node& root) {
     AddLoadingScreen(root).SetActive(true);
 
     auto& screen = root.Add<ResultScreenView>(view);
-    for (const auto& button : continueButtons) button->onClick.Subscribe(&screen, &ResultScreenView::OnContinue);
+    for (const auto& button : continueButtons)
+        button->onClick.Subscribe(&screen, &ResultScreenView::OnContinue);
     view.homeButton->onClick.Subscribe(&screen, &ResultScreenView::OnHomeButton);
     profile.onClick.Subscribe(&screen, &ResultScreenView::OnPlayerProfileClicked);
 }

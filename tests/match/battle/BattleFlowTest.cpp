@@ -2,9 +2,11 @@
 #include <random>
 
 #include "driver/Look.h"
+#include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
+#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
@@ -29,7 +31,8 @@ TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
     const int coins = IntPref("progress-coins");
     std::vector<std::string> reported;
     Object listener;
-    EventsModel::SendEvent.Subscribe(&listener, [&reported](const EventData& event) { reported.push_back(event.eventName); });
+    EventsModel::SendEvent.Subscribe(
+        &listener, [&reported](const EventData& event) { reported.push_back(event.eventName); });
     Begin("Mate1,Mate2,Coins,Wide", "arrScoreMultipliers = 1,1.5,1,2");
 
     for (const char* objective :
@@ -43,7 +46,7 @@ TEST_F(Battle, AWinOverEveryKindOfPuzzleIsScoredSavedAndRewarded) {
     EXPECT_EQ(Result().Stats->MatchOutcome, PLAYER_WON);
     EXPECT_EQ(Result().Stats->PlayerScore, 550 + 4 * 50);
     EXPECT_EQ(Result().Report.PlayerTimeBonus, 4);
-    EXPECT_EQ(Result().Stats->perPuzzleStats.at(1).playerMove, "e1e8");
+    EXPECT_EQ(Result().Stats->perPuzzleStats.at(1).playerMove, "e2e8");
     EXPECT_EQ(Result().Stats->battleNumber, 29);
     EXPECT_EQ(Result().battleNumber, 30);
     EXPECT_GT(Result().Rewards.economy.coins, 0);
@@ -78,7 +81,8 @@ TEST_F(Battle, RewardsAreReportedAsGainedOrSpentByOutcomeAndSign) {
     std::vector<EventData> reported;
     Prepare();
     Object listener;
-    EventsModel::SendEvent.Subscribe(&listener, [&reported](const EventData& event) { reported.push_back(event); });
+    EventsModel::SendEvent.Subscribe(&listener,
+                                     [&reported](const EventData& event) { reported.push_back(event); });
     for (const auto& [outcome, amounts, expected] : cases) {
         MatchResultData result{.Rewards = {.economy = amounts}};
         result.Stats->MatchOutcome = outcome;
@@ -212,6 +216,33 @@ TEST_F(Battle, TheDevelopersShortcutsEndAPuzzleEitherWay) {
     EXPECT_EQ(Result().Stats->PlayerScore, 150);
 }
 
+TEST_F(Battle, WithNoClockAndNoRetryAWrongAnswerStillEndsThePuzzle) {
+    Prepare(1);
+    Switch([](FeatureSwitchModel& switches) { switches.retryEnabled = false; });
+    Begin("Mate1");
+    Player().PlayBattle({Answer::Wrong});
+    EXPECT_EQ(Result().Report.PlayerIncorrectCount, 1);
+}
+
+TEST_F(Battle, LeftDuringTheCountInLeavesNoPauseBehind) {
+    Begin("Mate1");
+    WaitUntil(OndrixUtils::isGamePaused, "the count-in");
+    OndrixUtils::GoToLobby();
+    WaitForScene("MainMenuScene");
+    EXPECT_FALSE(OndrixUtils::isGamePaused());
+}
+
+TEST_F(Battle, TheClosingCardShowsTheScoresAndLeadsPastChapterMarks) {
+    Begin("Mate1,Mate1", "DefaultNextNode = End\n[End]\nNodeType = ContentChapterEnd\nDefaultNextNode = Won");
+    Player().PlayPuzzle(Answer::Right);
+    Match().Run(Match().WaitAndShowBattleOverScreen());
+    Match().Run(Match().WaitForIntroAnimAndUpdateMatchOverScreenData());
+    Step(5);
+    EXPECT_EQ(Scenes::Find("closingScores")->GetAllWithin<Label>().front()->Text(), "150");
+    Tap("next");
+    WaitForScene("MainMenuScene");
+}
+
 TEST_F(Battle, FarSquaresAreFoundAndTheDriverSeesThem) {
     Begin("Wide");
     Player().WaitForTurn();
@@ -242,6 +273,14 @@ TEST_F(Battle, TheChessMoveServerRepliesAndJudges) {
     EXPECT_EQ(log.Count("From Mocker"), 0);
 }
 
+TEST_F(Battle, AListedWinThatTheServerRejectsRestartsTheClock) {
+    UseTheChessMoveServer();
+    Begin("Mate1", "[Mate1]\nstrCSVWinningMoveLAN = a1a2");
+    Player().Move("a1a2");
+    WaitForPhase(TorvikMatchPhase::F_QuestionOverLost);
+    EXPECT_TRUE(Match().PlayerCountdown().IsCounting());
+}
+
 TEST_F(Battle, LosingTheChessMoveServerLeadsToTheLobby) {
     UseTheChessMoveServer();
     Begin("Mate2");
@@ -261,6 +300,7 @@ TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {
          "arrTimeLimits :: Invalid length=3"},
         {"Missing", "arrTimeLimits = 9", "does not exist"},
         {"Mate1", "[Mate1]\nstrMode = BotPVP", "no playable mode"},
+        {"Coins", "[Coins]\nstrStartFen = c3/4/4/r3 b - - 0 1", "white to move"},
         {"Mate2", "[Mate2]\nstrLegalMovesLAN = z1z2", "up to 12 Files"},
     };
     AllowErrors();
@@ -273,7 +313,7 @@ TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {
         WaitForScene("MainMenuScene");
         EXPECT_EQ(log.Count(error), 1) << error;
     }
-    EXPECT_EQ(Errors(), 4);
+    EXPECT_EQ(Errors(), 5);
     EXPECT_EQ(IntPref("progress-matchCount"), 29);
     EXPECT_EQ(OndrixUtils::GetLastProgressNode(), node);
     EXPECT_FALSE(OndrixUtils::Journey().isFtueComplete);

@@ -8,8 +8,10 @@
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/BattleLists.h"
 #include "match/rules/Mocker.h"
+#include "match/rules/PuzzleEnding.h"
 #include "match/rules/PuzzleGame.h"
 #include "match/rules/Scoreboard.h"
+#include "match/rules/Solution.h"
 #include "match/rules/TorvikMatchPhase.h"
 #include "support/Json.h"
 
@@ -23,14 +25,16 @@ TEST(Phases, FollowOneAnotherOnlyAsTheTableAllows) {
         {A_PreMatchAnimations, B_PreMatchConnectingToBot, PhaseStep::RequestGame},
         {D_QuestionReadyWaitingForFirstMove, B_PreMatchConnectingToBot, PhaseStep::Refused},
         {D_QuestionReadyWaitingForFirstMove, E1_QuestionInProgressWaitingForPlayerMove, PhaseStep::Refused},
-        {E1_QuestionInProgressWaitingForPlayerMove, E2_QuestionInProgressWaitingForAIMove, PhaseStep::RequestReply},
+        {E1_QuestionInProgressWaitingForPlayerMove, E2_QuestionInProgressWaitingForAIMove,
+         PhaseStep::RequestReply},
         {E2_QuestionInProgressWaitingForAIMove, E2_QuestionInProgressWaitingForAIMove, PhaseStep::Refused},
         {X_MatchPausedForAnimationToPlayOut, E2_QuestionInProgressWaitingForAIMove, PhaseStep::RequestReply},
         {X_MatchPausedForAnimationToPlayOut, B_PreMatchConnectingToBot, PhaseStep::Plain},
         {B_PreMatchConnectingToBot, F_QuestionOverDraw, PhaseStep::Plain},
         {F_QuestionOverLost, E1_QuestionInProgressWaitingForPlayerMove, PhaseStep::Refused},
     };
-    for (const auto& [from, to, step] : cases) EXPECT_EQ(StepBetween(from, to), step) << NameOf(from) << " to " << NameOf(to);
+    for (const auto& [from, to, step] : cases)
+        EXPECT_EQ(StepBetween(from, to), step) << NameOf(from) << " to " << NameOf(to);
 }
 
 PropertyCollection BattleNode() {
@@ -80,7 +84,8 @@ TEST(StoredReplies, DecideAMate) {
         {"a1a3", "0-1", "k3/R3/4/4 b - - 0 1"},
     };
     for (const auto& [move, result, fen] : cases) {
-        const MatchState state = Mocker::MockerModifyStateOnBotMove(puzzle, Mocker::GetMockerNewGame(puzzle, ""), move);
+        const MatchState state =
+            Mocker::MockerModifyStateOnBotMove(puzzle, Mocker::GetMockerNewGame(puzzle, ""), move);
         EXPECT_EQ(state.strGameResultWhite, result) << move;
         EXPECT_EQ(state.boolIsGameOver, state.strGameResultWhite != "*") << move;
         EXPECT_EQ(state.strSimpleFen, fen) << move;
@@ -113,6 +118,60 @@ TEST(PuzzleGames, APawnBecomesWhatWinsOrElseAQueen) {
     EXPECT_FALSE(game.FindLegalMove({0, 1}, {1, 0}));
 }
 
+TEST(PuzzleGames, AReplyUpATallBoardIsNoPass) {
+    for (const char* pass : {"", "e2e2", "e2e2q"}) EXPECT_TRUE(IsStringMovePassMove(pass)) << pass;
+    for (const char* move : {"e2e4", "a1a12", "a10a10"}) EXPECT_FALSE(IsStringMovePassMove(move)) << move;
+}
+
+PuzzleGame Played(const Puzzle& puzzle, const std::vector<std::string>& moves) {
+    PuzzleGame game(puzzle);
+    game.Start(Mocker::GetMockerNewGame(puzzle, ""));
+    for (const std::string& move : moves) {
+        game.RecordPlayerMove(move);
+        game.TakeReply(Mocker::MockerModifyStateOnBotMove(puzzle, *game.State(), move));
+    }
+    return game;
+}
+
+const Puzzle kMateInTwo{.mode = MatchModes::Puzzle_MateIn2,
+                        .startFen = "k3/4/4/3R w - - 0 1",
+                        .moves = 2,
+                        .legalMoves = {"d1d2", "d1c1", "c1b1", "c1c2"},
+                        .replies = {"(none)", "a4a3", "(none)", "(none)"},
+                        .winningMoves = {"c1b1"}};
+const Puzzle kTwoCoins{.mode = MatchModes::CoinsCollect,
+                       .startFen = "c2c/4/4/R3 w - - 0 1",
+                       .moves = 2,
+                       .winningMoves = {"a1a4"}};
+
+TEST(PuzzleGames, CannotBeJudgedWhileTheyGoOn) {
+    EXPECT_THROW(JudgePuzzle(Played(kMateInTwo, {"d1c1"}), false), std::runtime_error);
+    EXPECT_THROW(JudgePuzzle(Played(kTwoCoins, {"a1a4"}), false), std::runtime_error);
+}
+
+TEST(Reviews, ShowTheKeyMoveOrWhereThePlayerWentAstray) {
+    struct Case {
+        const Puzzle& puzzle;
+        std::vector<std::string> moves;
+        PerPuzzleStatsData review;
+    };
+    const std::string afterKey = "4/k3/4/2R1 w - - 0 1";
+    const Case cases[] = {
+        {kMateInTwo, {"d1c1", "c1b1"}, {true, false, "d1c1", "d1c1", kMateInTwo.startFen}},
+        {kMateInTwo, {}, {false, false, std::nullopt, "d1c1", kMateInTwo.startFen}},
+        {kMateInTwo, {"d1d2"}, {false, false, "d1d2", "d1c1", kMateInTwo.startFen}},
+        {kMateInTwo, {"d1c1", "c1c2"}, {false, false, "c1c2", "c1b1", afterKey}},
+        {kMateInTwo, {"d1c1"}, {false, false, std::nullopt, "c1b1", afterKey}},
+        {kTwoCoins, {"a1b1", "b1b2"}, {false, false, "a1b1", "a1a4", kTwoCoins.startFen}},
+        {kTwoCoins, {"a1a4", "a4b4"}, {false, false, "a4b4", "a4d4", "R2c/4/4/4 w - - 0 1"}},
+    };
+    const Engine engine;
+    for (const auto& [puzzle, moves, review] : cases) {
+        EXPECT_EQ(DumpJson(Json(ReviewOf(Played(puzzle, moves), review.isSelfCorrect, false))),
+                  DumpJson(Json(review)));
+    }
+}
+
 TEST(Scoring, PaysForARightAnswerAndMoreForTheFasterOne) {
     struct Case {
         PuzzleStakes stakes;
@@ -129,9 +188,9 @@ TEST(Scoring, PaysForARightAnswerAndMoreForTheFasterOne) {
     for (const Case& c : cases) {
         Scoreboard board;
         board.Record(0, c.stakes, c.player, c.opponent);
-        EXPECT_EQ(board.PlayerScore(), c.playerScore);
-        EXPECT_EQ(board.OpponentScore(), c.opponentScore);
-        EXPECT_EQ(board.Report(), c.report);
+        EXPECT_EQ(board.intCurrentPlayerMatchScore(), c.playerScore);
+        EXPECT_EQ(board.intCurrentOpponentMatchScore(), c.opponentScore);
+        EXPECT_EQ(board.battleReport(), c.report);
     }
 }
 
@@ -149,7 +208,8 @@ TEST(MatchStats, SurviveARefereesListsOfUnequalLength) {
     const Engine engine;
     const PlayerPuzzlesInfo solved{.puzzleState = PlayerPuzzlesInfo::CORRECT, .move = "a1a8"};
     MatchStatsData stats;
-    stats.FillPerPuzzleDataForPvP({solved, {}, solved}, {solved}, {{.strStartFen = "f", .winMoves = " a1a8"}, {}});
+    stats.FillPerPuzzleDataForPvP({solved, {}, solved}, {solved},
+                                  {{.strStartFen = "f", .winMoves = " a1a8"}, {}});
     EXPECT_EQ(stats.TotalPuzzles(), 2);
     EXPECT_EQ(stats.TotalCorrect(), 1);
     EXPECT_EQ(stats.perPuzzleStats[0], (PerPuzzleStatsData{true, true, "a1a8", "a1a8", "f"}));

@@ -1,4 +1,5 @@
 // The match in a live battle, with the test speaking for the referee.
+#include "backend/protocol/OpCode.h"
 #include "companions/results/ShowdownHandler.h"
 #include "engine/scene/Scenes.h"
 #include "online/battle/PVPBattleDataManager.h"
@@ -19,14 +20,23 @@ class LiveMatch : public BattleTest {
 protected:
     void SetUp() override {
         Prepare();
-        const PuzzleConfig mate{.puzzleId = "P", .strMode = "MateIn1", .strStartFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1",
-                                .intMoves = 1, .legalMoves = "a1a2,a1a8", .winMoves = "a1a8", .aiMoves = "h7h6,(none)"};
+        const PuzzleConfig mate{.puzzleId = "P",
+                                .strMode = "MateIn1",
+                                .strStartFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1",
+                                .intMoves = 1,
+                                .legalMoves = "a1a2,a1a8",
+                                .winMoves = "a1a8",
+                                .aiMoves = "h7h6,(none)"};
         const BattleInit init{.matchId = "M",
                               .p1Player = {.pid = DI::di().pvpGameManager->selfPid(), .isP1 = true},
                               .p2Player = {.pid = "rival"},
                               .config = {.puzzleStartCountdownDelay = 2},
-                              .battleConfig = {.battleId = "B", .multipliers = {1, 1}, .baseScore = {100, 100},
-                                               .timeBonusScore = {50, 50}, .timeLimits = {20, 20}, .puzzles = {mate, mate}}};
+                              .battleConfig = {.battleId = "B",
+                                               .multipliers = {1, 1},
+                                               .baseScore = {100, 100},
+                                               .timeBonusScore = {50, 50},
+                                               .timeLimits = {20, 20},
+                                               .puzzles = {mate, mate}}};
         DI::di().pvpGameManager->OnPvpStart();
         Keeper().CheckBattleInitData(DumpJson(Json(init)));
         PVPGameManager::FillJourneyNodesForNakamaGames(init.battleConfig);
@@ -68,6 +78,31 @@ TEST_F(LiveMatch, AWrongAnswerOutlastsARejoinAndCanBeRetried) {
     EXPECT_FALSE(Match().CanPlayerMove());
     Match().RetryPuzzle();
     Player().Solve();
+}
+
+TEST_F(LiveMatch, BoostersUsedWhileTheLineWasDownAreSentAgain) {
+    Rejoin(Info(IN_PROGRESS, 20), false);
+    Player().Move("a1a2");
+    Step(2);
+    Match().RetryPuzzle();
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(10);
+    std::vector<int> sent;
+    Object listener;
+    PVPEventsModel::SEND_MESSAGE.Subscribe(
+        &listener, [&sent](int opCode, const std::string&) { sent.push_back(opCode); });
+
+    Rejoin(Info(WRONG, 12));
+    EXPECT_THAT(sent, testing::ElementsAre(OpCode::EXTRA_TIME_USED, OpCode::RETRY_USED));
+    Player().Move("a1a2");
+    Step(2);
+
+    // That retry has been spent.
+    PlayerPuzzlesInfo wrongAgain = Info(WRONG, 9);
+    wrongAgain.retryUsedCount = 1;
+    Rejoin(wrongAgain);
+    Step();
+    EXPECT_EQ(std::ranges::count(sent, OpCode::RETRY_USED), 1);
+    EXPECT_FALSE(Match().CanPlayerMove());
 }
 
 TEST_F(LiveMatch, APuzzleJoinedLateStartsOnTheRefereesClock) {

@@ -1,0 +1,128 @@
+// The start of a puzzle: its banner, the clocks and the count-in.
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "companions/results/GameOverUIManager.h"
+#include "core/EventsModel.h"
+#include "core/Logger.h"
+#include "core/config/FeatureSwitchManager.h"
+#include "match/battle/TorvikMatchManager.h"
+#include "match/timers/CountdownTimerManager.h"
+#include "match/timers/PuzzleRocketTimer.h"
+#include "match/view/BoardView.h"
+#include "match/widgets/NextPuzzleIndicator.h"
+#include "match/widgets/PuzzleHeader.h"
+#include "match/widgets/StarOverlayUIManager.h"
+#include "ui/sound/Sounds.h"
+
+namespace torvik {
+namespace {
+
+constexpr float kBannerSeconds = 2;
+constexpr int kCountIn = 3;
+
+void InsistThatThisExist(const auto& object, std::string_view name) {
+    if (!object) throw std::logic_error(fmt::format("ERROR: Couldn't find {}", name));
+}
+
+}  // namespace
+
+Task<> TorvikMatchManager::InitWithNewQuestion() {
+    if (haveWePlayedAllQuestions()) {
+        Logger::PrintInfoLog("InitWithNewQuestion :: Have played all puzzles");
+        co_return TorvikMatchOver();
+    }
+    const bool isFirst = totalPuzzlesCount() == 0;
+    ReadCurrentPuzzle();
+    if (isFirst) StartBattle();
+
+    phCurrentPhase_ = TorvikMatchPhase::A_PreMatchAnimations;
+    isCurrentPuzzleActive_ = true;
+    boolIsPlayerDoneWithQuestion_ = false;
+    OndrixUtils::Match().isRetryPuzzle = false;
+    paidFor_ = {};
+    analytics_.OnPuzzleSetUp();
+    SetupUIItems();
+    co_await (IsLive() ? MoveToNextQuestionWithDelaysPvp() : MoveToNextQuestionWithDelays());
+}
+
+void TorvikMatchManager::StartBattle() {
+    MatchAnalytics::initialiseAnalyticsProgressSaver(intTotalQuestionsPlayed_);
+    analytics_.SendMatchStartEvent(intTotalQuestionsPlayed_);
+    matchStats_->ResetOnNewBattle(totalPuzzlesCount());
+    PublishScores();
+}
+
+void TorvikMatchManager::SetupUIItems() {
+    InsistThatThisExist(view_.goPuzzleOverUI, "goPuzzleOverUI");
+    InsistThatThisExist(view_.goStarOverlay, "goStarOverlay");
+    InsistThatThisExist(view_.header->goPlayerTurnIndicator(), "goPlayerTurnIndicator");
+    InsistThatThisExist(view_.bcmBotCharacter, "bot character on stage");
+
+    view_.opponentSide->StartNewPuzzle();
+    view_.header->Hide();
+    view_.goPuzzleOverUI->Hide();
+    view_.goStarOverlay->ShowPuzzle(intTotalQuestionsPlayed_, totalPuzzlesCount());
+    // The bars fill behind the banner.
+    StartCountdownTimers();
+}
+
+Task<> TorvikMatchManager::MoveToNextQuestionWithDelays() {
+    ShowAnimation_NextQuestion();
+    co_await Seconds(kBannerSeconds);
+    RequestFirstGame();
+}
+
+Task<> TorvikMatchManager::MoveToNextQuestionWithDelaysPvp() {
+    co_await Seconds(0.2F);
+    ShowAnimation_NextQuestion();
+    co_await Seconds(LiveBannerSeconds());
+    RequestFirstGame();
+}
+
+void TorvikMatchManager::ShowAnimation_NextQuestion() {
+    view_.goGameConnectingUI->SetActive(false);
+    view_.nextPuzzleIndicator->IndicatePuzzleNumber(intTotalQuestionsPlayed_ + 1, totalPuzzlesCount(),
+                                                    terms_.multiplierText);
+}
+
+void TorvikMatchManager::RequestFirstGame() {
+    analytics_.LogPuzzleStartEvent(intTotalQuestionsPlayed_, game_);
+    view_.header->ModifyCoinsCollectOnNewPuzzle(game_);
+    MoveToPhase(TorvikMatchPhase::B_PreMatchConnectingToBot);
+}
+
+void TorvikMatchManager::StartFirstGame() {
+    OndrixUtils::PlaySoundFX("zd_Meter_Start");
+    Board().AnimateBlackKingPiece();
+    if (IsLive()) {
+        EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(intTotalQuestionsPlayed_, 0, false);
+        return CatchUpClocks();
+    }
+    view_.puzzleDelayTimer->StartTimer(kCountIn, {this, &TorvikMatchManager::OnPuzzleStartTimerDone});
+    OndrixUtils::PauseGame(true);
+}
+
+// They run from the event that starts the puzzle.
+void TorvikMatchManager::StartCountdownTimers() {
+    PlayerCountdown().SetTotalTime(GetCurrentQuestionTimeLimit());
+    OpponentCountdown().SetTotalTime(GetCurrentQuestionTimeLimit());
+    ResetCountdownForNewPuzzle();
+}
+
+void TorvikMatchManager::ResetCountdownForNewPuzzle() {
+    // The referee's clock runs whatever the battle's number.
+    const bool hasNoTimer = CurrentBattleNumber() == FeatureSwitches().noTimerMatch && !IsLive();
+    for (const auto& countdown : {view_.player.countdown, view_.opponent.countdown}) {
+        countdown->RefillCountdownForNewPuzzle();
+        if (hasNoTimer) countdown->SetForNoTimerMatch();
+    }
+}
+
+void TorvikMatchManager::OnPuzzleStartTimerDone() {
+    EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(intTotalQuestionsPlayed_, 0, false);
+    OndrixUtils::PauseGame(!hasFocus_);
+}
+
+}  // namespace torvik
