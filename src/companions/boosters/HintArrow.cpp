@@ -7,9 +7,11 @@ namespace {
 
 constexpr float kTailWidth = 0.02F * Screen::kUnitsPerWorldUnit;
 constexpr float kNeckWidth = 0.1F * Screen::kUnitsPerWorldUnit;
-constexpr float kHeadLength = 56;
-constexpr float kHeadWidth = 62;
-constexpr float kEdge = 6;
+constexpr float kHeadLength = 44;
+constexpr float kHeadWidth = 52;
+constexpr float kBoldness = 5;
+constexpr float kEdge = 4.5F;
+constexpr Color kEdgeColor = Color::Hex(0x16214D);
 
 // `margin` grows the arrow on every side.
 Polygon Outline(Vec2 tail, Vec2 tip, float margin) {
@@ -32,8 +34,9 @@ void HintArrow::Paint(const Painter& painter, Rect /*rect*/) const {
     const Vec2 tail = toLocal.Apply(from_->WorldPosition());
     const Vec2 tip = toLocal.Apply(to_->WorldPosition());
     if (tail == tip) return;
-    painter.Draw(Outline(tail, tip, kEdge), kWhite);
-    painter.Draw(Outline(tail, tip, 0), GetColor());
+    // The tapered shaft alone would be a hair at its tail, so it is drawn boldened, and then edged.
+painter.Draw(Outline(tail, tip, kBoldness + kEdge), kEdgeColor);
+painter.Draw(Outline(tail, tip, kBoldness), GetColor());
 }
 
 }  // namespace torvik

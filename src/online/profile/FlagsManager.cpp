@@ -20,7 +20,7 @@ Emoji FlagOf(std::string_view alpha2) {
 
 }  // namespace
 
-FlagsObject::FlagsObject() : defaultFlag(Emoji{"🏁"}) {
+FlagsObject::FlagsObject() : defaultFlag(Drawing{"flag"}) {
     for (const Country& country : AllCountries()) allFlags_.emplace(country.alpha3, FlagOf(country.alpha2));
 }
 

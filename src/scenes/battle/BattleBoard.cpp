@@ -84,7 +84,9 @@ Box HintMark(Color color) {
 
 BattleBoard AddBattleBoard(Node& parent, const ArenaLook& look, float size) {
     Node& area = parent.AddChild("board").SetSize(size, size);
-    // The lip hangs below, so that the grid stays in the middle.
+    // Keeps the board's place while there is none.
+ AddPanel(area, {.top = kWhite.WithAlpha(0.16F), .radius = 40}).Fill(Insets::All(16));
+ // The lip hangs below, so that the grid stays in the middle.
     Node& frame =
         AddPanel(area, FrameOf(look), "frame").Place(anchor::kCenter, {0, -5}).Pad({24, 24, 24, 34});
     Node& grid = AddPanel(frame, {.top = Lerp(look.darkSquare, look.lightSquare, 0.35F)}, "grid");

@@ -10,14 +10,6 @@ namespace {
 constexpr int kMostPips = 10;
 constexpr float kBannerSeconds = 2.4F;
 
-Box Plaque() {
-    return {.top = surface::kNight.top,
-            .bottom = surface::kNight.bottom,
-            .radius = 56,
-            .border = 8,
-            .borderColor = kWhite};
-}
-
 // Springs in once the last board has gone, and is out of the way as the next one arrives.
 void PoseBanner(Node& banner, float t) {
     const float seconds = t * kBannerSeconds;
@@ -54,7 +46,7 @@ Label& AddMultiplier(Node& banner) {
 }  // namespace
 
 NextPuzzleIndicator& AddPuzzleBanner(Node& board) {
-    Node& banner = AddPanel(board, Plaque(), "puzzleBanner").Place(anchor::kCenter, {0, 60}).SetWidth(860);
+    Node& banner = AddPanel(board, surface::Plaque(), "puzzleBanner").Place(anchor::kCenter, {0, 60}).SetWidth(860);
     banner.Column(26).Pad({40, 56, 40, 110});
     banner.Add<Animator>().AddState("Show", {kBannerSeconds, PoseBanner}).SetEntry("Show");
     Label& header = AddLabel(banner, "", font::kHero.Sized(92));
@@ -84,7 +76,7 @@ std::array<Ref<Node>, 3> AddLargeMarks(Node& board) {
 }
 
 Node& AddWaitingNotice(Node& board, std::string text) {
-    Node& notice = AddPanel(board, Plaque(), "waiting").Place(anchor::kCenter).SetActive(false);
+    Node& notice = AddPanel(board, surface::Plaque(), "waiting").Place(anchor::kCenter).SetActive(false);
     notice.Row(20).Pad(Insets::Axes(52, 36));
     const auto appear = [](Node& node, float t) { node.SetOpacity(Clamp01(2 * t - 1)); };
     notice.Add<Animator>().AddState("Show", {0.5F, appear}).SetEntry("Show");
@@ -94,8 +86,7 @@ Node& AddWaitingNotice(Node& board, std::string text) {
 }
 
 void AddVerdict(Node& board, BattleView& view) {
-    Node& verdict =
-        AddPanel(board, Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
+    Node& verdict = AddPanel(board, surface::Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
     const auto appear = [](Node& node, float t) { node.SetScale(Eased(Ease::OutBack, Clamp01(2 * t - 1))); };
     verdict.Add<Animator>().AddState("Show", {0.7F, appear}).SetEntry("Show");
     view.verdict = verdict.SetActive(false);

@@ -53,9 +53,9 @@ PuzzleHeader& AddHeader(Node& page) {
     view.tmpMovesLeftText = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(32));
 
     Node& counter =
-        AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight).SetSize(160, 112).Pad(10);
+        AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight, {-16, -6}).SetSize(144, 100).Pad(8);
     view.coinsCollectMovesCounterGO = counter;
-    view.movesCounter = AddLabel(counter, "", font::kSmall.Sized(34));
+    view.movesCounter = AddLabel(counter, "", font::kSmall.Sized(31));
     return header.Add<PuzzleHeader>(std::move(view));
 }
 
@@ -104,8 +104,8 @@ Animator& AddCurtain(Node& root, const ArenaLook& look) {
 }
 
 Image& AddStatusDot(const SideCard& card) {
-    Image& dot = AddIcon(*card.face->GetNode().Parent(), Box{.radius = Box::kRound}, 28);
-    dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {8, 8});
+    Image& dot = AddIcon(*card.face->GetNode().Parent(), Box{.radius = Box::kRound, .border = 4, .borderColor = palette::kInk}, 32);
+dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {10, 10});
     return dot;
 }
 

@@ -12,14 +12,7 @@
 namespace torvik::scenes {
 namespace {
 
-constexpr Vec2 kButtonSize{280, 196};
-
-Box RimmedDisc(Tone tone) {
-    Box disc = surface::Flat(tone, Box::kRound);
-    disc.border = 5;
-    disc.borderColor = kWhite;
-    return disc;
-}
+constexpr Vec2 kButtonSize{290, 206};
 
 // Without a sheen, which would have the button grey it out for not being interactable.
 Box PressedIn(Tone tone) {
@@ -29,14 +22,14 @@ Box PressedIn(Tone tone) {
 }
 
 CountIndicator& AddStockBadge(Node& button) {
-    Node& badge = AddPanel(button, RimmedDisc(Tone::Blue), "stock").SetSize(84, 84).Pad(10);
+    Node& badge = AddPanel(button, surface::Rimmed(Tone::Blue), "stock").SetSize(84, 84).Pad(10);
     badge.Place(anchor::kTopRight, anchor::kCenter, {-18, -18});
     return badge.Add<CountIndicator>(AddGameText(badge, "", font::kBody));
 }
 
 // Points down at the button from above its left shoulder.
 FTUEFunction& AddHandPointer(Node& button) {
-    Node& hand = AddIcon(button, Emoji{"👇"}, 120).GetNode().SetName("hand").IgnorePointer();
+    Node& hand = AddIcon(button, icon::kHand, 120).GetNode().SetRotation(180).SetName("hand").IgnorePointer();
     Bob(hand.Place(anchor::kTopLeft, anchor::kCenter, {36, 0}).SetActive(false), 14, 0.8F);
     return hand.Add<FTUE_EnableHelper>(FTUE_EnableHelper::View{.itemsToshow = {hand}});
 }
@@ -45,12 +38,12 @@ BoosterButtonHelper& AddBooster(Node& bar, std::string name, Sprite picture, std
     const Box face = surface::Raised(Tone::Gold);
     const ButtonParts button = AddBareButton(bar, std::move(name), face);
     button.node.SetSize(kButtonSize);
-    button.body.Column(0).AlignAlong(Align::Center).Pad({16, 8, 16, 24});
+    button.body.Column(8).AlignAlong(Align::Center).Pad({16, 12, 16, 28});
     AddIcon(button.body, std::move(picture), 92);
     GameText& text = AddGameText(button.body, std::move(caption));
 
-    Node& plate = AddPanel(button.node, {}, "cost").SetSize(170, 60).Row().Pad(Insets::Axes(14, 0));
-    plate.Place(anchor::kBottom, anchor::kCenter, {0, -22});
+    Node& plate = AddPanel(button.node, {}, "cost").SetSize(170, 58).Row().Pad(Insets::Axes(14, 0));
+    plate.Place(anchor::kBottom, anchor::kCenter, {0, -14});
     const AmountParts price = AddAmount(plate, icon::kCoin, "", font::kOnGlass.Sized(38));
     constexpr Box kPlate{.top = palette::kInk, .radius = Box::kRound};
 
@@ -83,7 +76,7 @@ BoosterCooldown& AddCooldown(BoosterButtonHelper& booster) {
 
 // The clock is far from the thumb, so the button itself shows that the time was added.
 void AddUseFlash(BoosterButtonHelper& extraTime) {
-    Node& flash = AddPanel(extraTime.GetNode(), RimmedDisc(Tone::Green), "flash").SetSize(104, 104);
+    Node& flash = AddPanel(extraTime.GetNode(), surface::Rimmed(Tone::Green), "flash").SetSize(104, 104);
     AddIcon(flash.Place(anchor::kCenter, {0, 36}).SetActive(false), icon::kCheck, 68);
     auto& zoom = flash.Add<ScaleZoomAnimation>();
     EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(&zoom, [&zoom] { zoom.DoAnimation(); });
@@ -101,7 +94,7 @@ void AddBoosterBar(Node& root, TorvikMatchManager& match, const Box& shelf) {
     HintArrow& secondBestArrow = AddArrow(boosters);
 
     Node& panel = AddPanel(boosters, shelf, "boosterShelf").Place(anchor::kBottom).FillWidth();
-    Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Row(60).Pad({.bottom = 36});
+    Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Row(52).Pad({.bottom = 34});
     // It rises only a little, so that the buttons can be hit from the first moment.
     Node& lowered = boosters.AddChild().SetHeight(kBoosterBarHeight).Place(anchor::kBottom, {0, -50});
     BoosterButtonHelper& hint = AddBooster(bar, "hint", icon::kHint, "Hint");

@@ -39,16 +39,16 @@ ScoreProgressUIElement& AddScore(Node& parent, bool isPlayer) {
 
 ProfileStar AddMarkSlot(Node& row) {
     Node& slot = AddPanel(row, {.top = palette::kInk.WithAlpha(0.35F), .radius = 20}, "mark");
-    slot.Grow().SetHeight(kMarkSize).SetMaxSize({kMarkSize, kMarkSize});
+    slot.Grow().SetHeight(kMarkSize).SetMaxSize({kMarkSize + 6, kMarkSize});
     return {.slot = slot,
             .backgroundImage =
                 slot.AddChild().Fill().Add<Image>(Box{.top = kWhite.WithAlpha(0.5F), .radius = 20}),
-            .image = slot.AddChild().Fill(Insets::All(8)).Add<Image>(),
+            .image = slot.AddChild().Fill(Insets::Axes(2, 7)).Add<Image>(),
             .particleContainer = AddSparkleBurst(slot).GetNode().SetScale(0.4F).SetActive(false)};
 }
 
 IngameProfileManager& AddMarks(Node& card, bool isPlayer) {
-    Node& row = card.AddChild("marks").Row(16);
+    Node& row = card.AddChild("marks").Row(10);
     IngameProfileManager::View view{.boolIsPlayerProfile = isPlayer, .sprites = MarkSprites()};
     for (int i = 0; i < kMostMarks; ++i) view.arrStars.push_back(AddMarkSlot(row));
     return row.Add<IngameProfileManager>(std::move(view));

@@ -15,15 +15,15 @@ namespace {
 
 constexpr float kRowHeight = 96;
 
-ButtonParts AddTab(Node& parent, std::string name, std::string caption, float x) {
+ButtonParts AddTab(Node& parent, std::string name, std::string caption, float drop) {
     const ButtonParts tab = AddBareButton(parent, std::move(name), surface::kPill);
-    tab.node.SetSize(130, 48).Place(anchor::kTop, {x, -2});
+    tab.node.SetSize(130, 48).Place(anchor::kTop, {310, -drop});
     AddLabel(tab.body, std::move(caption), font::kOnGlass.Sized(28));
     return tab;
 }
 
 // A column. It does not spring in like a dialog, since the game may be paused.
-Node& AddSheet(Node& parent, std::string name, std::string title) {
+Node& AddToolPanel(Node& parent, std::string name, std::string title) {
     Box face = surface::kNight;
     face.radius = 40;
     Node& sheet = AddPanel(parent, face, std::move(name)).SetWidth(1020).Place(anchor::kTop, {0, -160});
@@ -52,7 +52,7 @@ TextInput& AddField(Node& row, std::string name, std::size_t digits) {
 }
 
 Node& AddTimePanel(Node& parent) {
-    Node& sheet = AddSheet(parent, "timePanel", "Server time");
+    Node& sheet = AddToolPanel(parent, "timePanel", "Server Time");
     TimeCheatHelper::View view{.timeDisplayText = AddGameText(sheet, "")};
     view.monthInputField = AddField(AddRow(sheet, "Months"), "months", 3);
     view.dayInputField = AddField(AddRow(sheet, "Days"), "days", 4);
@@ -81,8 +81,8 @@ CoolDownButton& AddTestAdKey(Node& row) {
 // Keeps each key's operation until the manager, which needs the finished menu, exists.
 class CheatMenu {
 public:
-    explicit CheatMenu(Node& tools) : tools_(tools), sheet_(AddSheet(tools, "cheatMenu", "Cheats")) {
-        view_.cheatButton = AddTab(tools, "cheats", "cheats", -70).gameButton;
+    explicit CheatMenu(Node& tools) : tools_(tools), sheet_(AddToolPanel(tools, "cheatMenu", "Cheats")) {
+        view_.cheatButton = AddTab(tools, "cheats", "cheats", 22).gameButton;
         view_.cheatMenu = sheet_;
         view_.timeCheatHelper = AddTimePanel(tools);
         AddJourneyRows();
@@ -164,8 +164,8 @@ private:
 };
 
 void AddInfoPanel(Node& parent) {
-    const ButtonParts tab = AddTab(parent, "devInfo", "info", 70);
-    Node& sheet = AddSheet(parent, "infoMenu", "Information");
+    const ButtonParts tab = AddTab(parent, "devInfo", "info", 80);
+    Node& sheet = AddToolPanel(parent, "infoMenu", "Information");
     const auto line = [&sheet](std::string caption) -> GameText& {
         GameText& value = AddGameText(AddRow(sheet, std::move(caption)), "", font::kSmall.Aligned(Align::Start));
         value.GetNode().Grow();

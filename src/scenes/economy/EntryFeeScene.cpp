@@ -11,6 +11,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "ui/sound/Sounds.h"
+#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 namespace {
@@ -32,13 +33,12 @@ Task<> PlayStake(Ref<EntryFeeAnimation> stake, Ref<Node> pot) {
 }
 
 void AddOutOfBoosterNotice(Node& root, Button& opener) {
-    Node& node = root.AddChild("outOfBoosters").Fill().SetSortingOrder(layer::kSheet).SetActive(false);
-    AddShade(node);
-    const DialogParts dialog = AddDialog(node, "Out of boosters?");
+    Node& node = AddSheet(root, "outOfBoosters");
+    const DialogParts dialog = AddDialog(node, "Out of Boosters?");
     Node& pictures = dialog.content.AddChild().Row(40);
     for (const Sprite& picture : {Sprite(icon::kHint), Sprite(icon::kRetry), Sprite(icon::kExtraTime)})
         AddIcon(pictures, picture, 140);
-    AddLabel(dialog.content, "When your stock runs out, boosters cost coins during the battle.",
+    AddLabel(dialog.content, "When your stock runs out,\nboosters cost coins in battle.",
              font::kMessage);
 
     auto& popup = node.Add<OutOfBoosterPopup>();
@@ -57,14 +57,14 @@ void AddOutOfBoosterNotice(Node& root, Button& opener) {
 
 void BuildEntryFeeScene(Node& root) {
     root.Add<HUDDisabler>();
-    AddBackdrop(root);
+    AddArenaBackdrop(root);
     Node& page = AddPage(root, Insets::Axes(90, 120)).Column(60);
-    AddRibbon(page, "Winner takes the pot");
+    AddRibbon(page, "Winner Takes All");
     AddSpacer(page);
 
     Node& pot = page.AddChild("pot").SetHeight(420);
     AddSunburst(pot, 640).Place(anchor::kCenter);
-    AddIcon(pot, Emoji{"💰"}, 340);
+    AddIcon(pot, Drawing{"purse"}, 340);
     const AmountParts total = AddAmount(page, icon::kCoin, "0", font::kNumber.Sized(110));
     Node& sides = page.AddChild().Row(80);
     Node& player = AddAvatar(sides, 240, icon::ChessPiece('K')).node;

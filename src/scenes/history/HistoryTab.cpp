@@ -55,20 +55,20 @@ GameText& AddTotal(Node& row, std::string caption) {
 
 void BuildHistoryTab(Node& panel) {
     Node& page = AddTabPage(panel);
-    AddRibbon(page, "History", Tone::Blue).GetNode().Parent()->SetWidth(620);
+    AddRibbon(page.AddChild().Pad({.bottom = 20}), "History", Tone::Blue).GetNode().Parent()->SetWidth(620);
     Node& totals = AddPanel(page).Row().Pad(22);
 
     BattleHistoryView::View view{.singleHistoryTemplate = AddRow, .rowPitch = kRowHeight + kRowGap};
     view.totalGamesText = AddTotal(totals, "Games");
     view.totalWinsText = AddTotal(totals, "Wins");
     view.winPercentageText = AddTotal(totals, "Win %");
-    view.matchCountText = AddGameText(page, "", font::kSmall.Sized(40).Aligned(Align::Start));
+    view.matchCountText = AddGameText(page, "", font::kSmall.Sized(40));
 
     const ScrollParts list = AddScroll(page);
     AddScrollArrow(list.scroll);
     view.scrollRect = list.scroll;
-    view.emptyNotice = AddEmptyNotice(list.node, Emoji{"📜"}, "Your battles will be listed here, each with its solutions.");
-    view.loadingPanel = AddShade(panel).SetSortingOrder(layer::kSheet).SetActive(false);
+    view.emptyNotice = AddEmptyNotice(list.node, icon::kScroll, "Your battles will be listed here, each with its solutions.");
+    view.loadingPanel = AddSheet(panel, "loading");
     view.solutionsManager = AddSolutionsPanel(panel);
     panel.Add<BattleHistoryView>(std::move(view));
 }

@@ -22,13 +22,13 @@ public:
 };
 
 void AddSoundPads(Node& stage) {
-    static constexpr std::pair<const char*, const char*> kPads[] = {
-        {"sfxAnswerIsCorrect", "⭐"}, {"sfxAnswerIsWrong", "💥"}, {"sfxAnswerTimeOut", "⏱️"},
-        {"HintPurchased", "💡"},      {"DailyGiftOpening", "🎁"}, {"sfxMatchWon", "🏆"},
+    const std::pair<const char*, Sprite> pads[] = {
+        {"sfxAnswerIsCorrect", icon::kStar}, {"sfxAnswerIsWrong", Drawing{"mark-cross"}}, {"sfxAnswerTimeOut", Drawing{"mark-clock"}},
+        {"HintPurchased", icon::kHint},      {"DailyGiftOpening", icon::kGift}, {"sfxMatchWon", icon::kTrophy},
     };
     auto& grid = AddPanel(stage).Grid(3, {220, 220}, {28, 28}).Pad(30).Add<BasicGrid>();
-    for (const auto& [sound, picture] : kPads) {
-        const ButtonParts pad = AddIconButton(stage, sound, Emoji{picture}, Tone::Purple, 220);
+    for (const auto& [sound, picture] : pads) {
+        const ButtonParts pad = AddIconButton(stage, sound, picture, Tone::Purple, 220);
         pad.button.onClick.Subscribe(&grid, [sound] { EventsModel::PLAY_SFX.Raise({.soundName = sound}); });
         grid.AddToGrid(pad.node.Add<SoundPad>());
     }

@@ -5,6 +5,7 @@
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/Floor.h"
 
 namespace torvik::scenes {
 namespace {
@@ -15,11 +16,11 @@ constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
 constexpr std::array<ArenaLook, kArenaCount> kArenas{{
     // The sky and the boosters' shelf; then the squares, the ground, the rock and what stands there.
     {Hex(0x99FFED), Hex(0x0EB7E8), Hex(0x022A23), Hex(0x0EB7E8),
-     Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "⛵", "RKn"},
+     Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "🕊️", "RKn"},
     {Hex(0xE78DDB), Hex(0x9780E2), Hex(0x604D93), Hex(0x7762D1),
-     Hex(0xFFF1F7), Hex(0xC987CF), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🕊️", "BQn"},
+     Hex(0xFFF1F7), Hex(0xC987CF), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🪁", "BQn"},
     {Hex(0x24B9FF), Hex(0x0262F2), Hex(0x0088B2), Hex(0x0067FF),
-     Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🐠", "PQr"},
+     Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🦜", "PQr"},
     {Hex(0xF3B75A), Hex(0xEF7134), Hex(0xCA7E00), Hex(0xBE6F00),
      Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BKp"},
     {Hex(0x97F4AD), Hex(0x18B6CD), Hex(0x00FCFF), Hex(0x007C89),
@@ -58,7 +59,8 @@ void AddArenaBackdrop(Node& parent) {
     };
     Node& sky = AddBackdrop(parent).GetNode();
     sky.Add<SkyOfCurrentArena>();
-    for (const Cloud cloud : {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.95F, 0.5F}, 380}, Cloud{{0.14F, 0.42F}, 240}}) {
+    AddChequeredFloor(sky, 0.16F);
+    for (const Cloud cloud : {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.98F, 0.6F}, 340}}) {
         AddIcon(sky, Drawing{"cloud"}, cloud.size).GetNode().Place(cloud.where, anchor::kCenter, {}).SetOpacity(0.32F);
     }
 }
@@ -74,12 +76,12 @@ Node& AddArenaPicture(Node& parent, int index, float width) {
     };
     put(Drawing{"island-rock"}, {0, -0.2F}, 1, look.rock);
     put(Drawing{"island-ground"}, {0, -0.2F}, 1, look.ground);
-    put(Emoji{std::string(look.skyProp)}, {0.33F, 0.33F}, 0.15F);
-    put(Emoji{std::string(look.leftProp)}, {-0.35F, 0.02F}, 0.24F);
-    put(Emoji{std::string(look.rightProp)}, {0.33F, 0.05F}, 0.29F);
-    put(icon::ChessPiece(look.pieces[0]), {-0.2F, 0.02F}, 0.4F);
-    put(icon::ChessPiece(look.pieces[1]), {0, 0.09F}, 0.58F);
-    put(icon::ChessPiece(look.pieces[2]), {0.2F, -0.01F}, 0.4F);
+    put(Emoji{std::string(look.skyProp)}, {-0.29F, 0.33F}, 0.15F);
+    put(Emoji{std::string(look.leftProp)}, {-0.32F, 0.06F}, 0.27F);
+    put(Emoji{std::string(look.rightProp)}, {0.31F, 0.08F}, 0.3F);
+    put(icon::ChessPiece(look.pieces[1]), {0, 0.12F}, 0.54F);
+    put(icon::ChessPiece(look.pieces[0]), {-0.19F, -0.07F}, 0.29F);
+    put(icon::ChessPiece(look.pieces[2]), {0.19F, -0.07F}, 0.29F);
     return picture;
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/kit/Kit.h"
+#include "ui/widgets/OndrixUIButton.h"
 
 namespace torvik::scenes {
 namespace {
@@ -83,6 +84,12 @@ ButtonParts AddIconButton(Node& parent, std::string name, Sprite icon, Tone tone
     return parts;
 }
 
+ButtonParts AddPageButton(Node& parent, bool isNext, float size) {
+    const ButtonParts parts = AddIconButton(parent, isNext ? "next" : "previous", icon::kChevron, Tone::Blue, size);
+    parts.body.Children().front()->SetRotation(isNext ? 0 : 180);
+    return parts;
+}
+
 ButtonParts AddCloseButton(Node& parent) {
     Box face = surface::Raised(Tone::Red, Box::kRound);
     face.lip = 8;
@@ -91,6 +98,11 @@ ButtonParts AddCloseButton(Node& parent) {
     parts.node.SetSize(104, 112).Place(anchor::kTopRight, anchor::kCenter, {-24, -24});
     AddIcon(parts.body, icon::kClose, 60);
     return parts;
+}
+
+Button& Clicking(const ButtonParts& parts) {
+    parts.node.Add<OndrixUIButton>();
+    return parts.button;
 }
 
 }  // namespace torvik::scenes

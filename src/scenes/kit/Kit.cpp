@@ -47,7 +47,17 @@ Node& AddPanel(Node& parent, const Box& surface, std::string name) {
 Node& AddSpacer(Node& parent, float share) { return parent.AddChild().Grow(share); }
 
 GameText& AddRibbon(Node& parent, std::string title, Tone tone, const TextStyle& style) {
-    Node& band = AddPanel(parent, surface::Raised(tone, 36), "ribbon").Pad({64, 14, 64, 26});
+    Node& band = parent.AddChild("ribbon").Pad({48, 14, 48, 22}).AlignSelf(Align::Center);
+    Box face = surface::Raised(tone, 16);
+    face.lip = 7;
+    face.gloss = 0;
+    const float tailSize = 0.9F * style.size + 50;
+    for (const float side : {-1.0F, 1.0F}) {
+        Image& tail = AddIcon(band, Drawing{"ribbon-tail"}, tailSize);
+        tail.SetColor(face.bottom);
+        tail.GetNode().SetScale({-side, 1}).Place({0.5F + side / 2, 0}, anchor::kCenter, Vec2{0.1F * side, 0.26F} * tailSize);
+    }
+    AddPanel(band, face).Fill();
     return AddGameText(band, std::move(title), style);
 }
 
@@ -85,10 +95,7 @@ AvatarParts AddAvatar(Node& parent, float size, Sprite face, std::optional<Color
 }
 
 GameText& AddTag(Node& parent, std::string text, Tone tone) {
-    Box face = surface::Flat(tone, Box::kRound);
-    face.border = 4;
-    face.borderColor = kWhite;
-    return AddGameText(AddPanel(parent, face, "tag").Pad({20, 5, 20, 7}), std::move(text), font::kSmall.Sized(30));
+    return AddGameText(AddPanel(parent, surface::Rimmed(tone, 4), "tag").Pad({20, 5, 20, 7}), std::move(text), font::kSmall.Sized(30));
 }
 
 BarParts AddBar(Node& parent, Tone tone, float height) {
@@ -104,9 +111,10 @@ Slider& AddSliderBar(Node& parent, Tone tone, float height) {
 
 TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder, std::size_t characterLimit) {
     constexpr Box kField{.top = kWhite, .radius = 32, .border = 6, .borderColor = Color::Hex(0x5DB6FF)};
-    Node& field = AddPanel(parent, kField, std::move(name)).SetHeight(124).Pad(Insets::Axes(32, 0));
+    Node& field = AddPanel(parent, kField, std::move(name)).SetHeight(124).Pad(Insets::Axes(36, 0));
     Label& hint = AddLabel(field, std::move(placeholder), font::kOnCard.Colored(palette::kSlate.WithAlpha(0.45F)));
-    Node& line = field.AddChild().Row(4);
+    hint.GetNode().Place(anchor::kLeft, {52, 0});
+ Node& line = field.AddChild().Row(4).AlignAlong(Align::Start).Fill(Insets::Axes(36, 0));
     Label& text = AddLabel(line, "", font::kOnCard.Sized(56));
     Node& caret = AddPanel(line, {.top = palette::kInk, .radius = 3}).SetSize(5, 64).SetOpacity(0);
     return field.Add<TextInput>(TextInput::View{text, hint.GetNode(), caret}, characterLimit);
@@ -114,11 +122,17 @@ TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder,
 
 Node& AddShade(Node& parent) { return AddPanel(parent, surface::kShade, "shade").Fill().BlockPointer(); }
 
+Node& AddSheet(Node& parent, std::string name) {
+    Node& sheet = parent.AddChild(std::move(name)).Fill().SetSortingOrder(layer::kSheet).SetActive(false);
+    AddShade(sheet);
+    return sheet;
+}
+
 DialogParts AddDialog(Node& parent, std::string title, Tone tone, float width) {
     Node& card = AddPanel(parent, surface::kCard, "card").SetWidth(width).BlockPointer().AlignAcross(Align::Stretch);
-    Node& content = card.AddChild("content").Column(36).Pad({56, 104, 56, 64});
+    Node& content = card.AddChild("content").Column(36).Pad({56, 116, 56, 64});
     GameText& titleText = AddRibbon(card, std::move(title), tone, font::kHeading.Sized(62));
-    Node& header = titleText.GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {}).SetMaxSize({width - 200, 200});
+    Node& header = titleText.GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {}).SetMaxSize({width - 290, 200});
     PopInWhenShown(card);
     return {card, header, titleText, content};
 }

@@ -25,7 +25,7 @@ Node& AddPage(Node& root, Insets padding = Insets::All(metrics::kMargin));
 Node& AddPanel(Node& parent, const Box& surface = surface::kGlass, std::string name = {});
 // Takes up the spare room of a row or column.
 Node& AddSpacer(Node& parent, float share = 1);
-// A coloured band with a title on it.
+// A coloured band with a title on it. Its tails, which tell it from a button, hang out beyond its node.
 GameText& AddRibbon(Node& parent, std::string title, Tone tone = Tone::Gold, const TextStyle& style = font::kTitle);
 
 struct ScrollParts {
@@ -80,8 +80,13 @@ ButtonParts AddBareButton(Node& parent, std::string name, Sprite face = {});
 // As wide as its column, or as its caption.
 ButtonParts AddButton(Node& parent, std::string name, std::string caption, Tone tone = Tone::Green, Sprite icon = {});
 ButtonParts AddIconButton(Node& parent, std::string name, Sprite icon, Tone tone = Tone::Blue, float size = 130);
+// Points to the next page, or back to the previous one.
+ButtonParts AddPageButton(Node& parent, bool isNext, float size = 130);
 // The round red "close", over its parent's top right corner.
 ButtonParts AddCloseButton(Node& parent);
+
+// Has it play the click, for an owner that plays none.
+Button& Clicking(const ButtonParts& parts);
 
 // Bars and fields.
 
@@ -100,6 +105,9 @@ TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder,
 
 // Dims and blocks all that is behind it.
 Node& AddShade(Node& parent);
+
+// A shade over the whole screen, hidden until the dialog that is added to it is wanted.
+Node& AddSheet(Node& parent, std::string name);
 
 struct DialogParts {
     // Pops up whenever it is shown. AddCloseButton goes on this.

@@ -40,6 +40,17 @@ Box surface::Raised(Tone tone, float radius) {
     return box;
 }
 
+Box surface::Rimmed(Tone tone, float rim) {
+    Box box = Flat(tone, Box::kRound);
+    box.border = rim;
+    box.borderColor = kWhite;
+    return box;
+}
+
+Box surface::Plaque(float radius, float rim) {
+    return {.top = kNight.top, .bottom = kNight.bottom, .radius = radius, .border = rim, .borderColor = kWhite};
+}
+
 Sprite icon::ChessPiece(char letter) {
     constexpr std::string_view kLetters = "KQRBNPkqrbnp";
     constexpr char32_t kFilledKing = U'♚';

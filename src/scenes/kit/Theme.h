@@ -42,6 +42,10 @@ namespace surface {
 Box Raised(Tone tone, float radius = 40);
 // The same colours lying flat: ribbons, tags, the fill of a bar.
 Box Flat(Tone tone, float radius = 32);
+// Flat and round with a white rim: tags, counts and ticks that sit on something else.
+Box Rimmed(Tone tone, float rim = 5);
+// Dark and solid with a white rim: notices over a busy screen.
+Box Plaque(float radius = 56, float rim = 8);
 
 // Dark and see-through, over a backdrop.
 inline constexpr Box kGlass{.top = palette::kInk.WithAlpha(0.5F), .radius = 36};
@@ -57,15 +61,20 @@ inline constexpr Box kShade{.top = Color::Hex(0x0A1030, 0.72F)};
 
 namespace icon {
 inline const Drawing kCoin{"coin"};
-inline const Emoji kTrophy{"🏆"};
-inline const Emoji kHint{"💡"};
+inline const Drawing kTrophy{"trophy"};
+inline const Drawing kHint{"hint"};
 inline const Drawing kRetry{"retry"};
-inline const Emoji kExtraTime{"⏱️"};
-inline const Emoji kStar{"⭐"};
-inline const Emoji kGift{"🎁"};
-inline const Emoji kLock{"🔒"};
-inline const Emoji kCrown{"👑"};
-inline const Emoji kHand{"👆"};
+inline const Drawing kExtraTime{"extra-time"};
+inline const Drawing kStar{"mark-star"};
+inline const Drawing kGift{"gift"};
+inline const Drawing kLock{"lock"};
+inline const Drawing kCrown{"crown"};
+inline const Drawing kMedal{"medal"};
+inline const Drawing kScroll{"scroll"};
+inline const Drawing kSwords{"swords"};
+inline const Drawing kMagnifier{"magnifier"};
+// Points up.
+inline const Drawing kHand{"hand"};
 // White with a dark outline, for buttons.
 inline const Drawing kClose{"close"};
 inline const Drawing kCheck{"check"};

@@ -43,7 +43,7 @@ SingleLeaderBoardView& AddRow(Node& list) {
     view.profile = row.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, nullptr, AddIcon(row, {}, 64)});
 
     Node& score = AddPanel(row, surface::kWell).SetSize(230, 80).Row(10).Pad(Insets::Axes(16, 0));
-    view.counterObject = {AddIcon(score, icon::kTrophy, 52).GetNode(), AddIcon(score, Emoji{"🏅"}, 52).GetNode()};
+    view.counterObject = {AddIcon(score, icon::kTrophy, 52).GetNode(), AddIcon(score, icon::kMedal, 52).GetNode()};
     view.playerScoreText = AddGameText(score, "", font::kOnCard);
     view.playerScoreText->GetNode().Grow();
     return row.Add<SingleLeaderBoardView>(std::move(view));
@@ -92,9 +92,8 @@ Node& AddWorldPanel(Node& page) {
 
 // Returns its OK button.
 Button& AddInfo(Node& panel, View& view) {
-    Node& sheet = panel.AddChild("leagueInfo").Fill().SetSortingOrder(layer::kSheet).SetActive(false);
-    AddShade(sheet);
-    const DialogParts dialog = AddDialog(sheet, "Weekly leagues");
+    Node& sheet = AddSheet(panel, "leagueInfo");
+    const DialogParts dialog = AddDialog(sheet, "Weekly Leagues");
     std::vector<Ref<Node>> pictures;
     const auto addRule = [&](Sprite picture, std::string text) {
         Node& row = dialog.content.AddChild().Row(32);
@@ -106,9 +105,7 @@ Button& AddInfo(Node& panel, View& view) {
     addRule(Emoji{"📉"}, "The last fifth move down.");
     sheet.Add<LeaderBoardInfoAnimation>(std::move(pictures), 0.05F);
     view.info = sheet;
-    const ButtonParts ok = AddButton(dialog.content, "ok", "Got it");
-    ok.node.Add<OndrixUIButton>();
-    return ok.button;
+    return Clicking(AddButton(dialog.content, "ok", "Got It"));
 }
 
 struct BoardTab {
@@ -121,7 +118,9 @@ BoardTab AddBoardTab(Node& row, std::string name, std::string caption) {
     AddSpacer(slot, 0.5F);
     const ButtonParts button = AddBareButton(slot, std::move(name), surface::kPill);
     AddSpacer(slot, 0.5F);
-    Label& label = AddLabel(button.body, "", font::kBody);
+    // The tab sets small type sizes of its own.
+ Label& label = AddLabel(button.body, "", font::kBody);
+ label.GetNode().SetScale(1.3F);
     return {slot.Add<MainMenuTabManager>(MainMenuTabManager::View{std::move(caption), label, button.button, surface::Flat(Tone::Blue, Box::kRound), surface::kPill}),
             button.button};
 }
@@ -144,7 +143,7 @@ void BindBoardTabs(LeaderBoardManager& boards, const BoardTab& weekly, const Boa
 void BuildLeagueTab(Node& panel) {
     Node& page = AddTabPage(panel).Column(18);
     Node& tabs = page.AddChild().SetHeight(116).Row(16).AlignAcross(Align::Stretch);
-    const BoardTab weekly = AddBoardTab(tabs, "weekly", "This week");
+    const BoardTab weekly = AddBoardTab(tabs, "weekly", "This Week");
     const BoardTab world = AddBoardTab(tabs, "world", "World");
 
     View view{.singleLeaderBoardTemplate = AddRow};
@@ -153,7 +152,7 @@ void BuildLeagueTab(Node& panel) {
     const ScrollParts list = AddScroll(page, 14);
     AddScrollArrow(list.scroll);
     view.scrollRect = list.scroll;
-    view.emptyNotice = AddEmptyNotice(list.node, Emoji{"🏅"}, "Nobody is on this board yet. Win a battle to lead it!").SetActive(false);
+    view.emptyNotice = AddEmptyNotice(list.node, icon::kMedal, "Nobody is on this board yet.\nWin a battle to lead it!").SetActive(false);
 
     view.SelfPositionView = AddRow(page.AddChild().Column().Pad({.bottom = 44}));
     Node& ownRow = view.SelfPositionView->GetNode().SetName("profile").SetActive(false);

@@ -58,7 +58,7 @@ void AddPlayButton(Node& row, View& view) {
 
     const TextStyle caption = font::kSmall.Sized(38);
     const TextStyle amount = font::kNumber.Sized(40);
-    Node& terms = play.body.AddChild().Row(10).Pad(Insets::Axes(20, 0));
+    Node& terms = play.body.AddChild().Row(10).Pad({20, 0, 20, 6});
     AddLabel(terms, "Entry", caption);
     BattleButton::View labels{.entryFeeText = AddAmount(terms, icon::kCoin, "", amount).text};
     AddLabel(terms.AddChild().Pad({.left = 22}), "Win", caption);
@@ -125,10 +125,10 @@ void BuildLobbyScene(Node& root) {
     Node& history = AddTabPanel(root, "historyPanel");
 
     View view;
-    view.navigatorBar = AddTabBar(root, {{"tabStore", "Store", Emoji{"🛒"}, store},
-                                         {"tabBattle", "Battle", Emoji{"⚔️"}, battle},
-                                         {"tabLeague", "League", Emoji{"🏅"}, league},
-                                         {"tabHistory", "History", Emoji{"📜"}, history}});
+    view.navigatorBar = AddTabBar(root, {{"tabStore", "Store", Drawing{"stall"}, store},
+                                         {"tabBattle", "Battle", icon::kSwords, battle},
+                                         {"tabLeague", "League", icon::kMedal, league},
+                                         {"tabHistory", "History", icon::kScroll, history}});
     BuildBattleTab(root, battle, view);
     BuildLeagueTab(league);
     BuildHistoryTab(history);

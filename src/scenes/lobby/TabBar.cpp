@@ -15,7 +15,7 @@ Node& AddFace(Node& parent, const LobbyTab& tab, float iconSize, const TextStyle
 
 LobbyNavButton& AddTab(Node& row, const LobbyTab& tab) {
     Node& node = row.AddChild(tab.name).Grow();
-    Node& unselected = AddFace(node, tab, 88, font::kOnGlass.Sized(34)).Fill().SetOpacity(0.85F);
+    Node& unselected = AddFace(node, tab, 88, font::kOnGlass.Sized(34)).Fill();
 
     // Rises above the bar, and runs on below the screen so that only its upper corners show.
     Node& selected = node.AddChild().Fill({8, -26, 8, 0}).SetPivot(anchor::kBottom);

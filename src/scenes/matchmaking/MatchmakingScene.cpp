@@ -1,6 +1,6 @@
 #include "scenes/matchmaking/MatchmakingScene.h"
 
-#include "core/GameRuntimeData.h"
+#include "core/config/FeatureSwitchManager.h"
 #include "economy/hud/HUDDisabler.h"
 #include "engine/tween/Tween.h"
 #include "lobby/loading/LoadingScreenManager.h"
@@ -68,14 +68,24 @@ TrophyFlyVFX& AddCoinFlight(Node& root, Node& from, Node& to) {
     return node.Add<TrophyFlyVFX>(TrophyFlyVFX::View{flight, from, to});
 }
 
+Node& AddTermsCard(Node& parent, std::string title, float width) {
+    Node& card = AddPanel(parent, surface::kCard, "termsCard").SetSize(width, 200).Pad({.top = 16});
+    AddTag(card, std::move(title), Tone::Purple).GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {});
+    return card;
+}
+
+// Stands where the prize would.
+void AddPracticeTerms(Node& parent) {
+    Node& card = AddTermsCard(parent, "PRACTICE DUEL", 820).Row(28);
+    AddIcon(card, icon::kSwords, 104);
+    AddLabel(card, "Free, with nothing to lose", font::kOnCard);
+}
+
 void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const VersusCard& player, View& view) {
     view.rewardSection = parent.AddChild("rewardSection");
     view.rewardsPanel =
-        AddPanel(*view.rewardSection, surface::kCard).SetSize(700, 200).Row(70).Pad({.top = 16});
-    AddTag(*view.rewardsPanel, "PRIZE POT", Tone::Purple)
-        .GetNode()
-        .Parent()
-        ->Place(anchor::kTop, anchor::kCenter, {});
+        AddTermsCard(*view.rewardSection, "PRIZE POT", 700).Row(70);
+ if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) AddPracticeTerms(*view.rewardSection);
 
     const TextStyle style = font::kNumber.Sized(80);
     const AmountParts coins = AddAmount(*view.rewardsPanel, icon::kCoin, "0", style);
@@ -94,11 +104,7 @@ void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const Versus
 
 void AddFriendlySection(Node& parent, View& view) {
     Node& card =
-        AddPanel(parent, surface::kCard, "friendlySection").SetSize(940, 200).Row(56).Pad({.top = 16});
-    AddTag(card, "FRIENDLY BATTLE", Tone::Purple)
-        .GetNode()
-        .Parent()
-        ->Place(anchor::kTop, anchor::kCenter, {});
+        AddTermsCard(parent, "FRIENDLY BATTLE", 940).Row(56);
     view.friendlySection = card;
     view.friendlyHardnessText = AddGameText(card, "", font::kOnCard);
     const AmountParts clock = AddAmount(card, icon::kExtraTime, "02:00", font::kOnCard.Sized(52));
@@ -117,8 +123,7 @@ void SlideIn(Node& card, float fromX) {
 
 void BuildMatchmaking(Node& root) {
     View view;
-    const ArenaLook& arena = LookOfArena(GameRuntimeData::CurrentArenaIndex());
-    AddBackdrop(root, arena.skyTop, arena.skyBottom);
+    AddArenaBackdrop(root);
     Node& page = AddPage(root).Column();
 
     AddSpacer(page);

@@ -51,7 +51,7 @@ void AddFaceReel(Node& parent) {
         face->GetNode().SetOffset({0, Lerp(24, -24, position - static_cast<float>(index))});
     };
     avatar.node.Add<Animator>().AddState("Roll", {5, roll, true}).SetEntry("Roll");
-    Bob(AddIcon(avatar.node, Emoji{"🔍"}, 130).GetNode().Place(anchor::kBottomLeft, {-50, -24}), 10, 1.1F);
+    Bob(AddIcon(avatar.node, icon::kMagnifier, 130).GetNode().Place(anchor::kBottomLeft, {-50, -24}), 10, 1.1F);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void AddFaceReel(Node& parent) {
 VersusCard AddVersusCard(Node& parent, Side side) {
     const bool isPlayer = side == Side::Player;
     Box face = surface::Raised(isPlayer ? Tone::Blue : Tone::Red, 60);
-    face.gloss = 0.12F;
+    face.gloss = 0;
     face.border = 6;
     face.borderColor = palette::kPaper;
     Node& card = AddPanel(parent, face, isPlayer ? "playerCard" : "opponentCard").SetSize(kCardSize);

@@ -23,11 +23,6 @@ constexpr std::array<Level, 3> kLevels{{
     {FriendlyPopup::kLevels[2], "hard", "Hard", Tone::Red, 'Q'},
 }};
 
-Button& Clicking(const ButtonParts& parts) {
-    parts.button.onClickInScene.Subscribe(Action::Unowned(&OndrixUtils::PlayDefaultButtonClickSound));
-    return parts.button;
-}
-
 Button& AddLevel(Node& row, const Level& level) {
     Node& choice = row.AddChild(level.name);
     const ButtonParts parts = AddBareButton(choice, level.button, surface::Raised(level.tone));
@@ -36,19 +31,14 @@ Button& AddLevel(Node& row, const Level& level) {
     AddIcon(parts.body, icon::ChessPiece(level.piece), 150);
     AddLabel(parts.body, level.caption);
 
-    Box disc = surface::Flat(Tone::Green, Box::kRound);
-    disc.border = 6;
-    disc.borderColor = kWhite;
-    Node& tick = AddPanel(choice, disc, "tick").SetSize(88, 88).Place(anchor::kTopRight, {18, 22});
+    Node& tick = AddPanel(choice, surface::Rimmed(Tone::Green, 6), "tick").SetSize(88, 88).Place(anchor::kTopRight, {18, 22});
     AddIcon(tick, icon::kCheck, 54);
     PopInWhenShown(tick);
     return Clicking(parts);
 }
 
 GameText& AddCountdown(Node& content) {
-    Box dial = surface::kNight;
-    dial.radius = Box::kRound;
-    dial.border = 10;
+    Box dial = surface::Plaque(Box::kRound, 10);
     dial.borderColor = palette::kGold;
     return AddGameText(AddPanel(content, dial).SetSize(190, 190), "", font::kNumber.Sized(88));
 }

@@ -24,11 +24,7 @@ void PoseFading(Node& toast, float t) {
 }
 
 Toaster& AddBottomToast(Node& parent) {
-    Box face = surface::kNight;
-    face.radius = Box::kRound;
-    face.border = 4;
-    face.borderColor = palette::kPaper;
-    Node& toast = AddPanel(parent, face, "toast").Pad(Insets::Axes(60, 18)).SetMaxSize({1000, 200});
+    Node& toast = AddPanel(parent, surface::Plaque(Box::kRound, 4), "toast").Pad(Insets::Axes(60, 18)).SetMaxSize({1000, 200});
     toast.Place(anchor::kBottom, {0, kBottomToastHeight}).SetActive(false);
     toast.Add<Animator>()
         .AddState(Toaster::kShow, {0.18F, PoseRising})

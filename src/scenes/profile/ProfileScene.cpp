@@ -15,12 +15,7 @@ namespace {
 using namespace GameNakama;
 using namespace Economy::Inventory::View;
 
-const Emoji kPencil{"✏️"};
-
-Button& Clicking(const ButtonParts& parts) {
-    parts.node.Add<OndrixUIButton>();
-    return parts.button;
-}
+const Drawing kPencil{"pencil"};
 
 Node& AddSpinner(Node& parent) {
     Image& spinner = AddIcon(parent, Drawing{"spinner"}, 72);
@@ -34,20 +29,14 @@ Node& AddMark(Node& parent, Sprite sign, Tone tone) {
     return mark;
 }
 
-Node& AddSheet(Node& root, std::string name) {
-    Node& sheet = root.AddChild(std::move(name)).Fill().SetActive(false);
-    AddShade(sheet);
-    return sheet;
-}
-
 ChangeUsernamePopup& AddNameEditor(Node& root) {
     Node& sheet = AddSheet(root, "nameEditor");
-    const DialogParts dialog = AddDialog(sheet, "Your name");
+    const DialogParts dialog = AddDialog(sheet, "Your Name");
     Node& row = dialog.content.AddChild().Row(20).Pad({.top = 16});
     TextInput& input = AddTextInput(row, "name", "Type a name");
     input.GetNode().Grow();
     Node& marks = row.AddChild().SetSize(80, 80);
-    AddLabel(dialog.content, "4 to 9 characters that nobody else uses. It cannot begin with \"plyr\".", font::kNote.Sized(38));
+    AddLabel(dialog.content, "4 to 9 characters that nobody else uses.\nIt cannot begin with \"plyr\".", font::kNote.Sized(38));
     const ButtonParts ok = AddButton(dialog.content, "ok", "OK");
 
     return sheet.Add<ChangeUsernamePopup>(ChangeUsernamePopup::View{
@@ -70,7 +59,7 @@ SingleDpOption& AddAvatarOption(Node& grid) {
 
 ChangeDpPopup& AddAvatarPicker(Node& root) {
     Node& sheet = AddSheet(root, "avatarPicker");
-    const DialogParts dialog = AddDialog(sheet, "Your avatar", Tone::Blue, 940);
+    const DialogParts dialog = AddDialog(sheet, "Your Avatar", Tone::Blue, 940);
     const ScrollParts list = AddScroll(AddPanel(dialog.content, surface::kWell).SetHeight(900).Column());
     list.content.Grid(4, {188, 188}, {8, 8}).Pad(20);
     const ButtonParts ok = AddButton(dialog.content, "ok", "OK");
@@ -101,7 +90,7 @@ void AddBoosters(Node& page) {
     panel.Add<InventoryView>(std::vector<Ref<InventoryItemView>>{
         AddStock(row, "addHint", "Hint", icon::kHint, InvType::HINT),
         AddStock(row, "addRetry", "Retry", icon::kRetry, InvType::RETRY),
-        AddStock(row, "addExtraTime", "Extra time", icon::kExtraTime, InvType::EXTRA_TIME),
+        AddStock(row, "addExtraTime", "Extra Time", icon::kExtraTime, InvType::EXTRA_TIME),
     });
 }
 
@@ -126,7 +115,7 @@ void BuildSelfProfileScene(Node& root) {
 
     AddSpacer(page);
     Node& card = AddPanel(page).Column(30).Pad({40, 56, 40, 44});
-    const AvatarParts avatar = AddAvatar(card, 380);
+    const AvatarParts avatar = AddAvatar(card, 340);
     const ButtonParts editDp = AddIconButton(avatar.node, "editAvatar", kPencil, Tone::Blue, 112);
     editDp.node.Place(anchor::kBottomRight, anchor::kCenter, {-14, 34});
 
@@ -136,7 +125,7 @@ void BuildSelfProfileScene(Node& root) {
     const ButtonParts editName = AddIconButton(nameRow, "editName", kPencil, Tone::Blue, 112);
     AddStanding(card);
     AddBoosters(page);
-    AddSpacer(page, 2);
+    AddSpacer(page, 1.3F);
 
     root.Add<SelfProfileAccountView>(SelfProfileAccountView::View{
         .usernameText = name,

@@ -9,6 +9,7 @@
 #include "scenes/kit/Motion.h"
 #include "scenes/progression/ProgressViews.h"
 #include "ui/sound/Sounds.h"
+#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 namespace {
@@ -25,7 +26,7 @@ Badge& AddLevelBadge(Node& parent, const TextStyle& caption) {
 
 void BuildBadgeLadderScene(Node& root) {
     root.AddChild("BadgeSystem").Add<BadgeSystem>();
-    AddBackdrop(root);
+    AddArenaBackdrop(root);
     Node& page = AddPage(root, {90, metrics::kHudHeight + 80, 90, 120}).Column(70);
     AddRibbon(page, "Your Badge", Tone::Blue);
     AddSpacer(page);

@@ -11,7 +11,7 @@ namespace torvik::scenes {
 namespace {
 
 constexpr float kRowHeight = 110;
-constexpr float kPictureWidth = 640;
+constexpr float kPictureWidth = 700;
 
 // Shows the arena that a badge names, so that the picture changes just when the bar says so.
 class ArenaPortrait final : public Component {
@@ -56,8 +56,7 @@ BadgeProgressbar& AddBadgeProgressbar(Node& parent) {
     const auto addMarker = [markers = Ref(markers)]() -> Node& {
         // Each begins a segment as wide as the first.
         Node& segment = markers->AddChild().Grow().SetHeight(62);
-        constexpr Box kNotch{.top = kWhite, .radius = 6, .border = 3, .borderColor = palette::kInk};
-        AddPanel(segment, kNotch).SetSize(14, 26).Place(anchor::kBottomLeft, anchor::kCenter, {});
+        AddPanel(segment, {.top = kWhite.WithAlpha(0.4F)}).SetSize(4, 50).Place(anchor::kLeft, anchor::kCenter, {});
         return segment;
     };
     return bar.node.Add<BadgeProgressbar>(BadgeProgressbar::View{
@@ -72,7 +71,9 @@ ProgressWidget::Bar AddProgressRow(Node& parent) {
     bar.progressBar->GetNode().FillWidth(84, 84);
     bar.badge = AddArenaBadge(row);
     bar.badge->GetNode().Place(anchor::kLeft);
-    bar.nextBadge = AddArenaBadge(row, 104, Tone::Grey);
+    // Ends the bar near the top of the ladder, where there is no next badge to cover it.
+ AddIcon(row, icon::kCrown, 96).GetNode().Place(anchor::kRight, {-4, 4});
+ bar.nextBadge = AddArenaBadge(row, 104, Tone::Grey);
     bar.nextBadge->GetNode().Place(anchor::kRight);
     return bar;
 }
@@ -89,7 +90,8 @@ ProgressArea AddProgressArea(Node& parent, Node& sceneRoot, std::vector<Ref<Node
     const ButtonParts open = AddBareButton(area, "ladder");
     Node& column = open.body.Column(14).AddChild().SetWidth(880).Column(14);
     Node& frame = column.AddChild().SetHeight(kPictureWidth * 0.9F);
-    Label& name = AddLabel(column, "", font::kTitle);
+    
+ Label& name = AddLabel(column, "", font::kTitle);
     const ProgressWidget::Bar bar = AddProgressRow(column);
     column.Add<ArenaPortrait>(frame, name, *bar.badge);
     auto& collapsed = column.Add<ProgressCollapsedView>(bar);

@@ -4,7 +4,6 @@
 #include "companions/results/screen/ResultViews.h"
 #include "lobby/tutorial/FTUEFunction.h"
 #include "online/profile/PlayerProfileView.h"
-#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
@@ -14,6 +13,9 @@
 #include "scenes/tutorial/Guides.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
+#include "scenes/init/LoadingScreen.h"
+#include "core/DI.h"
+#include "online/battle/PVPGameManager.h"
 
 namespace torvik::scenes {
 namespace {
@@ -33,8 +35,7 @@ struct Side {
 Side AddSide(Node& row, Color scoreColor) {
     Node& column = row.AddChild().Grow().Column().Pad({.top = 84});
     const AvatarParts avatar = AddAvatar(column, 220);
-    Node& crown =
-        AddIcon(avatar.node, icon::kCrown, 120).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -18});
+    Node& crown = AddIcon(avatar.node, icon::kCrown, 108).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -30});
     PopInWhenShown(crown);
     Badge& badge = AddArenaBadge(avatar.node, 76);
     badge.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {4, 22});
@@ -49,11 +50,7 @@ Side AddSide(Node& row, Color scoreColor) {
 }
 
 Node& AddVerdict(Node& slot, std::string text, Tone tone) {
-    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero)
-                       .GetNode()
-                       .Parent()
-                       ->SetSize(860, 168)
-                       .SetActive(false);
+    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero).GetNode().Parent()->SetSize(720, 164).SetActive(false);
     PopInWhenShown(ribbon);
     return ribbon;
 }
@@ -115,10 +112,15 @@ void AddRewards(Node& root, Node& page, View& view) {
         TrophyFlyVFX::View{flyers, trophies.icon.GetNode(), view.miniProgressionView->GetNode()});
 }
 
-ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone,
-                          Sprite picture = {}) {
-    const ButtonParts button =
-        AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
+// Stands where the rewards would.
+void AddFriendlyNote(Node& page) {
+    Node& card = AddPanel(page, surface::kCard).SetHeight(144).Row(24).Pad({.bottom = surface::kCard.lip});
+    AddIcon(card, Emoji{"🤝"}, 92);
+    AddLabel(card, "A friendly, just for the glory", font::kOnCard);
+}
+
+ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone, Sprite picture = {}) {
+    const ButtonParts button = AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
     button.node.Grow();
     return button;
 }
@@ -152,7 +154,7 @@ void AddClaimFace(Button& button) {
 std::array<Ref<Button>, 2> AddWaysOn(Node& page, View& view) {
     constexpr float kHeight = 164;
     Node& row = page.AddChild().Row(28);
-    const ButtonParts home = AddIconButton(row, "home", Emoji{"🏠"}, Tone::Blue, kHeight);
+    const ButtonParts home = AddIconButton(row, "home", Drawing{"home"}, Tone::Blue, kHeight);
     view.homeButton = home.button;
 
     const auto addTall = [=](Node& parent, std::string name, std::string caption, Tone tone) -> Button& {
@@ -171,29 +173,21 @@ std::array<Ref<Button>, 2> AddWaysOn(Node& page, View& view) {
 }
 
 Node& AddSolutionPrompt(Node& root, SolutionsManager& review) {
-    Node& prompt = root.AddChild("solutionPopup").Fill().SetSortingOrder(layer::kSheet);
-    AddShade(prompt);
+    Node& prompt = AddSheet(root, "solutionPopup").SetActive(true);
     const DialogParts dialog = AddDialog(prompt, "Solutions");
-    AddIcon(dialog.content, Emoji{"🔍"}, 190);
-    AddLabel(dialog.content, "Some puzzles got away. See the moves that would have solved them?",
-             font::kMessage);
+    AddIcon(dialog.content, icon::kMagnifier, 190);
+    AddLabel(dialog.content, "Some puzzles got away.\nSee how they are solved?", font::kMessage);
 
     auto& popup = prompt.Add<OneButtonPopup>(OneButtonPopup::Settings{});
     popup.onButtonClick.Subscribe(&review, &SolutionsManager::OnShowButtonClicked);
-    const ButtonParts show = AddButton(dialog.content, "ok", "Show me");
-    const ButtonParts close = AddCloseButton(dialog.card);
-    show.button.onClick.Subscribe(&popup, &OneButtonPopup::OnButtonClick);
-    close.button.onClick.Subscribe(&popup, &OneButtonPopup::OnCloseButtonClick);
-    show.node.Add<OndrixUIButton>();
-    close.node.Add<OndrixUIButton>();
+    Clicking(AddButton(dialog.content, "ok", "Show Me")).onClick.Subscribe(&popup, &OneButtonPopup::OnButtonClick);
+    Clicking(AddCloseButton(dialog.card)).onClick.Subscribe(&popup, &OneButtonPopup::OnCloseButtonClick);
+    
     return prompt;
 }
 
 Node& AddBusyBanner(Node& root) {
-    Box face = surface::kNight;
-    face.radius = Box::kRound;
-    Node& banner =
-        AddPanel(root, face).Place(anchor::kBottom, {0, 232}).Pad(Insets::Axes(64, 34)).SetActive(false);
+    Node& banner = AddPanel(root, surface::Plaque(Box::kRound, 4)).Place(anchor::kBottom, {0, 430}).Pad(Insets::Axes(64, 34)).SetActive(false);
     AddLabel(banner, "Your opponent is busy", font::kBody.Sized(50));
     return PopInWhenShown(banner).GetNode();
 }
@@ -208,6 +202,7 @@ void BuildResultScene(Node& root) {
     Button& profile = AddDuel(page, view);
     view.battleReportView = AddReport(page);
     AddRewards(root, page, view);
+ if (DI::di().pvpGameManager->isPvF()) AddFriendlyNote(page);
     Node& gap = AddSpacer(page);
     GameButton& solutions = AddOffers(page, view);
     const auto continueButtons = AddWaysOn(page, view);

@@ -17,6 +17,23 @@ constexpr float kBoard = 10 * kCell;
 constexpr Color kLightSquare = Color::Hex(0xE9F6FF);
 constexpr Color kDarkSquare = Color::Hex(0x7DB8DE);
 
+// Scales its node to fill the room, so that a lone board is shown larger than a pair.
+class FillsRoom final : public Component {
+public:
+    explicit FillsRoom(const Node& room) : room_(room) {}
+
+private:
+    void OnFrame() override {
+        const Vec2 room = room_.WorldRect().Size();
+        const Vec2 shown = GetNode().WorldRect().Size();
+        if (shown.x <= 0 || shown.y <= 0) return;
+        const float growth = std::min(room.x / shown.x, room.y / shown.y);
+        if (std::abs(growth - 1) > 0.001F) GetNode().SetScale(GetNode().Scale() * growth);
+    }
+
+    const Node& room_;
+};
+
 SolutionsSquareManager& AddSquare(Node& grid) {
     Node& square = grid.AddChild();
     return square.Add<SolutionsSquareManager>(SolutionsSquareManager::View{
@@ -45,7 +62,7 @@ SolutionsBoard& AddBoard(Node& area) {
     Node& banners = area.AddChild().SetHeight(100);
     Node& frame = area.AddChild().SetSize(kBoard + 24, kBoard + 24);
     // The light squares are the grid's own face, which leaves no seams between the cells.
-    Node& grid = AddPanel(frame, {.top = kLightSquare, .radius = 12}).Grid(8, {kCell, kCell}).Pad(10).Place(anchor::kCenter);
+    Node& grid = AddPanel(frame, {.top = kLightSquare, .radius = 14}).Grid(8, {kCell, kCell}).Pad(10).Place(anchor::kCenter);
     return area.Add<SolutionsBoard>(SolutionsBoard::View{
         .goChessGridCanvas = grid,
         .PrefabForChessSquare = AddSquare,
@@ -59,7 +76,8 @@ SolutionsBoard& AddBoard(Node& area) {
 
 SolutionsBoardPair& AddPair(Node& container) {
     Node& page = container.AddChild("page").Column(34).Place(anchor::kCenter).SetActive(false);
-    return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
+    page.Add<FillsRoom>(*container.Parent());
+return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
         .yourMoveBoardParent = page.AddChild().Column(14),
         .correctMoveBoardParent = page.AddChild().Column(14),
         .solutionBoardPrefab = AddBoard,
@@ -68,15 +86,8 @@ SolutionsBoardPair& AddPair(Node& container) {
 
 SolutionsProfileStar& AddMark(Node& row, int index) {
     const ButtonParts mark = AddBareButton(row, fmt::format("puzzle{}", index + 1), Box{.radius = 26});
-    mark.node.SetSize(104, 104).Add<OndrixUIButton>();
+    mark.node.Grow().SetHeight(104).SetMaxSize({104, 104}).Add<OndrixUIButton>();
     return mark.node.Add<SolutionsProfileStar>(SolutionsProfileStar::View{AddIcon(mark.body, {}, 72), mark.button.Face(), mark.button});
-}
-
-Button& AddPageButton(Node& parent, std::string name, Vec2 side, float turn) {
-    const ButtonParts button = AddIconButton(parent, std::move(name), icon::kChevron);
-    button.node.Place(side).Add<OndrixUIButton>();
-    button.body.Children().front()->SetRotation(turn);
-    return button.button;
 }
 
 }  // namespace
@@ -84,18 +95,20 @@ Button& AddPageButton(Node& parent, std::string name, Vec2 side, float turn) {
 SolutionsManager& AddSolutionsPanel(Node& root, Ref<GameButton> triggerButton) {
     Node& panel = root.AddChild("solutionsPanel").Fill().SetSortingOrder(layer::kSheet);
     AddBackdrop(panel, Color::Hex(0x2B4494), palette::kInk);
-    Node& page = AddPage(panel).Column(16);
+    Node& page = AddPage(panel, {40, 40, 40, 20}).Column(16);
 
-    Node& header = page.AddChild().SetHeight(112);
-    AddLabel(header, "Solutions", font::kTitle);
+    Node& header = page.AddChild().Pad({.bottom = 24});
+    AddRibbon(header, "Solutions", Tone::Blue).GetNode().Parent()->SetWidth(620);
     const ButtonParts close = AddCloseButton(header);
     close.node.Place(anchor::kRight).Add<OndrixUIButton>();
 
     Node& middle = page.AddChild().Grow();
     Node& boards = middle.AddChild("boards");
     boards.Add<SolutionsBoardResizer>();
-    Node& footer = page.AddChild().Column(4);
-    Node& marks = footer.AddChild().SetHeight(116).Row(18);
+    Node& footer = page.AddChild().Column();
+    Node& pager = footer.AddChild().Row(18).Pad({.top = 12});
+Button& previous = Clicking(AddPageButton(pager, false));
+Node& marks = pager.AddChild().Grow().Row(18);
 
     return root.AddChild("Solutions").Add<SolutionsManager>(SolutionsManager::View{
         .panel = panel,
@@ -103,8 +116,8 @@ SolutionsManager& AddSolutionsPanel(Node& root, Ref<GameButton> triggerButton) {
         .boardPairPrefab = AddPair,
         .navIndicatorView = marks.Add<SolutionsNavIndicatorView>(SolutionsNavIndicatorView::View{AddMark, icon::kClose, icon::kStar}),
         .closeButton = close.button,
-        .btnNext = AddPageButton(middle, "next", anchor::kRight, 0),
-        .btnPrevious = AddPageButton(middle, "previous", anchor::kLeft, 180),
+        .btnNext = Clicking(AddPageButton(pager, true)),
+        .btnPrevious = previous,
         .counterText = AddGameText(footer, "", font::kOnGlass),
         .triggerButton = triggerButton,
         .autoPopulateSolutions = static_cast<bool>(triggerButton),

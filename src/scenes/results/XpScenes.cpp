@@ -6,6 +6,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/results/ResultScenes.h"
+#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 
@@ -30,9 +31,9 @@ void BuildXpProgressScene(Node& root) {
 }
 
 void BuildRewardsChestScene(Node& root) {
-    AddBackdrop(root);
+    AddArenaBackdrop(root);
     Node& page = AddPage(root).Column(120).AlignAlong(Align::Center);
-    AddRibbon(page, "Tap to open").GetNode().Parent()->SetWidth(700);
+    AddRibbon(page, "Tap to Open").GetNode().Parent()->SetWidth(700);
     Node& chest = page.AddChild("chest").SetSize(520, 520);
     AddSunburst(chest, 1000, kWhite);
     Node& shadow = AddPanel(chest, {.top = palette::kInk.WithAlpha(0.25F), .radius = Box::kRound}).SetSize(440, 70).Place(anchor::kBottom, {0, 10});

@@ -107,7 +107,7 @@ void BuildJourneyPopupScene(Node& root) {
 
 void BuildLevelSelectScene(Node& root) {
     Node& page = AddStoryPage(root);
-    AddRibbon(page, "Choose a battle");
+    AddRibbon(page, "Choose a Battle");
     AddSpacer(page);
     AddOdda(page, 420);
     Node& grid = page.AddChild("levels").Grid(3, {290, 300}, {34, 34});

@@ -99,7 +99,7 @@ void DrawMove(Node& card) {
 
 void DrawScoring(Node& card) {
     AddScoreRule(card, Drawing{"mark-star"}, "Solved", "The right move", "+100");
-    AddScoreRule(card, Emoji{"⚡"}, "Time bonus", "Quicker than your rival", "+25");
+    AddScoreRule(card, Emoji{"⚡"}, "Time Bonus", "Quicker than your rival", "+25");
     AddScoreRule(card, Emoji{"🔥"}, "Multiplier", "Some are worth double", "X2");
     AddScoreRule(card, Drawing{"mark-cross"}, "Missed", "Wrong, or out of time", "0");
 }
@@ -107,7 +107,7 @@ void DrawScoring(Node& card) {
 void DrawBoosters(Node& card) {
     AddBoosterRule(card, icon::kHint, "Hint", "Shows two moves. One of them is the right one.");
     AddBoosterRule(card, icon::kRetry, "Retry", "Takes back a wrong move, so that you can try again.");
-    AddBoosterRule(card, icon::kExtraTime, "Extra time", "Adds seconds when your clock is about to run out.");
+    AddBoosterRule(card, icon::kExtraTime, "Extra Time", "Adds seconds when your clock is about to run out.");
 }
 
 }  // namespace torvik::scenes

@@ -18,8 +18,8 @@ struct Lesson {
 };
 
 constexpr Lesson kLessons[] = {
-    {"The duel", DrawDuel, "You and your rival race through the same puzzles. The higher score wins!"},
-    {"Your move", DrawMove, "You always play white. Drag a piece, or tap it and then tap where it goes."},
+    {"The Duel", DrawDuel, "You and your rival race through the same puzzles. The higher score wins!"},
+    {"Your Move", DrawMove, "You always play white. Drag a piece, or tap it and then tap where it goes."},
     {"Scoring", DrawScoring, "Being right counts most. Being first earns a little extra on top."},
     {"Boosters", DrawBoosters, "Stuck? These wait under the board, and are free in your first two duels."},
 };
@@ -51,8 +51,7 @@ void BuildTutorialScene(Node& root) {
     view.pageIndicationManager = dots.Add<IndicationDotManager>(IndicationDotManager::View{AddDot, dots});
 
     Node& controls = page.AddChild().Row(28);
-    const ButtonParts previous = AddIconButton(controls, "previous", icon::kChevron, Tone::Blue, metrics::kButtonHeight);
-    previous.body.Children().front()->SetRotation(180);
+    const ButtonParts previous = AddPageButton(controls, false, metrics::kButtonHeight);
     view.prevButton = previous.button;
     const ButtonParts next = AddButton(controls, "next", "Next");
     next.node.Grow();

@@ -1,0 +1,202 @@
+// Start-up, the lobby with its tabs and sheets, the popups, and the scenes off the player's road.
+#include "economy/config/CurrentConfig.h"
+#include "lobby/progression/badges/BadgePromotionPopup.h"
+#include "match/journey/JourneyProgress.h"
+#include "online/history/BattleHistory.h"
+#include "tests/gallery/Gallery.h"
+#include "tests/online/LiveTest.h"
+
+namespace torvik {
+namespace {
+
+using StartGallery = Gallery<GameTest>;
+
+TEST_F(StartGallery, BothEditions) {
+    for (const auto& [edition, name] : {std::pair{App::Torvik, "torvik"}, std::pair{App::Zandrel, "zandrel"}}) {
+        options.edition = edition;
+        Restart();
+        
+        WaitForButton("easy");
+        Shot(fmt::format("start-{}-strength", name), 1);
+    }
+}
+
+TEST_F(StartGallery, TheWelcomeAndTheFirstBattles) {
+    Start();
+    TapAndShoot("easy", "welcome-odda-1", 6);
+    TapAndShoot("answer1", "welcome-odda-2", 6);
+    Tap("answer1");
+    for (int page = 1; page <= 4; ++page) {
+        WaitForButton("next");
+        Shot(fmt::format("welcome-page-{}", page), 1.5);
+        Tap("next");
+    }
+    WaitForButton("play");
+    Shot("welcome-lobby", 2);
+    TapAndShoot("play", "welcome-matchmaking", 2);
+
+    BattlePlayer player(Drive());
+    WaitForText("GO!");
+    Shot("welcome-count-in", 0.1);
+    player.WaitForTurn();
+    Shot("welcome-hand", 3.6);
+    player.PlayBattle();
+    Shot("welcome-result", 6);
+    Tap("continue");
+    for (int puzzle = 0; puzzle < 2; ++puzzle) player.PlayPuzzle(Answer::Right);
+    WaitForText("That badge");
+    Shot("welcome-multiplier");
+}
+
+TEST_F(StartGallery, Errors) {
+    SetPref("player-expertise", "EASY");
+    EditContent("cloud/Prod/Game-Economy-Set/economy.json", [](std::string& text) { text = "{"; });
+    Start();
+    SetNetwork(false);
+    Shot("start-splash", 0);
+    WaitForButton("tryAgain");
+    Shot("start-offline");
+    SetNetwork(true);
+    Tap("tryAgain");
+    WaitForText("economy.json");
+    Shot("start-bad-file");
+}
+
+class LobbyGallery : public Gallery<LiveTest> {
+protected:
+    void TakeWidestName() {
+        Tap("editName");
+        for (int i = 0; i < 9; ++i) Press(Key::Backspace);
+        Shot("profile-name-empty");
+        Type(kWidestName);
+        Shot("profile-name-widest");
+        Tap("ok");
+    }
+
+    void FillLeague() {
+        const char* const countries[] = {"PRT", "JPN", "", "BRA", "KEN"};
+        const char* const faces[] = {"panda", "lion", "frog", "koala", "owl", "tiger"};
+        for (int index = 0; index < 12; ++index) {
+            backend::ScriptedPlayer other(Backend(), Platform::Current().settings->servers.serverKey,
+                                          fmt::format("league-device-{}", index), *Platform::Current().clock);
+            WaitUntil([&] { return other.Update(), other.IsIdle(); }, "a sign-in");
+            for (const int trophies : {0, index == 0 ? kSixDigits : 1900 / index}) {
+                const SelfMetaData metadata{.profile = {faces[index % 6], countries[index % 5]},
+                                            .economy = {0, trophies}, .progress = {9 - index / 2}};
+                other.Server().Rpc(other.session, Procedure::kUpdateMetadata, DumpJson(metadata));
+                other.Update();
+            }
+        }
+    }
+
+    void StoreHistory() {
+        constexpr int kBattles = 14;
+        const char* const names[] = {"Bao", kWidestName, "Matilda", "Otto", "Hana"};
+        for (int number = 0; number < kBattles; ++number) {
+            const char* name = names[number % 5];
+            const MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
+                                       .perPuzzleStats = std::vector(5, PerPuzzleStatsData{.isSelfCorrect = number % 3 == 0})};
+            SetPref(fmt::format("history-battle-{}", number),
+                    DumpJson(BattleHistory{number % 4 != 1, number, {.username = name, .dp = name}, stats}));
+        }
+        SetPref("history-battleMin", 0);
+        SetPref("history-battleMax", kBattles - 1);
+    }
+};
+
+TEST_F(LobbyGallery, Arenas) {
+    EnterLobby();
+    std::vector<int> thresholds;
+    for (const auto& arena : EconomyFile().bigMilestones) thresholds.push_back(arena.unlockNeeds.trophy);
+    for (std::size_t arena = 0; arena < thresholds.size(); ++arena) {
+        Quit();
+        SetPref("progress-trophy", thresholds[arena] + 42);
+        EnterLobby();
+        Shot(fmt::format("lobby-arena-{:02}", arena + 1));
+    }
+}
+
+TEST_F(LobbyGallery, TabsOfANewcomer) {
+    EnterLobby();
+    TapAndShoot("tabHistory", "history-empty");
+    TapAndShoot("tabLeague", "league-empty");
+    TapAndShoot("info", "league-info", 1.5);
+    Tap("ok");
+    Tap("tabBattle");
+    TapAndShoot("settings", "settings");
+    Tap("close");
+    TapAndShoot("ladder", "ladder-foot", 2);
+    Scroll(200);
+    Shot("ladder-scrolled", 1);
+}
+
+TEST_F(LobbyGallery, TabsOfAChampion) {
+    SetPref("progress-coins", kSixDigits);
+    SetPref("progress-trophy", 1300);
+    SetPref("inventory-hintCount", kSixDigits);
+    StoreHistory();
+    EnterLobby();
+    TapAndShoot("profile", "profile");
+    TakeWidestName();
+    Shot("profile-widest");
+    TapAndShoot("editAvatar", "profile-avatars");
+    Tap("close");
+    Tap("close");
+    Shot("lobby-widest", 1.5);
+    TapAndShoot("tabHistory", "history-full");
+    FillLeague();
+    DI::di().economyManager->AddReward({{.trophy = 30}});
+    EnterLobby();
+    TapAndShoot("tabLeague", "league-week");
+    TapAndShoot("world", "league-world");
+    Tap("tabBattle");
+    TapAndShoot("ladder", "ladder-midway", 2);
+}
+
+TEST_F(LobbyGallery, PopupsAndToasts) {
+    using namespace PopupModels;
+    const BaseCombinedEconomyModel plenty{{kSixDigits}, {25, 3, 3}};
+    EnterLobby();
+    ShootPopup("popup-reward", PopupType::RewardFeedback, RewardPopup("AWESOME!", plenty, {}, "Here is your reward"));
+    ShootPopup("popup-auto-claim", PopupType::AUTO_CLAIM_REWARD, AutoClaimRewardPopup({{50}}, "WELL DONE!", {}, "Here is your reward"));
+    
+    ShootPopup("popup-choice", PopupType::GENERAL,
+               PopupModels::GeneralPopup("A newer version is ready.", {{"Update", {}}, {"Later", {}}}, "New Update Available!"));
+    ShootPopup("popup-message", PopupType::MESSAGE_ONE_BUTTON, MessagePopupOneButtonModel{"Sorry", "The match link is invalid.", {}, "OK"});
+    EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
+    Shot("toast-bottom");
+    Step(2);
+    EventsModel::SHOW_NATIVE_TOASTER.Raise("No internet connection");
+    DI::di().economyManager->AddCoins(250, true, true);
+    Shot("toast-native");
+    Step(2);
+    SetNetwork(false);
+    TapAndShoot("tryAgain", "reconnecting");
+}
+
+TEST_F(LobbyGallery, DeveloperPanels) {
+    options.environment = Environment::Staging;
+    EnterLobby();
+    TapAndShoot("cheats", "developer-cheats");
+    TapAndShoot("serverTime", "developer-clock");
+    EnterLobby();
+    TapAndShoot("devInfo", "developer-info");
+}
+
+TEST_F(LobbyGallery, OffTheRoad) {
+    EnterLobby();
+    for (const char* scene : {"IntroScene", "PieceUnlockScene", "JourneyPopupScene", "LevelSelectScene", "BadgeLadderScene", "EntryFeeScene", "SoundSettings", "RewardsChest"}) {
+        Drive().Load(scene);
+        Shot(fmt::format("aside-{}", scene), 2.8);
+if (HasText("Your Badge")) ShootPopup("aside-promotion", PopupType::BADGE_PROMOTION, BadgePromotionModel{{{500}}, "BM_1"});
+if (HasButton("boosters")) TapAndShoot("boosters", "aside-boosters");
+if (HasButton("channels")) TapAndShoot("channels", "aside-channels");
+}
+    OndrixUtils::Journey().xpModel.AddXp(120);
+    Tap("chest");
+    WaitForButton("continue");
+    Shot("aside-xp", 3);
+}
+
+}  // namespace
+}  // namespace torvik
