@@ -2,6 +2,7 @@
 #include "match/battle/TorvikMatchManager.h"
 #include "platform/desktop/raster/Bitmap.h"
 #include "platform/desktop/raster/ImageFiles.h"
+#include "scenes/kit/Theme.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/Veteran.h"
@@ -12,10 +13,11 @@ namespace {
 using PosterGallery = Gallery<VeteranTest>;
 
 TEST_F(PosterGallery, LobbyBattleAndResult) {
-    constexpr int kWidth = 405;
-    constexpr int kHeight = 720;
-    constexpr int kGap = 16;
+    constexpr int kWidth = 486;
+    constexpr int kHeight = 864;
+    constexpr int kGap = 18;
     desktop::Bitmap poster(3 * kWidth + 2 * kGap, kHeight);
+    std::fill_n(poster.Row(0), poster.Width() * kHeight, desktop::ToPixel(scenes::palette::kInk));
     const auto hang = [&](int place) { poster.Paste(Drive().Picture(), place * (kWidth + kGap), 0); };
 
     options.size = Vec2{kWidth, kHeight};
@@ -36,7 +38,8 @@ TEST_F(PosterGallery, LobbyBattleAndResult) {
     for (int puzzle = 0; puzzle < 2; ++puzzle) player.PlayPuzzle(Answer::Right);
     player.WaitForTurn();
     Step(3);
-    Drive().Tap(BattlePlayer::PixelOf(BattlePlayer::Match().Game().GetPuzzle().legalMoves.at(0).substr(0, 2)));
+    Drive().Tap(
+        BattlePlayer::PixelOf(BattlePlayer::Match().Game().GetPuzzle().legalMoves.at(0).substr(0, 2)));
     Step(0.5);
     hang(1);
 

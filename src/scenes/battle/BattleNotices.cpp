@@ -46,7 +46,8 @@ Label& AddMultiplier(Node& banner) {
 }  // namespace
 
 NextPuzzleIndicator& AddPuzzleBanner(Node& board) {
-    Node& banner = AddPanel(board, surface::Plaque(), "puzzleBanner").Place(anchor::kCenter, {0, 60}).SetWidth(860);
+    Node& banner =
+        AddPanel(board, surface::Plaque(), "puzzleBanner").Place(anchor::kCenter, {0, 60}).SetWidth(860);
     banner.Column(26).Pad({40, 56, 40, 110});
     banner.Add<Animator>().AddState("Show", {kBannerSeconds, PoseBanner}).SetEntry("Show");
     Label& header = AddLabel(banner, "", font::kHero.Sized(92));
@@ -55,9 +56,7 @@ NextPuzzleIndicator& AddPuzzleBanner(Node& board) {
 }
 
 PuzzleRocketTimer& AddCountIn(Node& footer) {
-    Box face = Plaque();
-    face.radius = Box::kRound;
-    face.border = 5;
+    const Box face = surface::Plaque(Box::kRound, 5);
     Node& countIn =
         AddPanel(footer, face, "countIn").Place(anchor::kCenter, {0, -4}).SetSize(480, 92).Row(20);
     PopInWhenShown(countIn);
@@ -86,7 +85,8 @@ Node& AddWaitingNotice(Node& board, std::string text) {
 }
 
 void AddVerdict(Node& board, BattleView& view) {
-    Node& verdict = AddPanel(board, surface::Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
+    Node& verdict =
+        AddPanel(board, surface::Plaque(), "verdict").Place(anchor::kCenter).SetWidth(860).Column().Pad(56);
     const auto appear = [](Node& node, float t) { node.SetScale(Eased(Ease::OutBack, Clamp01(2 * t - 1))); };
     verdict.Add<Animator>().AddState("Show", {0.7F, appear}).SetEntry("Show");
     view.verdict = verdict.SetActive(false);
