@@ -41,7 +41,8 @@ protected:
         OndrixUtils::GoToNode(OndrixUtils::FindNode(node));
         EventsModel::PlayerJourneyNextStepDiscoveredEvent.Subscribe(
             &Scenes::Root(), [this](const PropertyCollection& next) { steps.push_back(next.NodeName()); });
-        EventsModel::SendEvent.Subscribe(&Scenes::Root(), [this](const EventData& event) { events.push_back(event); });
+        EventsModel::SendEvent.Subscribe(&Scenes::Root(),
+                                         [this](const EventData& event) { events.push_back(event); });
         Step();
     }
 
@@ -77,7 +78,8 @@ TEST_F(Story, AConversationTypesItsLineAndTakesOneAnswerAfterAMoment) {
 TEST_F(Story, ABrokenConversationIsLoggedAndPlayStillStartsABattle) {
     const std::pair<const char*, const char*> faults[] = {
         {"actPlayerResponseTargetNode1 = Nowhere", "\"Nowhere\", which cannot be played"},
-        {"strPlayerResponseText1 =\nactPlayerResponseTargetNode1 =", "The first response option can never be empty"},
+        {"strPlayerResponseText1 =\nactPlayerResponseTargetNode1 =",
+         "The first response option can never be empty"},
     };
     for (const auto& [edits, error] : faults) {
         for (const int battles : {2, 8}) {
@@ -100,14 +102,16 @@ TEST_F(Story, TheTutorialReportsEachPageOnceAndEndsInTheLobby) {
     EXPECT_FALSE(HasButton("previous"));
     Tap("next");
     Tap("previous");
-    EXPECT_TRUE(HasText("The duel"));
+    EXPECT_TRUE(HasText("The Duel"));
     EXPECT_FALSE(HasButton("previous"));
     Tap("next");
-    EXPECT_FALSE(HasText("The duel"));
-    EXPECT_THAT(events, ElementsAre(BuildMilestone("battle_ftue", "stage_", 1), BuildMilestone("battle_ftue", "stage_", 2)));
+    EXPECT_FALSE(HasText("The Duel"));
+    EXPECT_THAT(events, ElementsAre(BuildMilestone("battle_ftue", "stage_", 1),
+                                    BuildMilestone("battle_ftue", "stage_", 2)));
 
     Tap("close");
-    EXPECT_EQ(events.at(2), AnalyticsEventBuilders::Build_UI_CLICK_Event("ftue_close_button", "ftue_stage_2"));
+    EXPECT_EQ(events.at(2),
+              AnalyticsEventBuilders::Build_UI_CLICK_Event("ftue_close_button", "ftue_stage_2"));
     WaitForScene(kLobby);
 }
 

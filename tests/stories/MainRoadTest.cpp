@@ -1,4 +1,5 @@
-// From a fresh start through the welcome and the tutorial battles to a duel on the server's puzzles, by pointer alone.
+// From a fresh start through the welcome and the tutorial battles to a duel on the server's puzzles, by
+// pointer alone.
 #include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
@@ -29,7 +30,7 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
     Tap("answer1");
     WaitForText("no clock");
     Tap("answer1");
-    for (const char* page : {"The duel", "Your move", "Scoring", "Boosters"}) {
+    for (const char* page : {"The Duel", "Your Move", "Scoring", "Boosters"}) {
         WaitForText(page);
         Tap("next");
     }
