@@ -9,7 +9,10 @@
 #include "engine/base/Faults.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Settings.h"
+#include "platform/desktop/standins/DesktopAdService.h"
+#include "platform/desktop/standins/DesktopPurchaseService.h"
 #include "platform/desktop/standins/StandIns.h"
+#include "scenes/store/SystemSheets.h"
 #include "platform/device/Device.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/online/DesktopShareSheet.h"
@@ -38,10 +41,14 @@ fs::path ContentFolder(const Options& options) {
                          "content");
 }
 
+// The shipped one serves when another content folder lacks it.
+fs::path ContentFile(const Options& options, std::string_view name) {
+    const fs::path own = ContentFolder(options) / name;
+    return fs::exists(own) ? own : ContentFolder({}) / name;
+}
+
 std::shared_ptr<Settings> LoadSettings(const Options& options) {
-    const fs::path own = ContentFolder(options) / "settings.json";
-    return std::make_shared<Settings>(
-        Settings::Load(fs::exists(own) ? own : ContentFolder({}) / "settings.json"));
+    return std::make_shared<Settings>(Settings::Load(ContentFile(options, "settings.json")));
 }
 
 std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game::Host& host,
@@ -108,6 +115,9 @@ void Game::FillPlatform(const Options& options, const Host& host) {
     platform.remoteConfig = services_->RemoteConfig();
     platform.storage = services_->Storage();
     platform.gameServer = services_->GameServer();
+    platform.purchases = std::make_shared<desktop::DesktopPurchaseService>(
+        ContentFile(options, "app-store.json"), host.dataFolder.Path() / "purchases", host.clock, scenes::ShowPurchaseSheet);
+    platform.ads = std::make_shared<desktop::DesktopAdService>(*platform.reachability, scenes::ShowAdPlaceholder);
     desktop::InstallStandIns(platform, host.dataFolder.Path());
 }
 

@@ -8,6 +8,7 @@
 
 namespace torvik {
 
+class AdService;
 class AnalyticsService;
 class AppLinks;
 class AttributionService;
@@ -19,6 +20,7 @@ class Haptics;
 class HttpClient;
 class Notifications;
 class Preferences;
+class PurchaseService;
 class Reachability;
 class RemoteConfigService;
 class ReviewPrompt;
@@ -88,6 +90,8 @@ struct Platform {
     Facility<RemoteConfigService> remoteConfig;
     Facility<CloudStorage> storage;
     Facility<GameServerClient> gameServer;
+    Facility<PurchaseService> purchases;
+    Facility<AdService> ads;
 };
 
 }  // namespace torvik

@@ -4,6 +4,7 @@
 #include "scenes/battle/BattleScene.h"
 #include "scenes/economy/EntryFeeScene.h"
 #include "scenes/init/InitScene.h"
+#include "scenes/init/SoundSettingsScene.h"
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
 #include "scenes/profile/ProfileScene.h"
@@ -11,7 +12,7 @@
 #include "scenes/story/StoryScenes.h"
 #include "scenes/tutorial/TutorialScene.h"
 #include "scenes/progression/BadgeLadderScene.h"
-#include "scenes/init/SoundSettingsScene.h"
+#include "scenes/store/StoreScene.h"
 
 namespace torvik::scenes {
 
@@ -34,6 +35,7 @@ void RegisterScenes() {
     Scenes::Register("XpProgressScene", BuildXpProgressScene);
 
     // The store and the profile.
+    Scenes::Register("IAPStore", BuildStoreScene);
     Scenes::Register("SelfProfile", BuildSelfProfileScene);
 
     // Tutorials and story.

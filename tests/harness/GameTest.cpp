@@ -7,6 +7,7 @@
 #include "engine/Inspector.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/menu/MainMenuScene.h"
 #include "support/Json.h"
 #include "support/Paths.h"
 
@@ -74,6 +75,13 @@ void GameTest::Start() {
     driver_ = std::make_unique<Driver>(options, startDate, &sounds);
     // The production environment has just narrowed it to errors.
     Log::SetFilter(logLevel);
+    if (quietLobby) QuietenLobby();
+}
+
+void GameTest::QuietenLobby() {
+    SetPref("sys_progressiap-strategy-progress", R"({"starterPackPurchased":true})");
+    SetPref("sys_progresslobby-progress", R"({"dailyRewardTriggered":true})");
+    SetPref("transaction_cd_lobby-progress", "01/01/2200 00:00:00");
 }
 
 void GameTest::Quit() {
@@ -127,6 +135,17 @@ void GameTest::Tap(std::string_view name, double patience) {
     };
     WaitUntil(holdsStill, fmt::format("the button {}", name), patience);
     Drive().Tap(*place);
+}
+
+void GameTest::ReachPlay(double patience) {
+    const auto isReached = [&] {
+        for (const char* name : {"claim", "ok", "close"}) {
+            if (const std::optional<Vec2> place = Drive().FindButton(name)) Drive().Tap(*place);
+        }
+        const auto lobby = Scenes::FindComponent<MainMenuScene>();
+        return lobby && lobby->IsSettled() && HasButton("play");
+    };
+    WaitUntil(isReached, "a lobby with nothing before Play", patience);
 }
 
 void GameTest::Type(std::string text) {

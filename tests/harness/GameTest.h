@@ -57,6 +57,9 @@ public:
 
     // Waits until the button can be reached and holds still, then taps it.
     void Tap(std::string_view name, double patience = kPatience);
+    // Closes or claims whatever the lobby puts up, until its entry sequence is over and Play can be reached.
+    void ReachPlay(double patience = 2 * kPatience);
+
     // Each of these runs a frame.
     void Type(std::string text);
     void Press(Key key);
@@ -89,12 +92,16 @@ public:
     Options options;
     UtcTime startDate;
     Log::Level logLevel = Log::Level::Ordinary;
+    // Keeps the starter pack and the gift boxes from opening by themselves. Set it to false before the first
+    // start for the lobby that a player gets.
+    bool quietLobby = true;
 
     CapturedLog log;
     RecordedSounds sounds;
 
 private:
     std::filesystem::path OwnContent();
+    void QuietenLobby();
     void WithStore(const std::function<void(Preferences&)>& use);
 
     TempFolder folder_;

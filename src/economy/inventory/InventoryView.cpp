@@ -2,12 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
 #include "economy/InventoryManager.h"
-#include "engine/scene/Scenes.h"
+#include "economy/store/IAPManager.h"
 #include "support/Log.h"
 
 namespace torvik::Economy::Inventory::View {
@@ -46,7 +45,7 @@ void InventoryView::RefreshView() {
 
 void InventoryView::RequestPurchase(InvType) {
     AnalyticsEventBuilders::Build_UI_CLICK_Event("booster_add_button", "player_profile_screen").Send();
-    Scenes::LoadAdditive(SceneNameConstants::store);
+    IAPManager::OpenIAPStore();
 }
 
 }  // namespace torvik::Economy::Inventory::View

@@ -7,10 +7,11 @@
 namespace torvik {
 namespace {
 
-void ShowAmount(RewardPanelView& panel, int amount) {
-    if (amount == 0) return panel.Hide();
-    panel.Show();
-    panel.SetRewardData(amount);
+void ShowAmount(const Ref<RewardPanelView>& panel, int amount) {
+    if (!panel) return;
+    if (amount == 0) return panel->Hide();
+    panel->Show();
+    panel->SetRewardData(amount);
 }
 
 }  // namespace
@@ -23,10 +24,10 @@ void RewardPanelView::SetRewardData(const std::string& text) {
 }
 
 void RewardPanels::Show(const BaseCombinedEconomyModel& reward) const {
-    ShowAmount(*coinsView, reward.economy.coins);
-    ShowAmount(*hintView, reward.inventory.hint);
-    ShowAmount(*retryView, reward.inventory.retry);
-    ShowAmount(*extraTimeView, reward.inventory.extraTime);
+    ShowAmount(coinsView, reward.economy.coins);
+    ShowAmount(hintView, reward.inventory.hint);
+    ShowAmount(retryView, reward.inventory.retry);
+    ShowAmount(extraTimeView, reward.inventory.extraTime);
 }
 
 }  // namespace torvik

@@ -4,6 +4,7 @@
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
 #include "economy/EconomyManager.h"
+#include "economy/daily/DailyRewardSystem.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/ladder/MilestoneController.h"
 #include "lobby/menu/MainMenuScene.h"
@@ -15,17 +16,30 @@
 
 namespace torvik::Ondrix {
 
-void MainMenuScene::StartEntrySequence() { Run(TriggerFeatures()); }
+void MainMenuScene::StartEntrySequence() {
+    EventsModel::HUD_CLICK_COINBUTTON.Subscribe(this, &MainMenuScene::ActivateIAPStore);
+    view_.dailyRewardButton->onClick.Subscribe(this, &MainMenuScene::OpenDailyRewards);
+    entrySequence_ = Run(TriggerFeatures());
+}
 
 Task<> MainMenuScene::TriggerFeatures() {
     view_.progressionView->Trigger();
     co_await While([this] { return view_.progressionView->isBusy(); });
 
     view_.navigatorBar->BlockNav();
+    view_.iapStrategyManager->Trigger();
+    co_await While([this] { return view_.iapStrategyManager->isBusy(); });
 
     co_await WaitForMilestones();
     co_await WaitForMilestones();
-    BlockUserInteraction(false);
+
+    if (AreDailyRewardsDue()) {
+        co_await Seconds(1);
+        TriggerDailyRewards();
+    } else {
+        BlockUserInteraction(false);
+    }
+    co_await While([this] { return view_.dailyRewardSystem->isBusy(); });
 
     view_.leaderBoardReward->Trigger();
     InsistPlayerForCoins();

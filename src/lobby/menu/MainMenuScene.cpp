@@ -63,6 +63,7 @@ void MainMenuScene::UpdateBattleButtonView() {
     // A free match pays no trophies, so none are promised.
     const int trophies = FeatureSwitches().IsFreeMatch(CurrentBattleNumber()) ? 0 : reward.economy.trophy;
     view_.battleButton->UpdateValues(Wallet().GetBattleFee(), reward.economy.coins, trophies);
+    UpdateLobbyAdText();
 }
 
 void MainMenuScene::BlockUserInteraction(bool state) {

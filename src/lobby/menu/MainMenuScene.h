@@ -1,7 +1,9 @@
 // The lobby, the hub between battles. It owns the Play button, and on each visit gives the screen to one
-// feature after another. The sources are laid out by those duties: MainMenuScene.cpp, MainMenuFeatures.cpp.
+// feature after another. The sources are laid out by duty: MainMenuScene.cpp, MainMenuFeatures.cpp and
+// MainMenuStore.cpp.
 #pragma once
 
+#include "economy/offers/IAPStrategyManager.h"
 #include "engine/input/Button.h"
 #include "lobby/menu/LobbyNavigator.h"
 #include "ui/widgets/GameText.h"
@@ -9,12 +11,14 @@
 namespace torvik {
 
 class BattleButton;
+class DailyRewardSystem;
 class LeaderBoardReward;
 class LobbyFTUEHelper;
 class MilestoneController;
 class PointerAnimationHelper;
 class ProgressionViewController;
 class UIElement;
+class UIPanel;
 
 namespace Ondrix {
 
@@ -31,10 +35,16 @@ public:
         Ref<Node> selectiveTouchBlocker;
         Ref<PointerAnimationHelper> buyInsistPointer;
         Ref<LobbyNavigator> navigatorBar;
+        std::vector<Ref<GameText>> lobbyAdRewardTexts;
+        Ref<UIPanel> iapStore;
+        Ref<UIPanel> dailyReward;
+        Ref<Button> dailyRewardButton;
 
         // The features, in the order in which they get the screen.
         Ref<ProgressionViewController> progressionView;
+        Ref<IAPStrategyManager> iapStrategyManager;
         Ref<MilestoneController> milestoneSystem;
+        Ref<DailyRewardSystem> dailyRewardSystem;
         Ref<LeaderBoardReward> leaderBoardReward;
         Ref<LobbyFTUEHelper> ftueHelper;
     };
@@ -42,12 +52,18 @@ public:
     explicit MainMenuScene(View view) : view_(std::move(view)) {}
 
     void BlockUserInteraction(bool state);
+    // The entry sequence is over, and the player is not on the way to a battle.
+    bool IsSettled() const { return !entrySequence_.IsRunning() && !battleStart_.IsRunning(); }
 
     // For the scene's buttons.
     void HideBattleButton();
     void ShowBattleButton();
     static void OnSagaMapButtonClicked();
     static void OpenPlayerProfile();
+    static void ShowNewIapStore();
+    void ShowIAPStore(bool activate);
+    void OfferEntryFeeAd();
+    static void OnAdRewardComplete(bool status);
 
 private:
     void OnEnabled() override;
@@ -70,8 +86,21 @@ private:
     void InsistPlayerForCoins();
     void RunFTUE();
 
+    void UpdateLobbyAdText() const;
+    static void ActivateIAPStore();
+    static void IAPStoreAnalytics();
+    bool AreDailyRewardsDue() const;
+    void TriggerDailyRewards();
+    void ShowDailyRewards();
+    Task<> DailyRewardFlow();
+    void OpenDailyRewards();
+    void OnDailyRewardClosed();
+
     View view_;
     Routine battleStart_;
+    Routine entrySequence_;
+    Routine storeOpening_;
+    bool dailyRewardTriggered_ = false;
 };
 
 }  // namespace Ondrix

@@ -17,6 +17,8 @@ public:
     virtual std::optional<Value> Get(std::string_view key) const = 0;
     virtual void Set(std::string_view key, Value value) = 0;
     virtual void Delete(std::string_view key) = 0;
+    // Whether its latest change, and all made before that, would survive a kill.
+    virtual bool IsSaved(std::string_view /*key*/) const { return true; }
 };
 
 // Forgets everything with the object.

@@ -16,6 +16,7 @@ public:
     virtual void SetUserId(std::string_view /*id*/) {}
     virtual void SetUserProperties(const Json& /*properties*/) {}
     virtual void LogEvent(std::string_view /*name*/, const Json& /*payload*/) {}
+    virtual void LogRevenue(std::string_view /*productId*/, int /*quantity*/, double /*price*/) {}
 };
 
 class AttributionService {

@@ -28,6 +28,7 @@
 #include "scenes/init/Splash.h"
 #include "scenes/overlays/Overlays.h"
 #include "scenes/overlays/SceneFade.h"
+#include "scenes/store/StoreScene.h"
 
 namespace torvik::scenes {
 namespace {
@@ -69,6 +70,7 @@ void AddOverlays(Node& kept) {
 void AddGameServices(Node& kept) {
     AddServices<ProgressionSystem, BattlesHistoryManager>(kept);
     AddBots(kept);
+    AddStoreServices(kept);
 }
 
 void AddJourney(Node& kept) {

@@ -1,5 +1,7 @@
 #include "scenes/lobby/LobbyScene.h"
 
+#include "core/DI.h"
+#include "economy/EconomyManager.h"
 #include "lobby/menu/BattleButton.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "lobby/tutorial/LobbyFTUEHelper.h"
@@ -15,6 +17,10 @@
 #include "scenes/lobby/TabBar.h"
 #include "scenes/progression/ProgressViews.h"
 #include "scenes/tutorial/Guides.h"
+#include "scenes/store/GiftBoxes.h"
+#include "scenes/store/Offers.h"
+#include "scenes/store/SideButtons.h"
+#include "scenes/store/StoreScene.h"
 #include "ui/effects/IdleAnimations.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
@@ -93,6 +99,37 @@ PointerAnimationHelper& AddCoinPointer(Node& page) {
         PointerAnimationHelper::View{.pointers = pointers, .cycleTime = 0.22F, .loops = 10});
 }
 
+void AddSideButtons(Node& root, Node& page, View& view) {
+    Node& column = page.AddChild("sideButtons").Place(anchor::kTopRight, {-metrics::kMargin, -metrics::kHudHeight - 10}).Column(34);
+    const GiftBoxParts gifts = AddGiftBoxes(root, column);
+    view.dailyRewardSystem = gifts.system;
+    view.dailyReward = gifts.panel;
+    view.dailyRewardButton = gifts.button;
+    view.lobbyAdRewardTexts = AddLobbyAdButton(column);
+    view.iapStrategyManager = AddOffers(root, column);
+}
+
+// For a player who cannot pay for the next battle.
+void AddFreeEntryButton(Node& page, MainMenuScene& lobby) {
+    const SideButton side = AddSideButton(page, "freeEntry", Tone::Green, "Free entry");
+    side.slot.Place(anchor::kTopLeft, {metrics::kMargin, -metrics::kHudHeight - 218});
+    AddIcon(side.button.body, Emoji{"🎟️"}, 104);
+    side.button.button.onClick.Subscribe(&lobby, &MainMenuScene::OfferEntryFeeAd);
+    ShowWhile(page, side.slot, [] { return DI::di().IsPrerequisitesReady() && DI::di().economyManager->totalCoins() < DI::di().economyManager->GetBattleFee(); });
+}
+
+// Tells the lobby when the store's tab comes and goes.
+class StoreTab final : public Component {
+public:
+    explicit StoreTab(Ref<MainMenuScene> lobby) : lobby_(std::move(lobby)) {}
+
+private:
+    void OnEnabled() override { lobby_->ShowIAPStore(true); }
+    void OnDisabled() override { lobby_->ShowIAPStore(false); }
+
+    Ref<MainMenuScene> lobby_;
+};
+
 void BuildBattleTab(Node& root, Node& panel, View& view) {
     Node& page = AddPage(panel, {metrics::kMargin, metrics::kHudHeight + 10, metrics::kMargin,
                                  metrics::kTabBarHeight + 90})
@@ -109,6 +146,7 @@ void BuildBattleTab(Node& root, Node& panel, View& view) {
     AddBattlePanel(page, view);
     view.ftueHelper = AddLobbyGuide(tipSlot, view.btPlayButton->GetNode());
     view.buyInsistPointer = AddCoinPointer(page);
+    AddSideButtons(root, page, view);
 }
 
 Node& AddTabPanel(Node& root, std::string name) {
@@ -129,6 +167,7 @@ void BuildLobbyScene(Node& root) {
                                          {"tabBattle", "Battle", icon::kSwords, battle},
                                          {"tabLeague", "League", icon::kMedal, league},
                                          {"tabHistory", "History", icon::kScroll, history}});
+    view.iapStore = BuildStoreTab(store);
     BuildBattleTab(root, battle, view);
     BuildLeagueTab(league);
     BuildHistoryTab(history);
@@ -139,7 +178,9 @@ void BuildLobbyScene(Node& root) {
     view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(
         std::vector<Ref<Node>>{view.btPlayButton->GetNode()});
     view.goLoadingScreen = AddLoadingScreen(root);
-    root.Add<MainMenuScene>(std::move(view));
+    auto& lobby = root.Add<MainMenuScene>(std::move(view));
+    store.Add<StoreTab>(lobby);
+    AddFreeEntryButton(*battle.Find("page"), lobby);
 }
 
 }  // namespace torvik::scenes

@@ -4,6 +4,7 @@
 #include "scenes/overlays/GenericPopups.h"
 #include "scenes/overlays/Overlays.h"
 #include "scenes/progression/BadgeLadderScene.h"
+#include "scenes/store/StorePopups.h"
 #include "ui/popups/PopupHandler.h"
 
 namespace torvik::scenes {
@@ -20,11 +21,10 @@ struct PopupEntry {
 
 constexpr PopupEntry kPopups[] = {
     // Offers give way to everything.
-    {PopupType::OOC_HINT, "oocHint", 10, nullptr},
-    {PopupType::OOC_RETRY, "oocRetry", 10, nullptr},
-    {PopupType::OO_COINS, "outOfCoins", 20, nullptr},
-    {PopupType::OO_BOOSTERS, "outOfBoosters", 20, nullptr},
-    {PopupType::MARKETING_WIN, "marketingWin", 30, nullptr},
+    {PopupType::OutOfCoins, "oocEntryFee", 10, BuildEntryFeeAdPopup},
+    {PopupType::OOC_HINT, "oocHint", 10, BuildHintAdPopup},
+    {PopupType::OOC_RETRY, "oocRetry", 10, BuildRetryAdPopup},
+    {PopupType::MARKETING_WIN, "marketingWin", 30, BuildMarketWinPopup},
 
     // Other players.
     {PopupType::FRIENDLY_POPUP, "friendly", 20, BuildFriendlyPopup},
@@ -33,6 +33,9 @@ constexpr PopupEntry kPopups[] = {
 
     // Messages say what went wrong with any of those.
     {PopupType::GENERAL, "general", 50, BuildGeneralPopup},
+    // These two stay through a cancelled ad of their own: closing one may start a battle.
+    {PopupType::OO_COINS, "outOfCoins", 55, BuildOutOfCoinsPopup},
+    {PopupType::OO_BOOSTERS, "outOfBoosters", 55, BuildOutOfBoostersPopup},
     {PopupType::MESSAGE_ONE_BUTTON, "message", 60, BuildMessagePopup},
 
     // A reward must not be dropped: whoever offers it waits for the claim.
@@ -51,7 +54,6 @@ Node& AddPopupLayer(Node& parent) {
     Node& popups = parent.AddChild("Popups").Fill().SetSortingOrder(layer::kPopup);
     PopupHandler::View view{.touchBlocker = AddShade(popups).SetActive(false)};
     for (const PopupEntry& entry : kPopups) {
-        if (!entry.build) continue;
         Popup& popup = entry.build(popups.AddChild(entry.id).Fill().SetActive(false));
         popup.SetIdentity(entry.id, entry.priority);
         view.popups.emplace(entry.type, popup);

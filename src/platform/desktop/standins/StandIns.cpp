@@ -30,6 +30,9 @@ struct RecordedAnalytics final : Recorded<AnalyticsService> {
     void SetUserId(std::string_view id) override { Record("userId", {{"id", id}}); }
     void SetUserProperties(const Json& properties) override { Record("userProperties", properties); }
     void LogEvent(std::string_view, const Json& payload) override { Record("event", payload); }
+    void LogRevenue(std::string_view productId, int quantity, double price) override {
+        Record("revenue", {{"productId", productId}, {"quantity", quantity}, {"price", price}});
+    }
 };
 
 struct RecordedAttribution final : Recorded<AttributionService> {

@@ -19,6 +19,7 @@ public:
     std::optional<Value> Get(std::string_view key) const override;
     void Set(std::string_view key, Value value) override { Change(key, std::move(value)); }
     void Delete(std::string_view key) override { Change(key, std::nullopt); }
+    bool IsSaved(std::string_view key) const override { return !unsaved_.contains(key); }
 
     // Throws when the write fails. The changes are then still readable, and wait for the next call.
     void Commit();

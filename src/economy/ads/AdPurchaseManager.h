@@ -1,0 +1,50 @@
+// Store cards that are paid for by watching an ad, and the manager that serves them one at a time. They have
+// no cooldown and no daily limit, so a player without coins always has a way back.
+#pragma once
+
+#include "economy/ads/AdData.h"
+#include "economy/rewards/RewardProcessViews.h"
+#include "economy/store/SKUView.h"
+#include "support/Clock.h"
+
+namespace torvik::Economy::Purchasing {
+
+class AdPurchaseManager final : public Component {
+public:
+    explicit AdPurchaseManager(Ref<IRewardProcessView> rewardProcessView) : rewardProcessView_(std::move(rewardProcessView)) {}
+
+    static AdPurchaseManager& Instance();
+
+    // Absent, and logged, for a card that the economy file lacks.
+    static std::optional<BaseCombinedEconomyModel> GetAdRewardData(const std::string& adId);
+    // Of the card's configured pause since its last use; negative once that is over.
+    static TimeSpan GetTimeRemaining(const std::string& adId);
+
+    // Answers true once the reward is claimed, and false if the ad was not watched.
+    void RequestAdWatch(const AdData& adData, Callback<bool> onComplete);
+
+private:
+    void OnCreated() override;
+    void OnAdWatched(const std::string& adId, const BaseCombinedEconomyModel& reward, Callback<bool> onComplete);
+
+    Ref<IRewardProcessView> rewardProcessView_;
+};
+
+class AdPurchaseModule final : public PurchaseModuleBase {
+public:
+    struct View {
+        std::string adId;
+        Ref<SKUView> skuView;
+        std::string ironSourcePlacement;
+    };
+    explicit AdPurchaseModule(View view) : view_(std::move(view)) {}
+
+private:
+    void OnEnabled() override;
+    void Initialize();
+    void OnSKUViewClicked();
+
+    View view_;
+};
+
+}  // namespace torvik::Economy::Purchasing

@@ -1,0 +1,65 @@
+// The panel of gift boxes: it lays them out, shuffles them, and lifts the chosen one out to open it.
+#pragma once
+
+#include <functional>
+
+#include "economy/daily/RewardBox.h"
+#include "ui/layout/UIPanel.h"
+#include "ui/widgets/GameText.h"
+
+namespace torvik {
+
+class IRewardInfo {
+public:
+    virtual ~IRewardInfo() = default;
+    // What a box may show of that reward: its coins.
+    virtual BaseCombinedEconomyModel GetRewardInfo(const std::string& rewardID) const = 0;
+};
+
+class DailyRewardView final : public UIPanel {
+public:
+    struct View {
+        Ref<IGridArranger> gridArranger;
+        std::function<RewardBox&(int index)> makeBox;
+        // Dims the panel behind the box that is opening.
+        Ref<Image> focusHelper;
+        // Shown while a box can be chosen.
+        Ref<Node> prompt;
+        Ref<GameText> exhaustedTxt;
+    };
+    explicit DailyRewardView(View view) : view_(std::move(view)) {}
+
+    void Show() override;
+    void CloseView() const { GetNode().SetActive(false); }
+    void ListenShow(Action onShown) { onShown_ = std::move(onShown); }
+    // Told of the tap on a box, while the boxes are interactable.
+    void ListenOpen(Action onBoxOpenRequest) { onBoxOpenRequest_ = std::move(onBoxOpenRequest); }
+    void SetInteractable(bool interactable);
+    void OnRewardsExhausted() const;
+
+    void DisplayBoxes(int count);
+    bool HasClosedBox() const;
+    // The last ones.
+    void OpenEmptyBoxes(int count) const;
+    void HideBoxes(int index);
+    void RevealBoxes(const std::vector<std::string>& rewardIds, const IRewardInfo& rewardInfo) const;
+    void ConcealBoxes() const;
+    // Shuffles the boxes, and then makes them interactable.
+    Task<> RefreshView();
+
+    // Opens the box that was tapped, and answers with its number.
+    Task<int> OpenBox();
+    void ShowOpenedReward(const BaseCombinedEconomyModel& reward) const { currentBox_->ShowReward(reward); }
+
+private:
+    void OnBoxOpenRequest(RewardBox& box);
+
+    View view_;
+    std::vector<Ref<RewardBox>> boxPool_;
+    Ref<RewardBox> currentBox_;
+    Action onShown_;
+    Action onBoxOpenRequest_;
+    bool interactable_ = false;
+};
+
+}  // namespace torvik
