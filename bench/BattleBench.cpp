@@ -53,6 +53,8 @@ void StepUntilScene(Driver& driver, std::string_view scene) {
 
 void EnterBattle(Driver& driver, Kind kind) {
     driver.Step(2);
+    // Past the welcome.
+    DI::di().progressSaver->SetCurrNode("Lobby");
     driver.Tap("easy");
     StepUntilScene(driver, "MainMenuScene");
     DI::di().progressSaver->SetMatchCount(kind.battlesPlayed);

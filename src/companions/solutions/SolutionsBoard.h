@@ -1,4 +1,4 @@
-// A small, still board that shows a puzzle's start position with one move drawn on it. Stored battles feed it,
+// A small, still board that shows a position of a puzzle with one move drawn on it. Stored battles feed it,
 // so a position or a move that cannot be read is logged and left out.
 #pragma once
 

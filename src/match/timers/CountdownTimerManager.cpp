@@ -97,6 +97,7 @@ void CountdownTimerManager::OnPuzzleStarted(int puzzleNumber, int moveCounter, b
         return;
     }
     RefillCountdownForNewPuzzle();
+    view_.timeText->SetEnabled(!isNoTimerMatch_);
     ResumeCountdown();
     if (!view_.boolIsPlayerBar) EventsModel::BEGIN_OPP_SIMULATION.Raise();
 }
@@ -156,7 +157,6 @@ void CountdownTimerManager::RefillCountdownForNewPuzzle() {
     isTimeUp_ = false;
     isWarningAnimPlaying_ = false;
     SetRemainTime(floatTotalSeconds_);
-    view_.timeText->SetEnabled(!isNoTimerMatch_);
 }
 
 void CountdownTimerManager::SetForNoTimerMatch() {

@@ -25,7 +25,7 @@ void BoardView::ShowPlayerMove(const ChessMove& move) {
     ChessSquareManager& source = FindSquareManagerAtCoordinates(move.v2FromSquareInFormalCoordinates);
     ChessSquareManager& target = FindSquareManagerAtCoordinates(move.v2ToSquareInFormalCoordinates);
     target.ExecuteMoveFrom(source, false);
-    lastMove_.ShowMoveMade(source, target);
+    goLastMoveHighlighter_.ShowMoveMade(source, target);
     ShowLanding(target.Position());
 }
 
@@ -34,7 +34,7 @@ void BoardView::ShowReply(const ChessMove& move, const MatchState& outcome) {
     ChessSquareManager& target = FindSquareManagerAtCoordinates(move.v2ToSquareInFormalCoordinates);
     AnimatePieceMovement(source, target);
     target.ExecuteMoveFrom(source, true);
-    lastMove_.ShowMoveMade(source, target);
+    goLastMoveHighlighter_.ShowMoveMade(source, target);
     flight_ = Run(WaitForMoveAnimationCompletionAndLand(target.Position(), outcome));
 }
 
@@ -57,7 +57,7 @@ Task<> BoardView::WaitForMoveAnimationCompletionAndLand(GridPoint target, MatchS
 
 void BoardView::CancelReply() {
     flight_.Stop();
-    for (const auto& square : squares_) square->StopRoutines();
+    for (const auto& square : arrGoChessSquares_) square->StopRoutines();
     view_.goMovingPiece->GetNode().SetActive(false);
 }
 
@@ -79,14 +79,14 @@ void BoardView::Settle() {
 void BoardView::AnimateChessSquareWaveOut(GridPoint origin, float intensity) {
     Log::Info(fmt::format("Animating chess square wave out from {},{}", origin.x, origin.y));
     Settle();
-    for (const auto& square : squares_) {
+    for (const auto& square : arrGoChessSquares_) {
         const GridPoint point = square->Position();
         square->AnimateWave(std::max(std::abs(point.x - origin.x), std::abs(point.y - origin.y)), intensity);
     }
 }
 
 void BoardView::AnimateBlackKingPiece() {
-    for (const auto& square : squares_) {
+    for (const auto& square : arrGoChessSquares_) {
         if (square->cpCurrentPiece() != ChessPieces::King_B) continue;
         tween::Delay(*square, 1, {square.Get(), &ChessSquareManager::DoPieceAnimation});
         return;
@@ -97,14 +97,14 @@ void BoardView::FadeOutChessGridCanvas() {
     Log::Info("FadeOutChessGridCanvas() :: Begin");
     if (!IsBuilt()) return;
     ShowFrame(kFadedAlpha);
-    for (const auto& square : squares_) square->DoFadeOutAnimation();
+    for (const auto& square : arrGoChessSquares_) square->DoFadeOutAnimation();
     HideLastMove();
 }
 
 void BoardView::AnimateOutChessGridCanvas() {
     Log::Info("AnimateOutChessGridCanvas() :: Begin");
     ShowFrame(0);
-    for (const auto& square : squares_) square->AnimateOut();
+    for (const auto& square : arrGoChessSquares_) square->AnimateOut();
     HideLastMove();
 }
 

@@ -47,19 +47,19 @@ void BoardView::Build(const MatchState& state) {
         ChessSquareManager& square = view_.addSquare(grid, squareSize_, (point.x + point.y) % 2 == 0);
         square.Initialize(point, PieceAt(state, point));
         square.AnimateEntrance(delayStep * static_cast<float>(i));
-        squares_.emplace_back(square);
+        arrGoChessSquares_.emplace_back(square);
     }
     OndrixUtils::PlaySoundFX("sfxChessBoardShown");
 }
 
 void BoardView::ResetPieces(const MatchState& state) {
     Settle();
-    lastMove_.OnRetryMove();
-    for (const auto& square : squares_) square->SetPiece(PieceAt(state, square->Position()));
+    goLastMoveHighlighter_.OnRetryMove();
+    for (const auto& square : arrGoChessSquares_) square->SetPiece(PieceAt(state, square->Position()));
 }
 
 void BoardView::CatchUpWith(const MatchState& state) {
-    for (const auto& square : squares_) {
+    for (const auto& square : arrGoChessSquares_) {
         const ChessPieces piece = PieceAt(state, square->Position());
         if (piece != square->cpCurrentPiece()) square->SetPiece(piece);
     }
@@ -68,7 +68,7 @@ void BoardView::CatchUpWith(const MatchState& state) {
 void BoardView::DestroyChessGridCanvas() {
     CancelReply();
     view_.goChessGridCanvas->DestroyChildren();
-    squares_.clear();
+    arrGoChessSquares_.clear();
     ShowFrame(0);
 }
 
@@ -108,7 +108,7 @@ ChessSquareManager& BoardView::FindSquareManagerAtCoordinates(GridPoint point) c
             "ERROR: Couldn't find a square for a coordinate position. In production this usually indicates a "
             "screw up in the logic somewhere");
     }
-    return *squares_[point.x + point.y * size_.x];
+    return *arrGoChessSquares_[point.x + point.y * size_.x];
 }
 
 GridPoint BoardView::ConvertChessPositionToChessTile(std::string_view square) const {
@@ -135,7 +135,7 @@ Vec2 BoardView::ConvertTileToLocalPositionOnBoard(std::string_view colour, GridP
 }
 
 void BoardView::ResetHintColorsOnBoard() {
-    for (const auto& square : squares_) square->SetHintMark({});
+    for (const auto& square : arrGoChessSquares_) square->SetHintMark({});
 }
 
 void BoardView::ShowPossibleMoves(const MatchState& state, GridPoint from) {
@@ -150,7 +150,7 @@ void BoardView::ShowPossibleMoves(const MatchState& state, GridPoint from) {
 }
 
 void BoardView::CancelAllGhostMoves() {
-    for (const auto& square : squares_) square->HideGhostMove();
+    for (const auto& square : arrGoChessSquares_) square->HideGhostMove();
 }
 
 }  // namespace torvik

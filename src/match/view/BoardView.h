@@ -35,7 +35,7 @@ public:
     // Puts right whatever a move changed beyond its two squares, as castling and promotion do.
     void CatchUpWith(const MatchState& state);
     void DestroyChessGridCanvas();
-    bool IsBuilt() const { return !squares_.empty(); }
+    bool IsBuilt() const { return !arrGoChessSquares_.empty(); }
 
     // Places are in the world, and do not tremble with the board.
     float SquareSize() const { return squareSize_; }
@@ -57,7 +57,7 @@ public:
     void CancelReply();
     void ShowPossibleMoves(const MatchState& state, GridPoint from);
     void CancelAllGhostMoves();
-    void HideLastMove() { lastMove_.HideAll(); }
+    void HideLastMove() { goLastMoveHighlighter_.HideAll(); }
 
     // Finishes the entrance, ripples and bounces at once.
     static void Settle();
@@ -78,10 +78,10 @@ private:
 
     View view_;
     // Row by row from the top.
-    std::vector<Ref<ChessSquareManager>> squares_;
+    std::vector<Ref<ChessSquareManager>> arrGoChessSquares_;
     GridPoint size_;
     float squareSize_ = 0;
-    LastMoveHighlighterManager lastMove_;
+    LastMoveHighlighterManager goLastMoveHighlighter_;
     Routine flight_;
 };
 

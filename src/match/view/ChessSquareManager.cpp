@@ -41,7 +41,7 @@ std::string ChessSquareManager::posStr() const {
 }
 
 const Sprite& ChessSquareManager::GetPieceSprite() const {
-    return view_.piece->GetSprite();
+    return view_.goChessPieceInstance->GetSprite();
 }
 
 bool ChessSquareManager::HoldsCoin() const {
@@ -53,14 +53,14 @@ bool ChessSquareManager::isMovablePiece() const {
 }
 
 void ChessSquareManager::UpdatePieceVisual(bool fadeIn) {
-    view_.piece->SetSprite(view_.spriteOf(cpCurrentPiece_));
+    view_.goChessPieceInstance->SetSprite(view_.spriteOf(cpCurrentPiece_));
     ShowLifted(false);
-    if (fadeIn) tween::Fade(*view_.piece, 1, 0.1F).SetId(kBoardTween);
+    if (fadeIn) tween::Fade(*view_.goChessPieceInstance, 1, 0.1F).SetId(kBoardTween);
 }
 
 void ChessSquareManager::SetPiece(ChessPieces piece) {
     StopRoutines();
-    if (std::exchange(cpCurrentPiece_, piece) != piece) view_.piece->SetAlpha(0);
+    if (std::exchange(cpCurrentPiece_, piece) != piece) view_.goChessPieceInstance->SetAlpha(0);
     UpdatePieceVisual(true);
     AnimateCancelDrag();
 }
@@ -99,7 +99,9 @@ void ChessSquareManager::AnimateCoinCollectBlast() {
 }
 
 void ChessSquareManager::ShowGhostMove(float delay) {
-    Node& ghost = cpCurrentPiece_ == ChessPieces::Empty || isLifted_ ? view_.dot->GetNode() : *view_.ring;
+    Node& ghost = cpCurrentPiece_ == ChessPieces::Empty || isLifted_
+                      ? view_.goGhostChessPieceInstance->GetNode()
+                      : *view_.ring;
     tween::Kill(ghost);
     tween::Scale(ghost.SetActive(true).SetScale(0), 1, 0.15F).SetEase(Ease::OutBack).SetDelay(delay);
 }
@@ -111,11 +113,11 @@ void ChessSquareManager::UpdateGhostPieceVisual(ChessPieces piece) {
             "be "
             "invalid");
     }
-    view_.dot->SetSprite(view_.spriteOf(piece));
+    view_.goGhostChessPieceInstance->SetSprite(view_.spriteOf(piece));
 }
 
 void ChessSquareManager::HideGhostMove() {
-    view_.dot->GetNode().SetActive(false);
+    view_.goGhostChessPieceInstance->GetNode().SetActive(false);
     view_.ring->SetActive(false);
 }
 
@@ -130,13 +132,13 @@ void ChessSquareManager::SetHintMark(Sprite mark) {
 
 void ChessSquareManager::AnimateEntrance(float delay) {
     constexpr float kSeconds = 0.25F;
-    view_.tile->SetAlpha(0);
-    view_.piece->SetAlpha(0);
+    view_.goChessSquare->SetAlpha(0);
+    view_.goChessPieceInstance->SetAlpha(0);
     tween::ShakeScale(GetNode(), kSeconds, {.strength = 0.25F, .randomness = 0})
         .SetDelay(delay)
         .SetId(kBoardTween);
-    tween::Fade(*view_.tile, 1, kSeconds).SetDelay(delay).SetId(kBoardTween);
-    tween::Fade(*view_.piece, 1, kSeconds).SetDelay(delay + kSeconds).SetId(kBoardTween);
+    tween::Fade(*view_.goChessSquare, 1, kSeconds).SetDelay(delay).SetId(kBoardTween);
+    tween::Fade(*view_.goChessPieceInstance, 1, kSeconds).SetDelay(delay + kSeconds).SetId(kBoardTween);
 }
 
 void ChessSquareManager::AnimateStartDrag() {
@@ -162,7 +164,7 @@ void ChessSquareManager::SquareDragEndedInDrop() {
 void ChessSquareManager::KillAllTweensOnThisSquare() {
     tween::Kill(*this, true);
     tween::Kill(GetNode(), true);
-    tween::Kill(view_.piece->GetNode(), true);
+    tween::Kill(view_.goChessPieceInstance->GetNode(), true);
 }
 
 void ChessSquareManager::AnimateCancelDrag() {
@@ -188,8 +190,8 @@ void ChessSquareManager::AnimateWave(int ring, float intensity) {
     Punch(Vec2{-2, -2} * intensity, seconds, delay);
     tween::Sequence(*this)
         .AppendInterval(delay)
-        .Append(tween::Fade(*view_.tile, 0.1F, seconds / 2).SetEase(Ease::InQuad))
-        .Append(tween::Fade(*view_.tile, 1, seconds / 2))
+        .Append(tween::Fade(*view_.goChessSquare, 0.1F, seconds / 2).SetEase(Ease::InQuad))
+        .Append(tween::Fade(*view_.goChessSquare, 1, seconds / 2))
         .SetId(kBoardTween);
 }
 
@@ -209,7 +211,7 @@ void ChessSquareManager::DoPieceAnimation() {
 
 void ChessSquareManager::ShowLifted(bool isLifted) {
     isLifted_ = isLifted;
-    view_.piece->SetEnabled(!isLifted);
+    view_.goChessPieceInstance->SetEnabled(!isLifted);
     view_.glow->SetActive(isLifted || isInLastMove_);
 }
 

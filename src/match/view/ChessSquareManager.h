@@ -22,13 +22,13 @@ inline constexpr auto kBoardTween = "board";
 class ChessSquareManager final : public Component {
 public:
     struct View {
-        Ref<Image> tile;
+        Ref<Image> goChessSquare;
         // Under a piece that is picked up, and on the squares of the last move.
         Ref<Node> glow;
         Ref<Image> hintMark;
-        Ref<Image> piece;
+        Ref<Image> goChessPieceInstance;
         // A candidate move shows as the dot, or as the ring where it takes something.
-        Ref<Image> dot;
+        Ref<Image> goGhostChessPieceInstance;
         Ref<Node> ring;
         // With the triggers "Fade" and "Pop".
         Ref<Animator> anim;

@@ -12,7 +12,7 @@
 namespace torvik {
 namespace {
 
-constexpr float kSliderDelay = 0.5F;
+constexpr float sliderDelay = 0.5F;
 constexpr float kBannerSeconds = 2.4F;
 
 }  // namespace
@@ -50,7 +50,7 @@ void NextPuzzleIndicator::IndicateLastPuzzle() {
 Task<> NextPuzzleIndicator::UpdateSlider(int number, int totalPuzzles) {
     if (number > 1) {
         view_.questionNumberSlider->SetValue(number - 1, totalPuzzles);
-        co_await Seconds(kSliderDelay);
+        co_await Seconds(sliderDelay);
     }
     view_.questionNumberSlider->SetValue(number, totalPuzzles);
 }

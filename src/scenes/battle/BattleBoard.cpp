@@ -27,11 +27,12 @@ ChessSquareManager& AddSquare(Node& grid, float size, Color color, Particles& bu
     Image& piece = AddIcon(square, {}, size * 0.94F);
     const Box ring{.top = kClear, .radius = Box::kRound, .border = size * 0.08F, .borderColor = kCandidate};
     return square.Add<ChessSquareManager>(ChessSquareManager::View{
-        .tile = square.Get<Image>(),
+        .goChessSquare = square.Get<Image>(),
         .glow = glow,
         .hintMark = hint,
-        .piece = piece,
-        .dot = AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F),
+        .goChessPieceInstance = piece,
+        .goGhostChessPieceInstance =
+            AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F),
         .ring = AddIcon(square, ring, size * 0.96F).GetNode(),
         .anim = AddSquareAnimator(square, piece.GetNode()),
         .goCoinCollectParticles = burst,
@@ -85,8 +86,8 @@ Box HintMark(Color color) {
 BattleBoard AddBattleBoard(Node& parent, const ArenaLook& look, float size) {
     Node& area = parent.AddChild("board").SetSize(size, size);
     // Keeps the board's place while there is none.
- AddPanel(area, {.top = kWhite.WithAlpha(0.16F), .radius = 40}).Fill(Insets::All(16));
- // The lip hangs below, so that the grid stays in the middle.
+    AddPanel(area, {.top = kWhite.WithAlpha(0.16F), .radius = 40}).Fill(Insets::All(16));
+    // The lip hangs below, so that the grid stays in the middle.
     Node& frame =
         AddPanel(area, FrameOf(look), "frame").Place(anchor::kCenter, {0, -5}).Pad({24, 24, 24, 34});
     Node& grid = AddPanel(frame, {.top = Lerp(look.darkSquare, look.lightSquare, 0.35F)}, "grid");

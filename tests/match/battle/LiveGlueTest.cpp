@@ -105,6 +105,15 @@ TEST_F(LiveMatch, BoostersUsedWhileTheLineWasDownAreSentAgain) {
     EXPECT_FALSE(Match().CanPlayerMove());
 }
 
+TEST_F(LiveMatch, NeverAsksTheChessMoveServerWhichDoesNotKnowItsGames) {
+    Switch([](FeatureSwitchModel& switches) { switches.serverlessEnabled = false; });
+    Rejoin(Info(IN_PROGRESS, 20), false);
+    Player().Move("a1a2");
+    Step(1);
+    EXPECT_EQ(PieceOn("h6"), 'p');
+    EXPECT_EQ(log.Count("play-a-bot-move"), 0);
+}
+
 TEST_F(LiveMatch, APuzzleJoinedLateStartsOnTheRefereesClock) {
     Rejoin(Info(IN_PROGRESS, 8), false);
     Player().WaitForTurn();

@@ -1,5 +1,6 @@
 // Dragging and tapping on the board.
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 #include "tests/match/battle/BattleTest.h"
 
 namespace torvik {
@@ -47,6 +48,13 @@ TEST_F(Moving, AWholeDragWithinOneFrameMoves) {
     EXPECT_THAT(Moves(), ElementsAre("a1a8"));
 }
 
+TEST_F(Moving, AMoveHurriesNoAnimationBeyondTheBoard) {
+    Node& elsewhere = Scenes::Root().AddChild();
+    tween::Fade(elsewhere, 0, 100);
+    Player().Move("a1a8");
+    EXPECT_GT(elsewhere.Opacity(), 0.9F);
+}
+
 TEST_F(Moving, TwoTapsMoveEvenIfBothSlipOverAnEdge) {
     const Vec2 toEdge = (At("b1") - At("a1")) / 2;
     const Vec2 slip{3, 0};
@@ -64,12 +72,14 @@ TEST_F(Moving, GesturesThatAreNoMovePutThePieceBack) {
         {"there and back", [&] { FrameByFrame({Down(At("a1")), To(At("a2")), To(At("a1")), Up()}); }},
         {"another own piece", [&] { FrameByFrame({Down(At("a1")), Up(), Down(At("g1")), Up()}); }},
         {"a black piece", [&] { FrameByFrame({Down(At("h7")), To(At("h6")), Up()}); }},
-        {"a long press", [&] {
+        {"a long press",
+         [&] {
              InOneFrame({Down(At("a1"))});
              Step(0.35);
              InOneFrame({Up()});
          }},
-        {"lost focus", [&] {
+        {"lost focus",
+         [&] {
              FrameByFrame({Down(At("a1")), To(At("a8")), Input::Focus{false}, Up(), Input::Focus{true}});
          }},
     };
