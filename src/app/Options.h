@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     // An invitation to join.
     std::string link;
+    // Empty for no trace of the window's frames.
+    std::filesystem::path traceFile;
 };
 
 enum class Program { Game, Driver };

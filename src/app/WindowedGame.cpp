@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "app/Trace.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Screen.h"
 #include "platform/desktop/raster/Fonts.h"
@@ -56,6 +57,7 @@ Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList&
 
 void PlayInWindow(const Options& options) {
     const desktop::DataFolder dataFolder = OpenDataFolder(options);
+    Trace trace(options.traceFile);
     // Each takes a good share of the time to the first picture, so they overlap.
     auto loadingFonts = std::async(std::launch::async, [] { return std::make_unique<desktop::Fonts>(); });
     const desktop::Display display;
@@ -74,8 +76,12 @@ void PlayInWindow(const Options& options) {
 
     DrawList list;
     FramePacer pacer;
+    trace.BeginFrame();
     while (!window.IsClosed()) {
-        const float seconds = pacer.Wait(Present(game, window, list));
+        const Stopwatch::duration period = Present(game, window, list);
+        trace.EndFrame();
+        const float seconds = pacer.Wait(period);
+        trace.BeginFrame();
         for (Input::Event& event : window.TakeInput()) Input::Post(std::move(event));
         if (window.PixelSize() != Screen::PixelSize()) Screen::Resize(window.PixelSize());
         game.Step(seconds);

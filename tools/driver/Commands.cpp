@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "driver/Driver.h"
-#include "driver/Look.h"
+#include "app/Look.h"
 #include "support/Json.h"
 #include "support/Text.h"
 

@@ -1,4 +1,4 @@
-#include "driver/Look.h"
+#include "app/Look.h"
 
 #include "core/DI.h"
 #include "engine/Inspector.h"
