@@ -1,7 +1,7 @@
 // Whole battles against the bot, and the ways in which a puzzle can go.
 #include <random>
 
-#include "driver/Look.h"
+#include "app/Look.h"
 #include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
 #include "support/Json.h"
