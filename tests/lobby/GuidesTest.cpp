@@ -65,7 +65,8 @@ TEST_F(Guides, AMalformedHandMoveIsLoggedAndShowsNothing) {
         BeginPointing(3, move);
         Step(3.2);
         EXPECT_FALSE(IsPointing()) << move;
-        EXPECT_GT(std::ssize(log.Errors()), std::exchange(faults, static_cast<int>(log.Errors().size()))) << move;
+        EXPECT_GT(std::ssize(log.Errors()), std::exchange(faults, static_cast<int>(log.Errors().size())))
+            << move;
         Player().PlayPuzzle(Answer::Right);
         Quit();
     }
@@ -99,21 +100,6 @@ TEST_F(MultiplierLesson, LetsTimeRunAgainIfTheBattleIsLeftMeanwhile) {
     OndrixUtils::GoToLobby();
     WaitForScene("MainMenuScene");
     EXPECT_EQ(Time::Scale(), 1);
-}
-
-TEST_F(Guides, OnlyTheTutorialHurriesARivalWhoLetsTheClockRun) {
-    for (const auto& [battle, isHurried] : {std::pair(3, true), std::pair(30, false)}) {
-        Prepare(battle);
-        Begin("Mate1,Mate2", "arrTimeLimits = 30\n[Mate1]\noppResponseSeq = 0.01,l");
-        Player().WaitForTurn();
-        // Too late for the bot to catch up.
-        Step(13);
-        Player().Solve();
-        Step(10);
-        EXPECT_EQ(Match().intTotalQuestionsPlayed(), isHurried ? 1 : 0) << battle;
-        EXPECT_EQ(Time::Scale(), 1);
-        Quit();
-    }
 }
 
 TEST_F(Guides, TheLobbyAndTheResultPointTheWayAtFirstOnly) {

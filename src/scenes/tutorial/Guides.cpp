@@ -4,7 +4,6 @@
 #include "lobby/tutorial/HandPointer.h"
 #include "lobby/tutorial/LobbyFTUEHelper.h"
 #include "lobby/tutorial/MultiplierFtue.h"
-#include "lobby/tutorial/RivalFastForward.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/story/Odda.h"
@@ -46,8 +45,10 @@ void AddHandPointer(Node& board) {
 void AddMultiplierLesson(Node& root, Node& board, TorvikMatchManager& match) {
     Node& panel = root.AddChild("multiplierLesson").Fill().SetSortingOrder(layer::kTutorial).SetActive(false);
     AddShade(panel).Add<SelectiveTouchBlocker>(std::vector{board.Find("puzzleBanner")});
-    AddTip(panel, "That badge multiplies this puzzle's points. Make it count!").node.Place(anchor::kCenter, {0, -400});
-    root.Add<MultiplierFtue>(MultiplierFtue::View{match, panel, board.Find("multiplier")->Get<AnimationHelper>()});
+    AddTip(panel, "That badge multiplies this puzzle's points. Make it count!")
+        .node.Place(anchor::kCenter, {0, -400});
+    root.Add<MultiplierFtue>(
+        MultiplierFtue::View{match, panel, board.Find("multiplier")->Get<AnimationHelper>()});
 }
 
 }  // namespace
@@ -68,13 +69,13 @@ LobbyFTUEHelper& AddLobbyGuide(Node& slot, Node& play) {
 void AddBattleGuides(Node& root, Node& board, TorvikMatchManager& match) {
     AddHandPointer(board);
     AddMultiplierLesson(root, board, match);
-    root.Add<RivalFastForward>();
 }
 
 FTUEFunction& AddResultGuide(Node& gap, Node& continueButton) {
     const TipParts tip = AddTip(gap, "", 960);
     PopInWhenShown(tip.node.Place(anchor::kBottom, {0, 4}).SetActive(false));
-    auto& guide = gap.Add<FTUE_ImageEnableHelper>(std::vector<Ref<Image>>{AddTappingHand(continueButton, {-20, -34})});
+    auto& guide =
+        gap.Add<FTUE_ImageEnableHelper>(std::vector<Ref<Image>>{AddTappingHand(continueButton, {-20, -34})});
     guide.Hide();
     guide.onShow.Subscribe(&tip.text, [tip] {
         tip.text.SetText(NextBattleTip());
