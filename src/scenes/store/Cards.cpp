@@ -1,5 +1,6 @@
 #include "scenes/store/Cards.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "economy/ads/AdPurchaseManager.h"
@@ -30,7 +31,8 @@ Node& AddCard(Node& parent, const CardLook& look, const Box& face) {
 }
 
 void AddCardTag(Node& card, const CardLook& look) {
-    if (!look.tag.empty()) AddTag(card, look.tag).GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {0, 2});
+    if (!look.tag.empty())
+        AddTag(card, look.tag).GetNode().Parent()->Place(anchor::kTop, anchor::kCenter, {0, 2});
 }
 
 // Grey until the card has a price.
@@ -83,9 +85,9 @@ Node& AddShowcase(Node& parent, const std::vector<Sprite>& pictures, float size)
     Node& showcase = parent.AddChild().SetSize(size, size);
     AddIcon(showcase, icon::kRays, size * 1.1F).GetNode().Place(anchor::kCenter);
     if (pictures.size() == 1) {
-        // Our drawings bring a margin of their own.
-        const bool isIcon = pictures[0] == Sprite(icon::kRetry) || std::holds_alternative<Emoji>(pictures[0]);
-        AddIcon(showcase, pictures[0], size * (isIcon ? 0.64F : 1));
+        // A booster's icon has no margin of its own.
+        const bool isIcon = std::ranges::count(AllBoosters(), pictures[0]) > 0;
+        AddIcon(showcase, pictures[0], size * (isIcon ? 0.7F : 1));
         return showcase;
     }
     float degrees = pictures.size() == 2 ? 180 : 210;
@@ -114,7 +116,9 @@ RewardPanels AddAmountPanels(Node& parent, const TextStyle& style) {
             AddAmountPanel(parent, icon::kRetry, style), AddAmountPanel(parent, icon::kExtraTime, style)};
 }
 
-Node& AddCardRow(Node& column) { return column.AddChild().Row(20).AlignAcross(Align::Stretch); }
+Node& AddCardRow(Node& column) {
+    return column.AddChild().Row(20).AlignAcross(Align::Stretch);
+}
 
 Card& AddMoneyTile(Node& row, const CardLook& look, std::string placement) {
     const Tile tile = AddTile(row, look, "buy", Tone::Green);
@@ -126,21 +130,25 @@ Card& AddMoneyBanner(Node& column, const CardLook& look, Tone tone, std::string 
     AddShowcase(card, look.pictures, 290);
     Node& details = card.AddChild().Grow().Column(2);
     GameText& title = AddGameText(details, look.title, font::kHeading.Aligned(Align::Start));
-    GameText& description = AddGameText(details, "", font::kOnGlass.Sized(32).Colored(kWhite).Aligned(Align::Start));
+    GameText& description =
+        AddGameText(details, "", font::kOnGlass.Sized(32).Colored(kWhite).Aligned(Align::Start));
 
     Node& terms = details.AddChild().Row(16).Pad({.top = 12}).AlignAcross(Align::End);
     Node& contents = AddPanel(terms, surface::kGlass).Grow().Column().AlignAcross(Align::Center).Pad(10);
     RewardPanelView& coins = AddAmountPanel(contents, icon::kCoin, font::kNumber);
     SKUView::View view{AddBoosterPanels(contents.AddChild().Row(12), font::kSmall)};
     view.panels.coinsView = coins;
-    view.buyButton = AddPriceButton(terms.AddChild().SetWidth(220).Column(), NameFor("buy", look.id), Tone::Green);
+    view.buyButton =
+        AddPriceButton(terms.AddChild().SetWidth(220).Column(), NameFor("buy", look.id), Tone::Green);
     AddCardTag(card, look);
-    return card.Add<IAPModule>(IAPModule::View{look.id, std::move(placement), card.Add<SKUView>(std::move(view)), title, description});
+    return card.Add<IAPModule>(IAPModule::View{look.id, std::move(placement),
+                                               card.Add<SKUView>(std::move(view)), title, description});
 }
 
 Card& AddCoinTile(Node& row, const CardLook& look, bool sparesEntryFee) {
     const Tile tile = AddTile(row, look, "get", Tone::Gold, icon::kCoin);
-    return tile.node.Add<PurchaseModule>(PurchaseModule::View{.purchaseID = look.id, .skuView = tile.view, .sparesEntryFee = sparesEntryFee});
+    return tile.node.Add<PurchaseModule>(
+        PurchaseModule::View{.purchaseID = look.id, .skuView = tile.view, .sparesEntryFee = sparesEntryFee});
 }
 
 Card& AddAdTile(Node& row, const CardLook& look, std::string placement) {

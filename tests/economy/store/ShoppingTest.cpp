@@ -2,6 +2,7 @@
 #include "economy/store/PurchaseManager.h"
 #include "support/Json.h"
 #include "tests/economy/store/StoreTest.h"
+#include "tests/harness/BattlePlayer.h"
 
 namespace torvik {
 namespace {
@@ -118,6 +119,20 @@ TEST_F(StoreTest, OnlyAWatchedAdPaysAndTheDaysLimitEndsAtMidnight) {
     EXPECT_FALSE(HasButton("watchAd"));
     AdvanceClock(1h);
     WaitForButton("watchAd", 1);
+}
+
+TEST_F(StoreTest, TheResultScreensAdPays) {
+    SetPref("progress-matchCount", 3);
+    SetPref("progress-node", "M_4");
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle({Answer::Right});
+    WaitForButton("watchAd");
+    const int before = Coins();
+    Tap("watchAd");
+    WatchAd();
+    Claim();
+    EXPECT_EQ(Coins(), before + 50);
 }
 
 TEST_F(StoreTest, ADayOfBoxesAndOneKeptPastMidnight) {

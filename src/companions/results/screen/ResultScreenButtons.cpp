@@ -12,6 +12,7 @@
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
+#include "economy/config/CurrentConfig.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/MatchWideState.h"
@@ -125,7 +126,8 @@ void ResultScreenView::SetUpAdOffer() {
 }
 
 bool ResultScreenView::ShouldAdButtonBeEnabled() const {
-    return !Battle().isPvF() && !Wallet().GetRewardKey(ResultRules::AdIdFor(Outcome())).empty();
+    return !Battle().isPvF() &&
+           EconomyFile().rewardAds.Find(Wallet().GetRewardKey(ResultRules::AdIdFor(Outcome()))) != nullptr;
 }
 
 void ResultScreenView::SetAdRewardCost() const {
