@@ -54,7 +54,7 @@ void ForEachPlayed(const PastPuzzleInfos& past, auto visit) {
 void TorvikMatchManager::InitializePVPForBattle() {
     SubscribePvpEvents();
     EventsModel::ON_MATCH_REJOINED.Subscribe(this, [this] { hasRejoined_ = true; });
-    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(this, [this] { paidFor_.extraTime = true; });
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(this, [this] { hasBoughtExtraTime_ = true; });
     view_.oppOnlineStatus->SetColor(kOnline);
     Keeper().RegisterGameBattleController(*this);
 }
@@ -130,11 +130,12 @@ void TorvikMatchManager::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const 
     if (opp.IsCorrect()) view_.opponentSide->OnOpponentAnswer(true);
     if (!opp.IsDone()) OpponentCountdown().ResumeCountdown();
 
-    const bool hasRetried = ResendLostBoosters(self);
+    // The referee may not have heard of it, and grants it once a puzzle however often it is asked.
+    if (hasBoughtExtraTime_) SendRecord(OpCode::EXTRA_TIME_USED, BoosterUsedMsg{intTotalQuestionsPlayed_});
     if (self.IsDone()) {
         pendingStep_.Stop();
         view_.goStarOverlay->ShowForPlayer(MarkInHistory(self), intTotalQuestionsPlayed_, false);
-    } else if (self.IsIncorrect() && !hasRetried) {
+    } else if (self.IsIncorrect()) {
         // The wrong answer stands until it is retried.
         Board().Build(*game_.State());
         PlayerCountdown().ResumeCountdown();
@@ -142,17 +143,6 @@ void TorvikMatchManager::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const 
         // A move made while the line was down never reached the referee.
         RestartGame();
     }
-}
-
-bool TorvikMatchManager::ResendLostBoosters(const PlayerPuzzlesInfo& self) {
-    if (self.IsDone()) return false;
-    const BoosterUsedMsg use{intTotalQuestionsPlayed_};
-    // The referee grants extra time once a puzzle, however often it is asked.
-    if (paidFor_.extraTime) SendRecord(OpCode::EXTRA_TIME_USED, use);
-    const bool isRetryLost = self.IsIncorrect() && paidFor_.retries > self.retryUsedCount;
-    if (isRetryLost) SendRecord(OpCode::RETRY_USED, use);
-    paidFor_.retries = isRetryLost ? self.retryUsedCount + 1 : self.retryUsedCount;
-    return isRetryLost;
 }
 
 // A puzzle that was joined late has less time left than its limit.

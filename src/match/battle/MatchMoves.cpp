@@ -141,7 +141,6 @@ void TorvikMatchManager::PlayBoardReply() {
 void TorvikMatchManager::RetryPuzzle() {
     if (!isCurrentPuzzleActive_ || !game_.State()) return;
     Log::Info("RetryPuzzle :: pause timer :: RETRY");
-    ++paidFor_.retries;
     RestartGame();
     Log::Info(
         fmt::format("RETRY :: Revert Coordinates :: ({}, {})", revertCoordinates_.x, revertCoordinates_.y));

@@ -41,7 +41,7 @@ Task<> TorvikMatchManager::InitWithNewQuestion() {
     isCurrentPuzzleActive_ = true;
     boolIsPlayerDoneWithQuestion_ = false;
     OndrixUtils::Match().isRetryPuzzle = false;
-    paidFor_ = {};
+    hasBoughtExtraTime_ = false;
     analytics_.OnPuzzleSetUp();
     SetupUIItems();
     co_await (IsLive() ? MoveToNextQuestionWithDelaysPvp() : MoveToNextQuestionWithDelays());

@@ -174,8 +174,6 @@ private:
     static float LiveBannerSeconds();
     void SetupPast(const PuzzleStart& msg);
     void ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
-    // Answers whether a retry was among them.
-    bool ResendLostBoosters(const PlayerPuzzlesInfo& self);
     void CatchUpClocks();
     void SyncRemainTime(float selfSeconds, float oppSeconds);
     void PVPOnSelfMadeMove(const std::string& move, bool isCorrect);
@@ -209,11 +207,8 @@ private:
     std::optional<std::pair<CurrentPuzzleInfos, double>> refereeClocks_;
     // Until the referee has said where the battle stands.
     bool hasRejoined_ = false;
-    // The boosters of this puzzle, which the referee has not heard of if the line was down.
-    struct {
-        int retries = 0;
-        bool extraTime = false;
-    } paidFor_;
+    // For this puzzle.
+    bool hasBoughtExtraTime_ = false;
 };
 
 }  // namespace torvik

@@ -80,29 +80,18 @@ TEST_F(LiveMatch, AWrongAnswerOutlastsARejoinAndCanBeRetried) {
     Player().Solve();
 }
 
-TEST_F(LiveMatch, BoostersUsedWhileTheLineWasDownAreSentAgain) {
+TEST_F(LiveMatch, ExtraTimeBoughtWhileTheLineWasDownIsAskedForAgain) {
     Rejoin(Info(IN_PROGRESS, 20), false);
-    Player().Move("a1a2");
-    Step(2);
-    Match().RetryPuzzle();
-    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(10);
+    Player().WaitForTurn();
     std::vector<int> sent;
     Object listener;
     PVPEventsModel::SEND_MESSAGE.Subscribe(
         &listener, [&sent](int opCode, const std::string&) { sent.push_back(opCode); });
 
-    Rejoin(Info(WRONG, 12));
-    EXPECT_THAT(sent, testing::ElementsAre(OpCode::EXTRA_TIME_USED, OpCode::RETRY_USED));
-    Player().Move("a1a2");
-    Step(2);
-
-    // That retry has been spent.
-    PlayerPuzzlesInfo wrongAgain = Info(WRONG, 9);
-    wrongAgain.retryUsedCount = 1;
-    Rejoin(wrongAgain);
-    Step();
-    EXPECT_EQ(std::ranges::count(sent, OpCode::RETRY_USED), 1);
-    EXPECT_FALSE(Match().CanPlayerMove());
+    Rejoin(Info(IN_PROGRESS, 5));
+    EventsModel::ON_PLAYER_USED_EXTRA_TIME.Raise(10);
+    Rejoin(Info(IN_PROGRESS, 4));
+    EXPECT_THAT(sent, testing::ElementsAre(OpCode::EXTRA_TIME_USED));
 }
 
 TEST_F(LiveMatch, NeverAsksTheChessMoveServerWhichDoesNotKnowItsGames) {
