@@ -38,11 +38,13 @@ TEST_F(PosterGallery, LobbyBattleAndResult) {
     for (int puzzle = 0; puzzle < 2; ++puzzle) player.PlayPuzzle(Answer::Right);
     player.WaitForTurn();
     Step(3);
-    Drive().Tap(
-        BattlePlayer::PixelOf(BattlePlayer::Match().Game().GetPuzzle().legalMoves.at(0).substr(0, 2)));
+    const Vec2 piece =
+        BattlePlayer::PixelOf(BattlePlayer::Match().Game().GetPuzzle().legalMoves.at(0).substr(0, 2));
+    Drive().Tap(piece);
     Step(0.5);
     hang(1);
 
+    Drive().Tap(piece);
     player.PlayBattle();
     Step(5);
     TapThrough(*this, [&] { return HasButton("home"); }, {});

@@ -60,7 +60,7 @@ PuzzleRocketTimer& AddCountIn(Node& footer) {
     Node& countIn =
         AddPanel(footer, face, "countIn").Place(anchor::kCenter, {0, -4}).SetSize(480, 92).Row(20);
     PopInWhenShown(countIn);
-    AddLabel(countIn, "Get ready", font::kBody.Sized(44));
+    AddLabel(countIn, "Ready…", font::kBody.Sized(44));
     Label& count =
         AddLabel(countIn.AddChild().SetWidth(150), "", font::kTitle.Sized(62).Colored(palette::kGold));
     return countIn.Add<PuzzleRocketTimer>(count);

@@ -32,11 +32,13 @@ SingleHistoryView& AddRow(Node& list) {
     view.opponentNameText->GetNode().Grow();
 
     Image& mark = AddIcon(row.body, {}, 84);
-    view.battleWinLossIndicatorImage = mark.GetNode().Add<WinIndicator>(mark, WinIndicator::Sprites{icon::kTrophy, Emoji{"💔"}, Emoji{"🤝"}});
+    view.battleWinLossIndicatorImage = mark.GetNode().Add<WinIndicator>(
+        mark, WinIndicator::Sprites{icon::kTrophy, Emoji{"💔"}, Emoji{"🤝"}});
 
     Node& last = row.body.AddChild().SetWidth(190);
     view.battleWinCountText = AddGameText(last, "", font::kOnCard.Sized(58));
-    view.showSolutionButton = AddPanel(last, surface::Raised(Tone::Blue, 28)).SetSize(190, 96).Pad({.bottom = 12});
+    view.showSolutionButton =
+        AddPanel(last, surface::Raised(Tone::Blue, 28)).SetSize(190, 96).Pad({.bottom = 12});
     AddLabel(view.showSolutionButton, "Review", font::kSmall.Sized(40));
 
     auto& history = row.node.Add<SingleHistoryView>(std::move(view));
@@ -55,7 +57,7 @@ GameText& AddTotal(Node& row, std::string caption) {
 
 void BuildHistoryTab(Node& panel) {
     Node& page = AddTabPage(panel);
-    AddRibbon(page.AddChild().Pad({.bottom = 20}), "History", Tone::Blue).GetNode().Parent()->SetWidth(620);
+    AddScreenTitle(page, "History");
     Node& totals = AddPanel(page).Row().Pad(22);
 
     BattleHistoryView::View view{.singleHistoryTemplate = AddRow, .rowPitch = kRowHeight + kRowGap};
@@ -67,7 +69,8 @@ void BuildHistoryTab(Node& panel) {
     const ScrollParts list = AddScroll(page);
     AddScrollArrow(list.scroll);
     view.scrollRect = list.scroll;
-    view.emptyNotice = AddEmptyNotice(list.node, icon::kScroll, "Your battles will be listed here, each with its solutions.");
+    view.emptyNotice = AddEmptyNotice(list.node, icon::kScroll,
+                                      "Your battles will be listed here, each with its solutions.");
     view.loadingPanel = AddSheet(panel, "loading");
     view.solutionsManager = AddSolutionsPanel(panel);
     panel.Add<BattleHistoryView>(std::move(view));

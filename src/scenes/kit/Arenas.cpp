@@ -4,13 +4,15 @@
 
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
-#include "scenes/kit/Kit.h"
 #include "scenes/kit/Floor.h"
+#include "scenes/kit/Kit.h"
 
 namespace torvik::scenes {
 namespace {
 
-constexpr Color Hex(std::uint32_t rgb) { return Color::Hex(rgb); }
+constexpr Color Hex(std::uint32_t rgb) {
+    return Color::Hex(rgb);
+}
 
 // clang-format off
 constexpr std::array<ArenaLook, kArenaCount> kArenas{{
@@ -18,21 +20,21 @@ constexpr std::array<ArenaLook, kArenaCount> kArenas{{
     {Hex(0x99FFED), Hex(0x0EB7E8), Hex(0x022A23), Hex(0x0EB7E8),
      Hex(0xE9F6FF), Hex(0x5BA9D8), Hex(0x84E34C), Hex(0xC99263), "🌳", "🌲", "🕊️", "RKn"},
     {Hex(0xE78DDB), Hex(0x9780E2), Hex(0x604D93), Hex(0x7762D1),
-     Hex(0xFFF1F7), Hex(0xC987CF), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🪁", "BQn"},
+     Hex(0xFFF1F7), Hex(0xC987CF), Hex(0xA5E887), Hex(0xC98F8F), "🌸", "⛩️", "🪁", "QBn"},
     {Hex(0x24B9FF), Hex(0x0262F2), Hex(0x0088B2), Hex(0x0067FF),
-     Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🦜", "PQr"},
+     Hex(0xE6FBF7), Hex(0x45B8B2), Hex(0xFFE9B8), Hex(0xF28B82), "🐚", "🌴", "🦜", "PNr"},
     {Hex(0xF3B75A), Hex(0xEF7134), Hex(0xCA7E00), Hex(0xBE6F00),
-     Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BKp"},
+     Hex(0xFFF4DC), Hex(0xDDA05A), Hex(0xFFD977), Hex(0xD6814A), "🌵", "🌴", "☀️", "BRp"},
     {Hex(0x97F4AD), Hex(0x18B6CD), Hex(0x00FCFF), Hex(0x007C89),
-     Hex(0xF1F8DF), Hex(0x76AB5E), Hex(0x5CC456), Hex(0x94795C), "🍄", "🌲", "🦋", "NQb"},
+     Hex(0xF1F8DF), Hex(0x76AB5E), Hex(0x5CC456), Hex(0x94795C), "🍄", "🌲", "🦋", "NKb"},
     {Hex(0xF7F5C7), Hex(0xAC99D2), Hex(0xEDFFC2), Hex(0xCEA0FF),
-     Hex(0xF6FAFF), Hex(0xA39BD9), Hex(0xFFFFFF), Hex(0x9CC5F0), "⛄", "🏔️", "❄️", "RKb"},
+     Hex(0xF6FAFF), Hex(0xA39BD9), Hex(0xFFFFFF), Hex(0x9CC5F0), "⛄", "🏔️", "❄️", "RBn"},
     {Hex(0xDD8D58), Hex(0xC13A24), Hex(0xFFF38A), Hex(0xFF5C45),
-     Hex(0xFFECDD), Hex(0xD5775B), Hex(0xFF9A4D), Hex(0x7A5560), "🔥", "🌋", "☄️", "NKr"},
+     Hex(0xFFECDD), Hex(0xD5775B), Hex(0xFF9A4D), Hex(0x7A5560), "🔥", "🌋", "☄️", "PNq"},
     {Hex(0x79BDC5), Hex(0x3977C3), Hex(0x528AE2), Hex(0x92E5FF),
-     Hex(0xE8EDF6), Hex(0x7C8DB2), Hex(0x9FD0C0), Hex(0x7E88A8), "🛡️", "🏰", "🌩️", "RQr"},
+     Hex(0xE8EDF6), Hex(0x7C8DB2), Hex(0x9FD0C0), Hex(0x7E88A8), "🛡️", "🏰", "🌩️", "NRb"},
     {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
-     Hex(0xF7EEDC), Hex(0xB08A62), Hex(0xC4D96B), Hex(0x9A7B5C), "🌻", "🏰", "🌤️", "NKq"},
+     Hex(0xF7EEDC), Hex(0xB08A62), Hex(0xC4D96B), Hex(0x9A7B5C), "🌻", "🏰", "🌤️", "BKr"},
     {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
      Hex(0xFFF8E1), Hex(0xD2A53F), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
 }};
@@ -43,14 +45,20 @@ class SkyOfCurrentArena final : public Component {
         Repaint();
         EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &SkyOfCurrentArena::Repaint);
     }
-    void Repaint() const { GetNode().Get<Image>()->SetSprite(ArenaSky(GameRuntimeData::CurrentArenaIndex())); }
+    void Repaint() const {
+        GetNode().Get<Image>()->SetSprite(ArenaSky(GameRuntimeData::CurrentArenaIndex()));
+    }
 };
 
 }  // namespace
 
-const ArenaLook& LookOfArena(int index) { return kArenas.at(static_cast<std::size_t>(std::clamp(index, 0, kArenaCount - 1))); }
+const ArenaLook& LookOfArena(int index) {
+    return kArenas.at(static_cast<std::size_t>(std::clamp(index, 0, kArenaCount - 1)));
+}
 
-Box ArenaSky(int index) { return {.top = LookOfArena(index).skyTop, .bottom = LookOfArena(index).skyBottom}; }
+Box ArenaSky(int index) {
+    return {.top = LookOfArena(index).skyTop, .bottom = LookOfArena(index).skyBottom};
+}
 
 void AddArenaBackdrop(Node& parent) {
     struct Cloud {
@@ -60,8 +68,12 @@ void AddArenaBackdrop(Node& parent) {
     Node& sky = AddBackdrop(parent).GetNode();
     sky.Add<SkyOfCurrentArena>();
     AddChequeredFloor(sky, 0.16F);
-    for (const Cloud cloud : {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.98F, 0.6F}, 340}}) {
-        AddIcon(sky, Drawing{"cloud"}, cloud.size).GetNode().Place(cloud.where, anchor::kCenter, {}).SetOpacity(0.32F);
+    for (const Cloud cloud :
+         {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.98F, 0.6F}, 340}}) {
+        AddIcon(sky, Drawing{"cloud"}, cloud.size)
+            .GetNode()
+            .Place(cloud.where, anchor::kCenter, {})
+            .SetOpacity(0.32F);
     }
 }
 

@@ -1,5 +1,5 @@
-// The pieces that screens are built from. Each adds itself to `parent` and returns what its caller may want to
-// size, place or hand to a component.
+// The pieces that screens are built from. Each adds itself to `parent` and returns what its caller may want
+// to size, place or hand to a component.
 #pragma once
 
 #include <string>
@@ -26,7 +26,11 @@ Node& AddPanel(Node& parent, const Box& surface = surface::kGlass, std::string n
 // Takes up the spare room of a row or column.
 Node& AddSpacer(Node& parent, float share = 1);
 // A coloured band with a title on it. Its tails, which tell it from a button, hang out beyond its node.
-GameText& AddRibbon(Node& parent, std::string title, Tone tone = Tone::Gold, const TextStyle& style = font::kTitle);
+GameText& AddRibbon(Node& parent, std::string title, Tone tone = Tone::Gold,
+                    const TextStyle& style = font::kTitle);
+
+// The ribbon that heads a whole screen or tab. Returns its row, where a close button may go.
+Node& AddScreenTitle(Node& page, std::string title, Tone tone = Tone::Blue);
 
 struct ScrollParts {
     Node& node;
@@ -50,7 +54,8 @@ struct AmountParts {
     GameText& text;
 };
 // An icon with a number after it.
-AmountParts AddAmount(Node& parent, Sprite sprite, std::string amount, const TextStyle& style = font::kNumber);
+AmountParts AddAmount(Node& parent, Sprite sprite, std::string amount,
+                      const TextStyle& style = font::kNumber);
 
 struct AvatarParts {
     Node& node;
@@ -78,8 +83,10 @@ struct ButtonParts {
 // An empty button with any face, or with none.
 ButtonParts AddBareButton(Node& parent, std::string name, Sprite face = {});
 // As wide as its column, or as its caption.
-ButtonParts AddButton(Node& parent, std::string name, std::string caption, Tone tone = Tone::Green, Sprite icon = {});
-ButtonParts AddIconButton(Node& parent, std::string name, Sprite icon, Tone tone = Tone::Blue, float size = 130);
+ButtonParts AddButton(Node& parent, std::string name, std::string caption, Tone tone = Tone::Green,
+                      Sprite icon = {});
+ButtonParts AddIconButton(Node& parent, std::string name, Sprite icon, Tone tone = Tone::Blue,
+                          float size = 130);
 // Points to the next page, or back to the previous one.
 ButtonParts AddPageButton(Node& parent, bool isNext, float size = 130);
 // The round red "close", over its parent's top right corner.
@@ -99,7 +106,8 @@ BarParts AddBar(Node& parent, Tone tone = Tone::Gold, float height = 48);
 // The same bar for a component that thinks in a range.
 Slider& AddSliderBar(Node& parent, Tone tone = Tone::Gold, float height = 48);
 
-TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder, std::size_t characterLimit = 64);
+TextInput& AddTextInput(Node& parent, std::string name, std::string placeholder,
+                        std::size_t characterLimit = 64);
 
 // Dialogs.
 

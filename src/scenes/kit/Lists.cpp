@@ -12,9 +12,9 @@ Node& AddTabPage(Node& panel) {
 }
 
 void AddScrollArrow(ScrollView& scroll) {
-    Node& arrow = AddPanel(scroll.GetNode(), surface::kPill, "scrollArrow")
+    Node& arrow = AddPanel(scroll.GetNode(), surface::Plaque(Box::kRound, 4), "scrollArrow")
                       .SetSize(88, 88)
-                      .Place(anchor::kBottom, {0, 44});
+                      .Place(anchor::kBottom, {0, 20});
     AddIcon(arrow, icon::kChevron, 52).GetNode().SetRotation(-90);
     arrow.SetOpacity(0).SetActive(false);
     scroll.GetNode().Add<ScrollArrow>(scroll, arrow.Add<FadeDisableEnable>());

@@ -24,7 +24,9 @@ void PoseFading(Node& toast, float t) {
 }
 
 Toaster& AddBottomToast(Node& parent) {
-    Node& toast = AddPanel(parent, surface::Plaque(Box::kRound, 4), "toast").Pad(Insets::Axes(60, 18)).SetMaxSize({1000, 200});
+    Node& toast = AddPanel(parent, surface::Plaque(Box::kRound, 4), "toast")
+                      .Pad(Insets::Axes(60, 18))
+                      .SetMaxSize({1000, 200});
     toast.Place(anchor::kBottom, {0, kBottomToastHeight}).SetActive(false);
     toast.Add<Animator>()
         .AddState(Toaster::kShow, {0.18F, PoseRising})
@@ -60,7 +62,8 @@ Node& AddToasts(Node& parent) {
     Node& safeArea = toasts.AddChild().Add<SafeAreaScaler>().GetNode();
     toasts.Add<ToasterController>(AddBottomToast(safeArea), 1.4F);
 
-    Node& page = AddPage(toasts, {});
+    // As wide as the battle's cards.
+    Node& page = AddPage(toasts, {}).SetWidth(1040);
     const Ref<Node> edge =
         page.AddChild("edge").SetSize(0, 88).Place(anchor::kTopRight, {0, -kSlidingToastDrop});
     // In a wide window they would otherwise wait in plain sight beside the page.

@@ -2,6 +2,7 @@
 
 #include "economy/inventory/InventoryView.h"
 #include "lobby/progression/widgets/EloBar.h"
+#include "online/profile/FlagsManager.h"
 #include "online/profile/screen/SelfProfileAccountView.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
@@ -36,7 +37,8 @@ ChangeUsernamePopup& AddNameEditor(Node& root) {
     TextInput& input = AddTextInput(row, "name", "Type a name");
     input.GetNode().Grow();
     Node& marks = row.AddChild().SetSize(80, 80);
-    AddLabel(dialog.content, "4 to 9 characters that nobody else uses.\nIt cannot begin with \"plyr\".", font::kNote.Sized(38));
+    AddLabel(dialog.content, "4 to 9 characters that nobody else uses.\nIt cannot begin with \"plyr\".",
+             font::kNote.Sized(38));
     const ButtonParts ok = AddButton(dialog.content, "ok", "OK");
 
     return sheet.Add<ChangeUsernamePopup>(ChangeUsernamePopup::View{
@@ -108,10 +110,8 @@ void BuildSelfProfileScene(Node& root) {
     root.SetSortingOrder(layer::kSheet);
     AddArenaBackdrop(root);
     Node& page = AddPage(root).Column(36);
-    Node& header = page.AddChild();
-    AddRibbon(header, "Profile", Tone::Blue).GetNode().Parent()->SetWidth(620);
-    const ButtonParts close = AddCloseButton(header);
-    close.node.Place(anchor::kRight);
+    const ButtonParts close = AddCloseButton(AddScreenTitle(page, "Profile"));
+    close.node.Place(anchor::kTopRight);
 
     AddSpacer(page);
     Node& card = AddPanel(page).Column(30).Pad({40, 56, 40, 44});
@@ -120,7 +120,7 @@ void BuildSelfProfileScene(Node& root) {
     editDp.node.Place(anchor::kBottomRight, anchor::kCenter, {-14, 34});
 
     Node& nameRow = card.AddChild().Row(24);
-    Image& flag = AddIcon(nameRow, {}, 96);
+    Image& flag = AddIcon(nameRow, FlagsManager::obj().defaultFlag, 96);
     GameText& name = AddGameText(nameRow, "", font::kTitle.Sized(84));
     const ButtonParts editName = AddIconButton(nameRow, "editName", kPencil, Tone::Blue, 112);
     AddStanding(card);

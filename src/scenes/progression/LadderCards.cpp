@@ -140,11 +140,12 @@ MilestoneUIItem& AddStartRung(Node& rungs, const MSViewData& data) {
 
 SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
     Node& rung = AddRung(rungs);
-    Node& card = rung.AddChild().SetSize(620, 230).Place(anchor::kLeft).Row(26).Pad({34, 0, 24, 10});
+    Node& card =
+        rung.AddChild().SetHeight(230).Place(anchor::kLeft).FillWidth(0, 50).Row(26).Pad({34, 0, 24, 10});
     LockLook look{.baseContainer = card.Add<Image>(),
                   .disabledSprite = LockedFace(),
                   .enabledSprite = CardFace(Color::Hex(0x7FD0FF), Color::Hex(0x3C8BEF), kWhite)};
-    AddIcon(card, icon::kGift, 130);
+    AddIcon(card, icon::kGift, 140);
 
     Node& words = card.AddChild().Grow().Column(14);
     GameText& name = AddGameText(words, "", font::kBody.Aligned(Align::Start));
@@ -156,7 +157,7 @@ SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
         return node.Place(anchor::kTopRight, anchor::kCenter, {-22, -18});
     };
     look.lockedPanel = onCorner(AddIcon(card, icon::kLock, 72).GetNode());
-    Node& claimed = onCorner(AddPanel(card, surface::Flat(Tone::Green, Box::kRound)).SetSize(80, 80));
+    Node& claimed = onCorner(AddPanel(card, surface::Rimmed(Tone::Green)).SetSize(80, 80));
     AddIcon(claimed, icon::kCheck, 54);
     rung.Add<SubMSDisabler>(std::move(look), claimed);
     return rung.Add<SubMilestoneView>(SubMilestoneView::View{coins, name});

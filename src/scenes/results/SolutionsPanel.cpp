@@ -38,7 +38,8 @@ SolutionsSquareManager& AddSquare(Node& grid) {
     Node& square = grid.AddChild();
     return square.Add<SolutionsSquareManager>(SolutionsSquareManager::View{
         .bg = square.Add<Image>(),
-        .underlayBKing = AddIcon(square, Box{.top = Color::Hex(0xFFD84A, 0.85F), .radius = Box::kRound}, kCell * 0.94F),
+        .underlayBKing =
+            AddIcon(square, Box{.top = Color::Hex(0xFFD84A, 0.85F), .radius = Box::kRound}, kCell * 0.94F),
         .underlay = AddIcon(square, Box{.top = kWhite.WithAlpha(0.62F)}, kCell),
         .image = AddIcon(square, {}, kCell * 0.94F),
         .sprSquareSpriteForBlack = Box{.top = kDarkSquare},
@@ -62,7 +63,10 @@ SolutionsBoard& AddBoard(Node& area) {
     Node& banners = area.AddChild().SetHeight(100);
     Node& frame = area.AddChild().SetSize(kBoard + 24, kBoard + 24);
     // The light squares are the grid's own face, which leaves no seams between the cells.
-    Node& grid = AddPanel(frame, {.top = kLightSquare, .radius = 14}).Grid(8, {kCell, kCell}).Pad(10).Place(anchor::kCenter);
+    Node& grid = AddPanel(frame, {.top = kLightSquare, .radius = 14})
+                     .Grid(8, {kCell, kCell})
+                     .Pad(10)
+                     .Place(anchor::kCenter);
     return area.Add<SolutionsBoard>(SolutionsBoard::View{
         .goChessGridCanvas = grid,
         .PrefabForChessSquare = AddSquare,
@@ -77,7 +81,7 @@ SolutionsBoard& AddBoard(Node& area) {
 SolutionsBoardPair& AddPair(Node& container) {
     Node& page = container.AddChild("page").Column(34).Place(anchor::kCenter).SetActive(false);
     page.Add<FillsRoom>(*container.Parent());
-return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
+    return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
         .yourMoveBoardParent = page.AddChild().Column(14),
         .correctMoveBoardParent = page.AddChild().Column(14),
         .solutionBoardPrefab = AddBoard,
@@ -87,7 +91,8 @@ return page.Add<SolutionsBoardPair>(SolutionsBoardPair::View{
 SolutionsProfileStar& AddMark(Node& row, int index) {
     const ButtonParts mark = AddBareButton(row, fmt::format("puzzle{}", index + 1), Box{.radius = 26});
     mark.node.Grow().SetHeight(104).SetMaxSize({104, 104}).Add<OndrixUIButton>();
-    return mark.node.Add<SolutionsProfileStar>(SolutionsProfileStar::View{AddIcon(mark.body, {}, 72), mark.button.Face(), mark.button});
+    return mark.node.Add<SolutionsProfileStar>(
+        SolutionsProfileStar::View{AddIcon(mark.body, {}, 72), mark.button.Face(), mark.button});
 }
 
 }  // namespace
@@ -97,31 +102,31 @@ SolutionsManager& AddSolutionsPanel(Node& root, Ref<GameButton> triggerButton) {
     AddBackdrop(panel, Color::Hex(0x2B4494), palette::kInk);
     Node& page = AddPage(panel, {40, 40, 40, 20}).Column(16);
 
-    Node& header = page.AddChild().Pad({.bottom = 24});
-    AddRibbon(header, "Solutions", Tone::Blue).GetNode().Parent()->SetWidth(620);
-    const ButtonParts close = AddCloseButton(header);
-    close.node.Place(anchor::kRight).Add<OndrixUIButton>();
+    const ButtonParts close = AddCloseButton(AddScreenTitle(page, "Solutions"));
+    close.node.Place(anchor::kTopRight).Add<OndrixUIButton>();
 
     Node& middle = page.AddChild().Grow();
     Node& boards = middle.AddChild("boards");
     boards.Add<SolutionsBoardResizer>();
     Node& footer = page.AddChild().Column();
     Node& pager = footer.AddChild().Row(18).Pad({.top = 12});
-Button& previous = Clicking(AddPageButton(pager, false));
-Node& marks = pager.AddChild().Grow().Row(18);
+    Button& previous = Clicking(AddPageButton(pager, false));
+    Node& marks = pager.AddChild().Grow().Row(18);
 
-    return root.AddChild("Solutions").Add<SolutionsManager>(SolutionsManager::View{
-        .panel = panel,
-        .boardsContainer = boards,
-        .boardPairPrefab = AddPair,
-        .navIndicatorView = marks.Add<SolutionsNavIndicatorView>(SolutionsNavIndicatorView::View{AddMark, icon::kClose, icon::kStar}),
-        .closeButton = close.button,
-        .btnNext = Clicking(AddPageButton(pager, true)),
-        .btnPrevious = previous,
-        .counterText = AddGameText(footer, "", font::kOnGlass),
-        .triggerButton = triggerButton,
-        .autoPopulateSolutions = static_cast<bool>(triggerButton),
-    });
+    return root.AddChild("Solutions")
+        .Add<SolutionsManager>(SolutionsManager::View{
+            .panel = panel,
+            .boardsContainer = boards,
+            .boardPairPrefab = AddPair,
+            .navIndicatorView = marks.Add<SolutionsNavIndicatorView>(
+                SolutionsNavIndicatorView::View{AddMark, icon::kClose, icon::kStar}),
+            .closeButton = close.button,
+            .btnNext = Clicking(AddPageButton(pager, true)),
+            .btnPrevious = previous,
+            .counterText = AddGameText(footer, "", font::kOnGlass),
+            .triggerButton = triggerButton,
+            .autoPopulateSolutions = static_cast<bool>(triggerButton),
+        });
 }
 
 }  // namespace torvik::scenes

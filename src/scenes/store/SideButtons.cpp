@@ -9,7 +9,8 @@ constexpr float kSize = 150;
 
 class ShownWhile final : public Component {
 public:
-    ShownWhile(Ref<Node> shown, std::function<bool()> condition) : shown_(std::move(shown)), condition_(std::move(condition)) {}
+    ShownWhile(Ref<Node> shown, std::function<bool()> condition)
+        : shown_(std::move(shown)), condition_(std::move(condition)) {}
 
 private:
     void OnStarted() override { OnFrame(); }
@@ -41,17 +42,18 @@ std::vector<Ref<GameText>> AddLobbyAdButton(Node& column) {
     AddIcon(wait.button.body, icon::kVideo, 64).SetAlpha(0.7F);
     GameText& countdown = AddGameText(wait.button.body, "", font::kSmall.Sized(28));
 
-    widget.Add<RewardedAdComponent>(RewardedAdComponent::View{.placementScreen = "lobbyAd", .button = watch.button.button});
+    widget.Add<RewardedAdComponent>(
+        RewardedAdComponent::View{.placementScreen = "lobbyAd", .button = watch.button.button});
     widget.Add<CooldownAdUnit>(CooldownAdUnit::View{"lobbyAd", countdown, {wait.slot}, {watch.slot}});
     return {watch.caption, wait.caption};
 }
 
 Node& AddLobbySheet(Node& root, std::string name) {
-    Node& sheet = root.AddChild(std::move(name)).Fill().SetSortingOrder(layer::kHud - 5).SetActive(false);
-    AddShade(sheet);
-    return sheet;
+    return AddSheet(root, std::move(name)).SetSortingOrder(layer::kHud - 5);
 }
 
-void ShowWhile(Node& watcher, Node& shown, std::function<bool()> condition) { watcher.Add<ShownWhile>(shown, std::move(condition)); }
+void ShowWhile(Node& watcher, Node& shown, std::function<bool()> condition) {
+    watcher.Add<ShownWhile>(shown, std::move(condition));
+}
 
 }  // namespace torvik::scenes

@@ -21,7 +21,9 @@ constexpr const char* kPlacement = "iap_store";
 
 void AddHeading(Node& column, std::string text) {
     Node& row = column.AddChild().Row(24).Pad({.top = 14});
-    const auto addRule = [&] { AddPanel(row, {.top = palette::kInk.WithAlpha(0.3F), .radius = Box::kRound}).Grow().SetHeight(8); };
+    const auto addRule = [&] {
+        AddPanel(row, {.top = palette::kInk.WithAlpha(0.3F), .radius = Box::kRound}).Grow().SetHeight(8);
+    };
     addRule();
     AddLabel(row, std::move(text), font::kHeading);
     addRule();
@@ -39,8 +41,11 @@ void AddAdBanner(Node& column) {
     watch.node.SetHeight(116);
     wait.node.SetHeight(116);
     wait.button.SetInteractable(false);
-    slot.Add<WatchAdButtonController>(WatchAdButtonController::View{watch.button, wait.button, watch.text, wait.text}).TurnOn();
-    banner.Add<RewardedAdComponent>(RewardedAdComponent::View{.placementScreen = "iapAd", .button = watch.button, .additionalRewardTexts = {offer}});
+    slot.Add<WatchAdButtonController>(
+            WatchAdButtonController::View{watch.button, wait.button, watch.text, wait.text})
+        .TurnOn();
+    banner.Add<RewardedAdComponent>(RewardedAdComponent::View{
+        .placementScreen = "iapAd", .button = watch.button, .additionalRewardTexts = {offer}});
     banner.Add<CooldownAdUnit>(CooldownAdUnit::View{"iapAd", wait.text, {wait.node}, {watch.node}});
 }
 
@@ -51,14 +56,16 @@ void AddShelves(Node& page) {
     Node& shelves = scroll.content.Pad({.top = 8, .bottom = 40});
 
     AddMoneyBanner(shelves, {"bundle_small", {art::kSatchel}}, Tone::Blue, kPlacement);
-    AddMoneyBanner(shelves, {.id = "bundle_large", .pictures = {art::kRoyalChest}, .tag = "BEST VALUE"}, Tone::Purple, kPlacement);
+    AddMoneyBanner(shelves, {.id = "bundle_large", .pictures = {art::kRoyalChest}, .tag = "BEST VALUE"},
+                   Tone::Purple, kPlacement);
 
     AddHeading(shelves, "Coins");
     Node& fewCoins = AddCardRow(shelves);
     AddMoneyTile(fewCoins, {"coins_small", {art::kCoinStack}}, kPlacement);
     AddMoneyTile(fewCoins, {"coins_medium", {art::kCoinPile}}, kPlacement);
     Node& manyCoins = AddCardRow(shelves);
-    AddMoneyTile(manyCoins, {.id = "coins_large", .pictures = {art::kCoinSack}, .tag = "POPULAR"}, kPlacement);
+    AddMoneyTile(manyCoins, {.id = "coins_large", .pictures = {art::kCoinSack}, .tag = "POPULAR"},
+                 kPlacement);
     AddMoneyTile(manyCoins, {"coins_huge", {art::kCoinChest}}, kPlacement);
 
     AddHeading(shelves, "Boosters");
@@ -75,10 +82,6 @@ void AddShelves(Node& page) {
     AddAdBanner(shelves);
 }
 
-void AddTitle(Node& page) {
-    AddRibbon(page.AddChild(), "Store", Tone::Gold, font::kHeading.Sized(62)).GetNode().Parent()->SetWidth(520);
-}
-
 }  // namespace
 
 void BuildStoreScene(Node& root) {
@@ -92,16 +95,18 @@ void BuildStoreScene(Node& root) {
     const ButtonParts close = AddCloseButton(top);
     close.node.Place(anchor::kRight, anchor::kRight, {});
     close.button.onClick.Subscribe(&root, &IAPSceneController::OnCloseButtonClick);
-    AddTitle(page);
+    AddScreenTitle(page, "Store", Tone::Gold);
     AddShelves(page);
 }
 
 UIPanel& BuildStoreTab(Node& panel) {
     Node& page = AddTabPage(panel);
-    AddTitle(page);
+    AddScreenTitle(page, "Store", Tone::Gold);
     Node& shelves = page.AddChild("shelves").Grow().Column().SetActive(false);
     AddShelves(shelves);
-    shelves.Add<Animator>().AddState("Show", {0.15F, [](Node& node, float t) { node.SetOpacity(t); }}).SetEntry("Show");
+    shelves.Add<Animator>()
+        .AddState("Show", {0.15F, [](Node& node, float t) { node.SetOpacity(t); }})
+        .SetEntry("Show");
     return shelves.Add<IAPStoreView>();
 }
 
