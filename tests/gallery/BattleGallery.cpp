@@ -28,6 +28,8 @@ intMoves = 2)");
 }
 
 TEST_F(BoardGallery, BoostersAndWarnings) {
+    SetPref("inventory-hintCount", 0);
+    SetPref("inventory-retryCount", 888);
     Prepare();
     Begin("Mate1,Mate2", "arrTimeLimits = 14");
     Player().WaitForTurn();
@@ -44,6 +46,8 @@ TEST_F(BoardGallery, BoostersAndWarnings) {
     Shot("battle-out-of-time", 3);
     Player().Solve();
     Shot("battle-right", 0.8);
+    WaitUntil([] { return Scenes::Find("verdict")->IsActive(); }, "the verdict");
+    Shot("battle-verdict", 0.9);
 }
 
 class DuelGallery : public Gallery<LiveTest> {
@@ -100,12 +104,27 @@ TEST_F(DuelGallery, ALossAndItsReview) {
     TapAndShoot("rematch", "result-rematch-sent");
 }
 
+TEST_F(DuelGallery, TroubleOnTheLine) {
+    EnterLobby();
+    Rival().habits.acknowledges = false;
+    MeetRival();
+    WaitForText("Insufficient Players");
+    Shot("live-called-off");
+    TapAndShoot("ok", "loading", 0.25);
+    Rival().habits.acknowledges = true;
+    MeetRival();
+    WaitForPuzzle(0);
+    SetNetwork(false);
+    WaitForButton("tryAgain");
+    Shot("live-offline");
+}
+
 TEST_F(DuelGallery, AFriendlyDraw) {
     EnterLobby();
     TapAndShoot("friendly", "friendly-levels");
     TapAndShoot("confirm", "friendly-invitation");
     const std::string room = GameRuntimeData::friendlyRoomId();
- TapAndShoot("ok", "matchmaking-friendly", 2);
+    TapAndShoot("ok", "matchmaking-friendly", 2);
     Rival().habits.answer = backend::ScriptedPlayer::Answer::None;
     Rival().Join(room);
     Shot("matchmaking-friendly-found", 2);

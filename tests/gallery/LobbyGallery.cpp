@@ -12,10 +12,11 @@ namespace {
 using StartGallery = Gallery<GameTest>;
 
 TEST_F(StartGallery, BothEditions) {
-    for (const auto& [edition, name] : {std::pair{App::Torvik, "torvik"}, std::pair{App::Zandrel, "zandrel"}}) {
+    for (const auto& [edition, name] :
+         {std::pair{App::Torvik, "torvik"}, std::pair{App::Zandrel, "zandrel"}}) {
         options.edition = edition;
         Restart();
-        
+
         WaitForButton("easy");
         Shot(fmt::format("start-{}-strength", name), 1);
     }
@@ -82,7 +83,8 @@ protected:
             WaitUntil([&] { return other.Update(), other.IsIdle(); }, "a sign-in");
             for (const int trophies : {0, index == 0 ? kSixDigits : 1900 / index}) {
                 const SelfMetaData metadata{.profile = {faces[index % 6], countries[index % 5]},
-                                            .economy = {0, trophies}, .progress = {9 - index / 2}};
+                                            .economy = {0, trophies},
+                                            .progress = {9 - index / 2}};
                 other.Server().Rpc(other.session, Procedure::kUpdateMetadata, DumpJson(metadata));
                 other.Update();
             }
@@ -94,8 +96,9 @@ protected:
         const char* const names[] = {"Bao", kWidestName, "Matilda", "Otto", "Hana"};
         for (int number = 0; number < kBattles; ++number) {
             const char* name = names[number % 5];
-            const MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
-                                       .perPuzzleStats = std::vector(5, PerPuzzleStatsData{.isSelfCorrect = number % 3 == 0})};
+            const MatchStatsData stats{
+                .MatchOutcome = static_cast<Outcome>(number % 3),
+                .perPuzzleStats = std::vector(5, PerPuzzleStatsData{.isSelfCorrect = number % 3 == 0})};
             SetPref(fmt::format("history-battle-{}", number),
                     DumpJson(BattleHistory{number % 4 != 1, number, {.username = name, .dp = name}, stats}));
         }
@@ -113,6 +116,9 @@ TEST_F(LobbyGallery, Arenas) {
         SetPref("progress-trophy", thresholds[arena] + 42);
         EnterLobby();
         Shot(fmt::format("lobby-arena-{:02}", arena + 1));
+        Tap("play");
+        BattlePlayer(Drive()).WaitForTurn();
+        Shot(fmt::format("battle-arena-{:02}", arena + 1), 1);
     }
 }
 
@@ -157,12 +163,16 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
     using namespace PopupModels;
     const BaseCombinedEconomyModel plenty{{kSixDigits}, {25, 3, 3}};
     EnterLobby();
-    ShootPopup("popup-reward", PopupType::RewardFeedback, RewardPopup("AWESOME!", plenty, {}, "Here is your reward"));
-    ShootPopup("popup-auto-claim", PopupType::AUTO_CLAIM_REWARD, AutoClaimRewardPopup({{50}}, "WELL DONE!", {}, "Here is your reward"));
-    
+    ShootPopup("popup-reward", PopupType::RewardFeedback,
+               RewardPopup("AWESOME!", plenty, {}, "Here is your reward"));
+    ShootPopup("popup-auto-claim", PopupType::AUTO_CLAIM_REWARD,
+               AutoClaimRewardPopup({{50}}, "WELL DONE!", {}, "Here is your reward"));
+
     ShootPopup("popup-choice", PopupType::GENERAL,
-               PopupModels::GeneralPopup("A newer version is ready.", {{"Update", {}}, {"Later", {}}}, "New Update Available!"));
-    ShootPopup("popup-message", PopupType::MESSAGE_ONE_BUTTON, MessagePopupOneButtonModel{"Sorry", "The match link is invalid.", {}, "OK"});
+               PopupModels::GeneralPopup("A newer version is ready.", {{"Update", {}}, {"Later", {}}},
+                                         "New Update Available!"));
+    ShootPopup("popup-message", PopupType::MESSAGE_ONE_BUTTON,
+               MessagePopupOneButtonModel{"Sorry", "The match link is invalid.", {}, "OK"});
     EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
     Shot("toast-bottom");
     Step(2);
@@ -185,13 +195,15 @@ TEST_F(LobbyGallery, DeveloperPanels) {
 
 TEST_F(LobbyGallery, OffTheRoad) {
     EnterLobby();
-    for (const char* scene : {"IntroScene", "PieceUnlockScene", "JourneyPopupScene", "LevelSelectScene", "BadgeLadderScene", "EntryFeeScene", "SoundSettings", "RewardsChest"}) {
+    for (const char* scene : {"IntroScene", "PieceUnlockScene", "JourneyPopupScene", "LevelSelectScene",
+                              "BadgeLadderScene", "EntryFeeScene", "SoundSettings", "RewardsChest"}) {
         Drive().Load(scene);
         Shot(fmt::format("aside-{}", scene), 2.8);
-if (HasText("Your Badge")) ShootPopup("aside-promotion", PopupType::BADGE_PROMOTION, BadgePromotionModel{{{500}}, "BM_1"});
-if (HasButton("boosters")) TapAndShoot("boosters", "aside-boosters");
-if (HasButton("channels")) TapAndShoot("channels", "aside-channels");
-}
+        if (HasText("Your Badge"))
+            ShootPopup("aside-promotion", PopupType::BADGE_PROMOTION, BadgePromotionModel{{{500}}, "BM_1"});
+        if (HasButton("boosters")) TapAndShoot("boosters", "aside-boosters");
+        if (HasButton("channels")) TapAndShoot("channels", "aside-channels");
+    }
     OndrixUtils::Journey().xpModel.AddXp(120);
     Tap("chest");
     WaitForButton("continue");

@@ -49,13 +49,18 @@ TEST_F(StoreGallery, DailyPacks) {
 }
 
 TEST_F(StoreGallery, Popups) {
+    SetPref("progress-coins", 10);
     EnterLobby();
+    Shot("lobby-penniless");
+    TapAndShoot("freeEntry", "popup-ad-for-entry");
+    Tap("close");
+    Step(1);
     ShootPopup("popup-few-coins", PopupType::OO_COINS);
     ShootPopup("popup-few-boosters", PopupType::OO_BOOSTERS,
                PopupModels::OOResourceModel{.requiredResource = {.inventory = {5, 5, 5}}});
-    ShootPopup("popup-ad-for-hint", PopupType::OOC_HINT, PopupModels::OOCPopup{});
-    ShootPopup("popup-ad-for-retry", PopupType::OOC_RETRY, PopupModels::OOCPopup{});
-    ShootPopup("popup-ad-for-entry", PopupType::OutOfCoins, PopupModels::OOCPopup{});
+    ShootPopup("popup-ad-for-hint", PopupType::OOC_HINT, PopupModels::OOCPopup{"oocHint"});
+    ShootPopup("popup-ad-for-retry", PopupType::OOC_RETRY, PopupModels::OOCPopup{"oocRetry"});
+
     ShootPopup("popup-prize", PopupType::MARKETING_WIN, PopupModels::MarketingWinModel{});
 }
 

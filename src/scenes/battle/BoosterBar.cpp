@@ -94,6 +94,7 @@ void AddBoosterBar(Node& root, TorvikMatchManager& match, const Box& shelf) {
     HintArrow& secondBestArrow = AddArrow(boosters);
 
     Node& panel = AddPanel(boosters, shelf, "boosterShelf").Place(anchor::kBottom).FillWidth();
+    AddPanel(panel, {.top = palette::kInk.WithAlpha(0.5F)}).SetHeight(6).Place(anchor::kTop).FillWidth();
     Node& bar = panel.AddChild("boosterBar").SetHeight(kBoosterBarHeight).Row(52).Pad({.bottom = 34});
     // It rises only a little, so that the buttons can be hit from the first moment.
     Node& lowered = boosters.AddChild().SetHeight(kBoosterBarHeight).Place(anchor::kBottom, {0, -50});

@@ -14,7 +14,7 @@ Node& AddLoadingScreen(Node& root) {
     canvas.Add<LingeringCurtain>();
     AddEditionBackdrop(canvas);
     Node& words = canvas.AddChild().SetWidth(900).Column(30);
-    AddHoppingPawns(words);
+    AddHoppingPawns(words).SetPivot(anchor::kBottom).SetScale(1.6F);
     Label& tagLine = AddLabel(words, "", font::kHeading.Wrapped());
 
     Animator& animator = screen.Add<Animator>();

@@ -36,7 +36,7 @@ constexpr std::array<ArenaLook, kArenaCount> kArenas{{
     {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
      Hex(0xF7EEDC), Hex(0xB08A62), Hex(0xC4D96B), Hex(0x9A7B5C), "🌻", "🏰", "🌤️", "BKr"},
     {Hex(0xDAA775), Hex(0xC3B559), Hex(0xFFEBC2), Hex(0xE2B652),
-     Hex(0xFFF8E1), Hex(0xD2A53F), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
+     Hex(0xFFF8E1), Hex(0xA583CB), Hex(0xFFD84A), Hex(0xB58AE6), "💎", "🏛️", "👑", "QKq"},
 }};
 // clang-format on
 
@@ -69,7 +69,7 @@ void AddArenaBackdrop(Node& parent) {
     sky.Add<SkyOfCurrentArena>();
     AddChequeredFloor(sky, 0.16F);
     for (const Cloud cloud :
-         {Cloud{{0.06F, 0.7F}, 380}, Cloud{{0.72F, 0.78F}, 240}, Cloud{{0.98F, 0.6F}, 340}}) {
+         {Cloud{{0.02F, 0.56F}, 340}, Cloud{{0.66F, 0.78F}, 240}, Cloud{{0.98F, 0.6F}, 340}}) {
         AddIcon(sky, Drawing{"cloud"}, cloud.size)
             .GetNode()
             .Place(cloud.where, anchor::kCenter, {})

@@ -16,11 +16,11 @@
 #include "scenes/leagues/LeagueTab.h"
 #include "scenes/lobby/TabBar.h"
 #include "scenes/progression/ProgressViews.h"
-#include "scenes/tutorial/Guides.h"
 #include "scenes/store/GiftBoxes.h"
 #include "scenes/store/Offers.h"
 #include "scenes/store/SideButtons.h"
 #include "scenes/store/StoreScene.h"
+#include "scenes/tutorial/Guides.h"
 #include "ui/effects/IdleAnimations.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
@@ -100,22 +100,29 @@ PointerAnimationHelper& AddCoinPointer(Node& page) {
 }
 
 void AddSideButtons(Node& root, Node& page, View& view) {
-    Node& column = page.AddChild("sideButtons").Place(anchor::kTopRight, {-metrics::kMargin, -metrics::kHudHeight - 10}).Column(34);
+    Node& column = page.AddChild("sideButtons")
+                       .Place(anchor::kTopRight, {-metrics::kMargin, -metrics::kHudHeight - 10})
+                       .Column(34);
     const GiftBoxParts gifts = AddGiftBoxes(root, column);
     view.dailyRewardSystem = gifts.system;
     view.dailyReward = gifts.panel;
     view.dailyRewardButton = gifts.button;
     view.lobbyAdRewardTexts = AddLobbyAdButton(column);
-    view.iapStrategyManager = AddOffers(root, column);
+    Node& belowProfile = page.AddChild("offerButtons")
+                             .Place(anchor::kTopLeft, {metrics::kMargin, -metrics::kHudHeight - 230})
+                             .Column(34);
+    view.iapStrategyManager = AddOffers(root, belowProfile);
 }
 
 // For a player who cannot pay for the next battle.
 void AddFreeEntryButton(Node& page, MainMenuScene& lobby) {
-    const SideButton side = AddSideButton(page, "freeEntry", Tone::Green, "Free entry");
-    side.slot.Place(anchor::kTopLeft, {metrics::kMargin, -metrics::kHudHeight - 218});
+    const SideButton side = AddSideButton(*page.Find("offerButtons"), "freeEntry", Tone::Green, "Free Entry");
     AddIcon(side.button.body, Emoji{"🎟️"}, 104);
     side.button.button.onClick.Subscribe(&lobby, &MainMenuScene::OfferEntryFeeAd);
-    ShowWhile(page, side.slot, [] { return DI::di().IsPrerequisitesReady() && DI::di().economyManager->totalCoins() < DI::di().economyManager->GetBattleFee(); });
+    ShowWhile(page, side.slot, [] {
+        return DI::di().IsPrerequisitesReady() &&
+               DI::di().economyManager->totalCoins() < DI::di().economyManager->GetBattleFee();
+    });
 }
 
 // Tells the lobby when the store's tab comes and goes.
@@ -173,7 +180,8 @@ void BuildLobbyScene(Node& root) {
     BuildHistoryTab(history);
 
     view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
-    view.leaderBoardReward = root.Add<LeaderBoardReward>(root.AddChild().Fill().BlockPointer().SetActive(false));
+    view.leaderBoardReward =
+        root.Add<LeaderBoardReward>(root.AddChild().Fill().BlockPointer().SetActive(false));
     view.selectiveTouchBlocker = AddShade(root).SetOpacity(0.6F).SetActive(false);
     view.selectiveTouchBlocker->Add<SelectiveTouchBlocker>(
         std::vector<Ref<Node>>{view.btPlayButton->GetNode()});

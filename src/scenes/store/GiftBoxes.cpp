@@ -23,7 +23,9 @@ Animator& AnimateOpening(Node& picture, Node& lid, Node& light) {
         lid.SetOffset(Vec2{50, 130} * burst).SetRotation(-28 * burst).SetOpacity(1 - burst * burst * burst);
         light.SetScale(burst).SetOpacity(burst).SetRotation(60 * t);
     };
-    return picture.Add<Animator>().AddState("Open", {1.1F, open}).AddState("Reset", {0, [open](Node& box, float) { open(box, 0); }});
+    return picture.Add<Animator>()
+        .AddState("Open", {1.1F, open})
+        .AddState("Reset", {0, [open](Node& box, float) { open(box, 0); }});
 }
 
 RewardBox& AddBox(Node& grid, int index) {
@@ -33,11 +35,13 @@ RewardBox& AddBox(Node& grid, int index) {
     Node& picture = node.AddChild();
     Image& body = AddIcon(picture, art::kGiftBox, kBoxSize);
     Node& lid = AddIcon(picture, art::kGiftLid, kBoxSize).GetNode();
-    auto& animation = node.Add<RewardBoxAnimation>(AnimateOpening(picture, lid, light.GetNode().Place(anchor::kCenter).SetOpacity(0)));
+    auto& animation = node.Add<RewardBoxAnimation>(
+        AnimateOpening(picture, lid, light.GetNode().Place(anchor::kCenter).SetOpacity(0)));
 
     const AmountParts coins = AddAmount(node, icon::kCoin, "", font::kNumber.Sized(46));
     node.Add<BasicCoinRewardView>(coins.text, coins.node.Place(anchor::kTop, {0, -20}).SetActive(false));
-    auto& box = node.Add<RewardBox>(RewardBox::View{body, art::kGiftBox, art::kGiftBoxOpen, lid, animation, node.Add<RewardInfoView>()});
+    auto& box = node.Add<RewardBox>(
+        RewardBox::View{body, art::kGiftBox, art::kGiftBoxOpen, lid, animation, node.Add<RewardInfoView>()});
     node.Add<Button>().onClick.Subscribe(&box, &RewardBox::OnClick);
     return box;
 }
@@ -56,17 +60,19 @@ CircleGrid& AddRing(Node& content) {
 
 BasicTransaction::View AddPayments(Node& footer) {
     const ButtonParts buy = AddButton(footer, "anotherForCoins", "Another box");
-    return {buy.button, AddAmount(buy.body, icon::kCoin, "").text, AddButton(footer, "anotherForAd", "Another box", Tone::Purple, icon::kVideo).button};
+    return {buy.button, AddAmount(buy.body, icon::kCoin, "").text,
+            AddButton(footer, "anotherForAd", "Another box", Tone::Purple, icon::kVideo).button};
 }
 
 Button& AddGiftButton(Node& root, Node& sideButtons, DailyRewardSystem& system) {
-    const SideButton side = AddSideButton(sideButtons, "gift", Tone::Gold, "Daily gift");
+    const SideButton side = AddSideButton(sideButtons, "gift", Tone::Gold, "Daily Gift");
     Node& picture = side.button.body.AddChild();
     AddIcon(picture, art::kGiftBox, 120);
     AddIcon(picture, art::kGiftLid, 120);
     picture.Add<UIElementWiggleAnimation>().flWiggleAngle = 12;
 
-    Node& badge = AddTag(side.slot, "1").GetNode().Parent()->Place(anchor::kTopRight, anchor::kCenter, {-10, -10});
+    Node& badge =
+        AddTag(side.slot, "1").GetNode().Parent()->Place(anchor::kTopRight, anchor::kCenter, {-10, -10});
     ShowWhile(side.slot, badge, [&system] { return system.HasBoxToOpen(); });
     ShowWhile(root, side.slot, [&system] { return system.HasBoxes(); });
     return side.button.button;
@@ -86,9 +92,11 @@ GiftBoxParts AddGiftBoxes(Node& root, Node& sideButtons) {
     auto& payments = footer.Add<BasicTransaction>(AddPayments(footer));
     Button& close = AddCloseButton(dialog.card).button;
 
-    Image& focus = sheet.AddChild("focus").Fill().BlockPointer().SetActive(false).Add<Image>(Box{.top = palette::kInk});
+    Image& focus =
+        sheet.AddChild("focus").Fill().BlockPointer().SetActive(false).Add<Image>(Box{.top = palette::kInk});
     auto& view = sheet.Add<DailyRewardView>(DailyRewardView::View{
-        ring, [&ring](int index) -> RewardBox& { return AddBox(ring.GetNode(), index); }, focus, prompt.SetActive(false), exhausted});
+        ring, [&ring](int index) -> RewardBox& { return AddBox(ring.GetNode(), index); }, focus,
+        prompt.SetActive(false), exhausted});
     auto& system = root.Add<DailyRewardSystem>(view, payments);
     close.onClick.Subscribe(&system, [&system] {
         OndrixUtils::PlayPopupCloseSound();

@@ -26,7 +26,7 @@ SideButton AddSideButton(Node& column, std::string name, Tone tone, std::string 
     Node& slot = column.AddChild().SetSize(kSize, kSize + 36);
     const ButtonParts button = AddBareButton(slot, std::move(name), surface::Raised(tone, 40));
     button.node.SetSize(kSize, kSize + 8).Place(anchor::kTop);
-    GameText& text = AddGameText(slot, std::move(caption), font::kNumber.Sized(30));
+    GameText& text = AddGameText(slot, std::move(caption), font::kSmall.Sized(32));
     text.GetNode().SetSize(kSize + 56, 44).Place(anchor::kBottom);
     return {slot, button, text};
 }

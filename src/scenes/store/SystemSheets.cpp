@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/scene/Scenes.h"
+#include "scenes/init/Splash.h"
+#include "scenes/kit/Floor.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "ui/sound/Sounds.h"
@@ -12,7 +14,9 @@
 namespace torvik::scenes {
 namespace {
 
-Node& AddSystemSheet(std::string name) { return Scenes::Root().AddChild(std::move(name)).Fill().SetSortingOrder(layer::kSystem); }
+Node& AddSystemSheet(std::string name) {
+    return Scenes::Root().AddChild(std::move(name)).Fill().SetSortingOrder(layer::kSystem);
+}
 
 // Hidden at once, so that it cannot be answered twice.
 void DismissOn(Button& button, Node& sheet, Action then) {
@@ -47,9 +51,12 @@ void ShowPurchaseSheet(const StoreProduct& product, Callback<bool> onAnswer) {
 
 Callback<float> ShowAdPlaceholder(float seconds, Action onClosed) {
     Node& sheet = AddSystemSheet("adPlaceholder");
-    AddBackdrop(sheet, Color::Hex(0x3B2A8C), palette::kInk);
+    AddChequeredFloor(AddBackdrop(sheet, Color::Hex(0x3B2A8C), Color::Hex(0x2B4494)).GetNode(), 0.1F);
     Node& page = AddPage(sheet, Insets::All(80)).Column(36).AlignAlong(Align::Center);
-    AddIcon(page, icon::kVideo, 360);
+    Box screen = surface::Plaque(48);
+    screen.top = palette::kSkyTop;
+    screen.bottom = palette::kSkyBottom;
+    AddHoppingPawns(AddPanel(page, screen).SetHeight(520)).SetScale(1.7F);
     AddLabel(page, "Advertisement", font::kTitle);
     AddLabel(page, "This placeholder stands in for a video.", font::kOnGlass);
     Image& progress = AddBar(page, Tone::Green).fill;
@@ -59,11 +66,12 @@ Callback<float> ShowAdPlaceholder(float seconds, Action onClosed) {
     close.node.Place(anchor::kTopRight, {-metrics::kMargin, -metrics::kMargin});
     DismissOn(close.button, sheet, std::move(onClosed));
 
-    const Callback<float> show{&sheet, [seconds, &progress, &status, &closeNode = close.node](float left) {
-                                   progress.SetFill(1 - left / seconds);
-                                   status.SetText(left > 0 ? fmt::format("Reward in {}", std::ceil(left)) : "Reward earned!");
-                                   if (left <= 0) Breathe(closeNode, 0.2F);
-                               }};
+    const Callback<float> show{
+        &sheet, [seconds, &progress, &status, &closeNode = close.node](float left) {
+            progress.SetFill(1 - left / seconds);
+            status.SetText(left > 0 ? fmt::format("Reward in {}", std::ceil(left)) : "Reward earned!");
+            if (left <= 0) Breathe(closeNode, 0.2F);
+        }};
     show(seconds);
     return show;
 }

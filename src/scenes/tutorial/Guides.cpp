@@ -59,7 +59,7 @@ LobbyFTUEHelper& AddLobbyGuide(Node& slot, Node& play) {
     PopInWhenShown(tip.node.Place(anchor::kTop).SetSortingOrder(1));
     const auto makeRoom = [](Node& node, float t) { node.SetHeight(190 * Eased(Ease::OutCubic, t)); };
     slot.SetActive(false).Add<Animator>().AddState("Show", {0.22F, makeRoom}).SetEntry("Show");
-    Node& hand = AddTappingHand(play, {-70, 26}).GetNode().SetActive(false);
+    Node& hand = AddTappingHand(play, {-30, 26}).GetNode().SetActive(false);
 
     auto& overlay = play.Add<FTUE_EnableHelper>(FTUE_EnableHelper::View{.itemsToshow = {slot, hand}});
     overlay.onShow.Subscribe(&tip.text, [&text = tip.text] { text.SetText(LobbyTip()); });
