@@ -16,7 +16,8 @@ TEST(CheatRules, StepTheSpeedAndReadOnlyWholeNumbers) {
         EXPECT_EQ(Cheats::Slower(step.speed), step.slower);
         EXPECT_EQ(Cheats::Faster(step.speed), step.faster);
     }
-    for (const char* typed : {"", "1.5", "12x", "99999999999"}) EXPECT_FALSE(Cheats::ReadWholeNumber(typed)) << typed;
+    for (const char* typed : {"", "1.5", "12x", "99999999999"})
+        EXPECT_FALSE(Cheats::ReadWholeNumber(typed)) << typed;
     EXPECT_EQ(Cheats::ReadSpan("1", "2", "3", " "), 32 * 24h + 3h);
     EXPECT_FALSE(Cheats::ReadSpan("1", "two", "", ""));
 }
@@ -85,6 +86,16 @@ TEST_F(DeveloperTools, MoveTheServersClockAndNameTheFilesInUse) {
     WaitForText("04/06/2025");
     Tap("devInfo");
     EXPECT_TRUE(HasText("easy.ini") && HasText("economy.json"));
+}
+
+TEST_F(DeveloperTools, ShowATestAdInPlaceOfTheMenu) {
+    OpenCheats();
+    Tap("testAd");
+    WaitForText("Reward earned!");
+    EXPECT_FALSE(HasButton("winPuzzle"));
+    Tap("close");
+    Step(1);
+    EXPECT_EQ(log.Count("FireShowAdCheat :: Ad complete :: True"), 1);
 }
 
 TEST_F(DeveloperTools, ThrowOneSeriesOfTestExceptions) {

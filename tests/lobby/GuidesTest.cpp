@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "tests/match/battle/BattleTest.h"
 #include "tests/stories/TapThrough.h"
+#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
@@ -95,11 +96,12 @@ TEST_F(MultiplierLesson, StopsTimeForAMomentOnItsOwnPuzzle) {
     Player().PlayPuzzle(Answer::Right);
 }
 
-TEST_F(MultiplierLesson, LetsTimeRunAgainIfTheBattleIsLeftMeanwhile) {
+TEST_F(MultiplierLesson, LetsTimeAndSoundRunAgainIfTheBattleIsLeftMeanwhile) {
     ReachIt();
     OndrixUtils::GoToLobby();
     WaitForScene("MainMenuScene");
     EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(OndrixUtils::isGamePaused());
 }
 
 TEST_F(Guides, TheLobbyAndTheResultPointTheWayAtFirstOnly) {

@@ -21,7 +21,8 @@
 namespace torvik {
 namespace {
 
-constexpr std::array kHaptics{HapticType::Constant, HapticType::Emphasis, HapticType::Heavy, HapticType::Light, HapticType::Pattern};
+constexpr std::array kHaptics{HapticType::Constant, HapticType::Emphasis, HapticType::Heavy,
+                              HapticType::Light, HapticType::Pattern};
 
 void AcknowledgeClick(std::string_view button) {
     Log::Info(fmt::format("Cheat :: {} clicked", button));
@@ -69,9 +70,13 @@ void CheatManager::OnTimeCheatButtonClicked() const {
     view_.cheatMenu->SetActive(false);
 }
 
-void CheatManager::WinPuzzle() { EventsModel::CHEAT_WIN_PUZZLE.Raise(); }
+void CheatManager::WinPuzzle() {
+    EventsModel::CHEAT_WIN_PUZZLE.Raise();
+}
 
-void CheatManager::LoosePuzzle() { EventsModel::CHEAT_LOOSE_PUZZLE.Raise(); }
+void CheatManager::LoosePuzzle() {
+    EventsModel::CHEAT_LOOSE_PUZZLE.Raise();
+}
 
 void CheatManager::SkipFTUE() const {
     if (!DI::di().IsPrerequisitesReady()) return;
@@ -118,24 +123,35 @@ void CheatManager::SetSpeed(float speed) {
 }
 
 void CheatManager::ChangeCoins(int sign) const {
-    if (const auto amount = ReadAmount(view_.updateCoinsFromInput)) DI::di().economyManager->AddCoins(sign * *amount, true, true);
+    if (const auto amount = ReadAmount(view_.updateCoinsFromInput))
+        DI::di().economyManager->AddCoins(sign * *amount, true, true);
 }
 
 void CheatManager::ChangeTrophies(int sign) const {
-    if (const auto amount = ReadAmount(view_.updateTrophiesFromInput)) DI::di().economyManager->AddTrophy(sign * *amount, true, true);
+    if (const auto amount = ReadAmount(view_.updateTrophiesFromInput))
+        DI::di().economyManager->AddTrophy(sign * *amount, true, true);
 }
 
-void CheatManager::ChangeBM(const std::string& key) { GameRuntimeData::UpdateBigMilestone(key); }
+void CheatManager::ChangeBM(const std::string& key) {
+    GameRuntimeData::UpdateBigMilestone(key);
+}
 
 void CheatManager::FireShowAdCheat() {
+    // It would cover the ad.
+    view_.cheatMenu->SetActive(false);
     const AdData ad{.adId = "ooc_entry_fee", .adPlacement = "cheats", .adAnalyticsData = {"lobby_screen"}};
-    EventsModel::SHOW_AD.Raise(ad, {this, [](bool wasWatched) {
-        Log::Info(fmt::format("FireShowAdCheat :: Ad complete :: {}", Logger::NameOf(wasWatched)));
-    }});
+    EventsModel::SHOW_AD.Raise(
+        ad, {this, [](bool wasWatched) {
+                 Log::Info(fmt::format("FireShowAdCheat :: Ad complete :: {}", Logger::NameOf(wasWatched)));
+             }});
 }
 
-void CheatManager::CheatResetAdCooldown() { EventsModel::CHEAT_RESET_AD_COOLDOWN.Raise(); }
+void CheatManager::CheatResetAdCooldown() {
+    EventsModel::CHEAT_RESET_AD_COOLDOWN.Raise();
+}
 
-void CheatManager::Vibrate() { Platform::Current().haptics->PlayPreset(Haptics::Preset::HeavyImpact); }
+void CheatManager::Vibrate() {
+    Platform::Current().haptics->PlayPreset(Haptics::Preset::HeavyImpact);
+}
 
 }  // namespace torvik

@@ -48,6 +48,10 @@ Task<> MainMenuScene::TriggerFeatures() {
     RunFTUE();
 }
 
+bool MainMenuScene::IsSettled() const {
+    return !entrySequence_.IsRunning() && !view_.leaderBoardReward->isBusy() && !battleStart_.IsRunning();
+}
+
 Task<> MainMenuScene::WaitForMilestones() {
     if (view_.progressionView->isBusy()) BlockUserInteraction(true);
     co_await While([this] { return view_.milestoneSystem->isBusy(); });
@@ -57,7 +61,9 @@ void MainMenuScene::InsistPlayerForCoins() {
     if (!DI::di().economyManager->CheckEnoughCoinForBattle()) view_.buyInsistPointer->StartShowing();
 }
 
-void MainMenuScene::RunFTUE() { view_.ftueHelper->Trigger(); }
+void MainMenuScene::RunFTUE() {
+    view_.ftueHelper->Trigger();
+}
 
 void MainMenuScene::OpenPlayerProfile() {
     AnalyticsEventBuilders::Build_UI_CLICK_Event("profile_button", "lobby_screen").Send();

@@ -52,8 +52,8 @@ public:
     explicit MainMenuScene(View view) : view_(std::move(view)) {}
 
     void BlockUserInteraction(bool state);
-    // The entry sequence is over, and the player is not on the way to a battle.
-    bool IsSettled() const { return !entrySequence_.IsRunning() && !battleStart_.IsRunning(); }
+    // The entry sequence is over, its league claim answered, and the player is not on the way to a battle.
+    bool IsSettled() const;
 
     // For the scene's buttons.
     void HideBattleButton();

@@ -28,13 +28,13 @@ TORVIK_JSON_FIELDS(LobbyProgress, dailyRewardTriggered);
 
 namespace {
 
-ExpirableProgress<LobbyProgress> SavedProgress() {
+ExpirableProgress<LobbyProgress> savedProgress() {
     return {"lobby-progress", {.key = "lobby-progress", .days = 1, .midnightReset = true}};
 }
 
 LobbyProgress LoadProgress() {
     try {
-        return SavedProgress().data();
+        return savedProgress().data();
     } catch (const Json::exception&) {
         Logger::PrintError("Lobby :: The saved progress is damaged");
         return {};
@@ -45,21 +45,27 @@ LobbyProgress LoadProgress() {
 
 void MainMenuScene::UpdateLobbyAdText() const {
     int coins = 0;
-    IfConfigured("Lobby :: lobbyAd", [&] { coins = DI::di().economyManager->GetReward("lobbyAd").economy.coins; });
+    IfConfigured("Lobby :: lobbyAd",
+                 [&] { coins = DI::di().economyManager->GetReward("lobbyAd").economy.coins; });
     for (const auto& text : view_.lobbyAdRewardTexts) text->SetText(fmt::format("Get {} coins", coins));
 }
 
 void MainMenuScene::OfferEntryFeeAd() {
-    EventsModel::ShowPopup.Raise(PopupType::OutOfCoins, PopupModels::OOCPopup{"oocEntryFee", {this, &OnAdRewardComplete}});
+    EventsModel::ShowPopup.Raise(PopupType::OutOfCoins,
+                                 PopupModels::OOCPopup{"oocEntryFee", {this, &OnAdRewardComplete}});
 }
 
 void MainMenuScene::OnAdRewardComplete(bool status) {
     if (status) EventsModel::ON_AD_REWARD.Raise({"oocEntryFee", true}, {});
 }
 
-void MainMenuScene::ActivateIAPStore() { IAPManager::OpenIAPStore(); }
+void MainMenuScene::ActivateIAPStore() {
+    IAPManager::OpenIAPStore();
+}
 
-void MainMenuScene::ShowNewIapStore() { Scenes::LoadAdditive(SceneNameConstants::store); }
+void MainMenuScene::ShowNewIapStore() {
+    Scenes::LoadAdditive(SceneNameConstants::store);
+}
 
 void MainMenuScene::ShowIAPStore(bool activate) {
     storeOpening_.Stop();
@@ -73,15 +79,19 @@ void MainMenuScene::ShowIAPStore(bool activate) {
 }
 
 void MainMenuScene::IAPStoreAnalytics() {
-    EventData{"screen_viewed", {{"screen_name", "iap_store"}, {"event_location", "iap_store"}, {"prev_location", "lobby_screen"}}}.Send();
+    EventData{
+        "screen_viewed",
+        {{"screen_name", "iap_store"}, {"event_location", "iap_store"}, {"prev_location", "lobby_screen"}}}
+        .Send();
 }
 
 bool MainMenuScene::AreDailyRewardsDue() const {
-    return DI::di().progressSaver->MatchCount() >= 1 && view_.dailyRewardSystem->HasBoxes() && !LoadProgress().dailyRewardTriggered;
+    return DI::di().progressSaver->MatchCount() >= 1 && view_.dailyRewardSystem->HasBoxes() &&
+           !LoadProgress().dailyRewardTriggered;
 }
 
 void MainMenuScene::TriggerDailyRewards() {
-    SavedProgress().UpdateData({.dailyRewardTriggered = true});
+    savedProgress().UpdateData({.dailyRewardTriggered = true});
     ShowDailyRewards();
 }
 

@@ -21,9 +21,12 @@ struct AnswerKeys {
 };
 
 constexpr std::array<AnswerKeys, 3> kAnswers{{
-    {JourneyKeys::strPlayerResponseText1, JourneyKeys::actPlayerResponseTargetNode1, JourneyKeys::boolIsResponse1Emphasized},
-    {JourneyKeys::strPlayerResponseText2, JourneyKeys::actPlayerResponseTargetNode2, JourneyKeys::boolIsResponse2Emphasized},
-    {JourneyKeys::strPlayerResponseText3, JourneyKeys::actPlayerResponseTargetNode3, JourneyKeys::boolIsResponse3Emphasized},
+    {JourneyKeys::strPlayerResponseText1, JourneyKeys::actPlayerResponseTargetNode1,
+     JourneyKeys::boolIsResponse1Emphasized},
+    {JourneyKeys::strPlayerResponseText2, JourneyKeys::actPlayerResponseTargetNode2,
+     JourneyKeys::boolIsResponse2Emphasized},
+    {JourneyKeys::strPlayerResponseText3, JourneyKeys::actPlayerResponseTargetNode3,
+     JourneyKeys::boolIsResponse3Emphasized},
 }};
 
 }  // namespace
@@ -43,13 +46,16 @@ void NPCConversationSceneManager::Initialize() {
     Run(WaitAndAddListeners());
 }
 
-void NPCConversationSceneManager::ShowAnswers() const {
+void NPCConversationSceneManager::ShowAnswers() {
     const PropertyCollection node = confActCurrentActivity();
     if (node.Item(kAnswers[0].text) == "") {
-        Logger::PrintError("ERROR: Can't have a conversation without any player-response options. The first response option can never be empty");
+        Logger::PrintError(
+            "ERROR: Can't have a conversation without any player-response options. The first response option "
+            "can never be empty");
     }
     for (std::size_t answer = 0; answer < kAnswers.size(); ++answer) {
         const std::string text = node.Text(kAnswers[answer].text);
+        strActResponses_[answer] = node.Text(kAnswers[answer].target);
         // The first always stays, as the way on.
         view_.btPlayerResponses[answer]->GetNode().SetActive(answer == 0 || !text.empty());
         view_.btPlayerResponses[answer]->SetText(text.empty() ? "Continue" : text);
@@ -59,10 +65,12 @@ void NPCConversationSceneManager::ShowAnswers() const {
 Task<> NPCConversationSceneManager::WaitAndAddListeners() {
     co_await Seconds(story::kListenerDelay);
     for (std::size_t answer = 0; answer < kAnswers.size(); ++answer) {
-        view_.btPlayerResponses[answer]->AddListener(this, [this, answer] { return OnButtonClicked(answer); });
+        view_.btPlayerResponses[answer]->AddListener(this,
+                                                     [this, answer] { return OnButtonClicked(answer); });
     }
     for (std::size_t answer = 0; answer < kAnswers.size(); ++answer) {
-        if (OndrixUtils::TranslateConfigBoolToRealBool(confActCurrentActivity().Item(kAnswers[answer].isEmphasized))) {
+        if (OndrixUtils::TranslateConfigBoolToRealBool(
+                confActCurrentActivity().Item(kAnswers[answer].isEmphasized))) {
             view_.btPlayerResponses[answer]->GetNode().Get<OndrixButtonManager>()->Emphasize();
         }
     }
@@ -71,7 +79,7 @@ Task<> NPCConversationSceneManager::WaitAndAddListeners() {
 Task<> NPCConversationSceneManager::OnButtonClicked(std::size_t answer) {
     if (std::exchange(boolIsClickAlreadyRecieved_, true)) co_return;
     OndrixUtils::PlayDefaultButtonClickSound();
-    const std::string target = confActCurrentActivity().Text(kAnswers[answer].target);
+    const std::string target = strActResponses_[answer];
     Logger::PrintInfoLog("NPC :: On Player button press :: clicked = " + target);
     co_await Seconds(OndrixUtils::floatPieceMoveAnimationDelay);
     story::GoToNamedNode(target);

@@ -22,11 +22,13 @@ public:
 private:
     void OnStarted() override;
     void Initialize();
-    void ShowAnswers() const;
+    void ShowAnswers();
     Task<> WaitAndAddListeners();
     Task<> OnButtonClicked(std::size_t answer);
 
     View view_;
+    // The node that each answer leads to.
+    std::array<std::string, 3> strActResponses_;
     bool boolIsClickAlreadyRecieved_ = false;
 };
 

@@ -22,7 +22,9 @@ constexpr float kFadedOutScale = 1.2F;
 // Puts the fingertip on the square.
 constexpr Vec2 kHandOffset{0, -0.375F * Screen::kUnitsPerWorldUnit};
 
-TorvikMatchManager& Battle() { return *DI::di().torvikMatchManager; }
+TorvikMatchManager& Battle() {
+    return *DI::di().torvikMatchManager;
+}
 
 bool FollowsTheHint() {
     const int battle = CurrentBattleNumber();
@@ -42,12 +44,15 @@ Ref<ChessSquareManager> FindSquare(std::string_view name) {
     }
 }
 
-void Cover(Node& marker, const Node& square) { marker.SetSize(square.Size()).SetWorldPosition(square.WorldPosition()); }
+void Cover(Node& marker, const Node& square) {
+    marker.SetSize(square.Size()).SetWorldPosition(square.WorldPosition());
+}
 
 }  // namespace
 
 void HandPointer::OnStarted() {
     defaultScale_ = view_.hand->Scale();
+    scaledUpScale_ = defaultScale_ * kFadedOutScale;
     view_.hand->SetOpacity(0);
     SetShown(false);
     EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Subscribe(this, &HandPointer::OnPuzzleStarted);
@@ -59,11 +64,13 @@ void HandPointer::OnStarted() {
 
 void HandPointer::OnPuzzleStarted(int puzzleNumber, int moveCounter, bool isRetry) {
     const std::string node = OndrixUtils::confActCurrentActivity().NodeName();
-    Log::Info(fmt::format("HandPointer :: OnPuzzleStarted :: puzzleNumber = {}, moveCounter = {}, isRetry = {} :: node = {}",
-                          puzzleNumber, moveCounter, Logger::NameOf(isRetry), node));
+    Log::Info(fmt::format(
+        "HandPointer :: OnPuzzleStarted :: puzzleNumber = {}, moveCounter = {}, isRetry = {} :: node = {}",
+        puzzleNumber, moveCounter, Logger::NameOf(isRetry), node));
     if (isRetry && CurrentBattleNumber() > FeatureSwitches().freeMatchesEnd) return;
     const std::string move = OndrixUtils::confPuzzles().at(puzzleNumber).Text(JourneyKeys::handPointerMove);
-    if (move.empty()) return Log::Info("HandPointer :: OnPuzzleStarted :: No handPointerMove found on node = " + node);
+    if (move.empty())
+        return Log::Info("HandPointer :: OnPuzzleStarted :: No handPointerMove found on node = " + node);
     Log::Info("HandPointer :: OnPuzzleStarted :: move = " + move);
     Run(WaitAndShowHandPointer(move));
 }
@@ -79,19 +86,22 @@ Task<> HandPointer::WaitAndShowHandPointer(std::string move) {
     ShowHandPointer(FindSquare(move.substr(0, second)), FindSquare(move.substr(second)));
 }
 
-void HandPointer::ShowHandPointer(const Ref<ChessSquareManager>& fromSquare, const Ref<ChessSquareManager>& toSquare) {
+void HandPointer::ShowHandPointer(const Ref<ChessSquareManager>& fromSquare,
+                                  const Ref<ChessSquareManager>& toSquare) {
     animation_.Kill();
     if (!fromSquare || !toSquare) {
-        return Logger::PrintWarning(
-            fmt::format("HandPointer :: ShowHandPointer :: Squares found NULL :: fromSquare = {}, toSquare = {}",
-                        Logger::NameOf(static_cast<bool>(fromSquare)), Logger::NameOf(static_cast<bool>(toSquare))));
+        return Logger::PrintWarning(fmt::format(
+            "HandPointer :: ShowHandPointer :: Squares found NULL :: fromSquare = {}, toSquare = {}",
+            Logger::NameOf(static_cast<bool>(fromSquare)), Logger::NameOf(static_cast<bool>(toSquare))));
     }
     SetShown(true);
     Cover(view_.fromPos, fromSquare->GetNode());
     Cover(view_.toPos, toSquare->GetNode());
 
     Node& hand = view_.hand;
-    const auto rewind = [this] { view_.hand->SetOpacity(0).SetWorldPosition(view_.fromPos->WorldPosition() + kHandOffset); };
+    const auto rewind = [this] {
+        view_.hand->SetOpacity(0).SetWorldPosition(view_.fromPos->WorldPosition() + kHandOffset);
+    };
     rewind();
     animation_ = tween::Sequence(*this)
                      .AppendCallback({this, rewind})
@@ -99,7 +109,7 @@ void HandPointer::ShowHandPointer(const Ref<ChessSquareManager>& fromSquare, con
                      .Join(tween::Scale(hand, defaultScale_, 0.2F))
                      .Append(tween::MoveWorld(hand, view_.toPos->WorldPosition() + kHandOffset, 0.8F))
                      .Append(tween::Fade(hand, 0, 0.2F))
-                     .Join(tween::Scale(hand, defaultScale_ * kFadedOutScale, 0.2F))
+                     .Join(tween::Scale(hand, scaledUpScale_, 0.2F))
                      .AppendInterval(0.75F)
                      .SetLoops(Tween::kForever);
 }

@@ -35,6 +35,7 @@ private:
 
     View view_;
     Vec2 defaultScale_;
+    Vec2 scaledUpScale_;
     Tween animation_;
 };
 

@@ -10,13 +10,14 @@ void PageIndicationDot::Focus() {
     Init();
     GetNode().SetScale(*focusedScale_);
     view_.dotImage->SetColor(view_.focusColor);
-    isUsed_ = true;
+    focusState_ = FocusState::FOCUSED;
 }
 
 void PageIndicationDot::UnFocus() {
     Init();
     GetNode().SetScale(*focusedScale_ * view_.unfocusedSize);
-    view_.dotImage->SetColor(isUsed_ ? view_.usedColor : view_.unUsedColor);
+    view_.dotImage->SetColor(isUsed() ? view_.usedColor : view_.unUsedColor);
+    if (isUsed()) focusState_ = FocusState::UNFOCUSED;
 }
 
 void IndicationDotManager::CreateIndicators(int count) {

@@ -10,6 +10,8 @@ namespace torvik {
 
 class PageIndicationDot final : public Component {
 public:
+    enum class FocusState { FOCUSED, UNFOCUSED, UNUSED };
+
     struct View {
         Ref<Image> dotImage;
         Color usedColor;
@@ -26,10 +28,11 @@ public:
 private:
     void OnCreated() override { Init(); }
     void Init();
+    bool isUsed() const { return focusState_ != FocusState::UNUSED; }
 
     View view_;
     std::optional<Vec2> focusedScale_;
-    bool isUsed_ = false;
+    FocusState focusState_ = FocusState::UNUSED;
 };
 
 class IndicationDotManager final : public Component {

@@ -15,7 +15,9 @@ constexpr float kLessonSeconds = 3.5F;
 
 }  // namespace
 
-void MultiplierFtue::OnCreated() { view_.multiplierItem->ListenComplete({this, &MultiplierFtue::Trigger}); }
+void MultiplierFtue::OnCreated() {
+    view_.multiplierItem->ListenComplete({this, &MultiplierFtue::Trigger});
+}
 
 void MultiplierFtue::Trigger() {
     Log::Info("MultiplierFtue :: Trigger");
@@ -23,7 +25,8 @@ void MultiplierFtue::Trigger() {
 }
 
 void MultiplierFtue::CheckFtueShowable() {
-    if (view_.torvikManager->intTotalQuestionsPlayed() != FeatureSwitches().multiplierFTUEPuzzelNumber) return;
+    if (view_.torvikManager->intTotalQuestionsPlayed() != FeatureSwitches().multiplierFTUEPuzzelNumber)
+        return;
     if (CurrentBattleNumber() != FeatureSwitches().multiplierFTUEBattelNumber) return;
     Log::Info("MultiplierFTUE :: Staring Couroutine");
     Run(ShowFTUE());
@@ -39,12 +42,14 @@ Task<> MultiplierFtue::ShowFTUE() {
     co_await RealSeconds(kLessonSeconds);
     view_.ftuePanel->SetActive(false);
     Resume();
-    // A player who has looked away meanwhile finds the battle waiting.
-    OndrixUtils::PauseGame(!Input::HasFocus());
 }
 
 void MultiplierFtue::Resume() {
-    if (const auto scale = std::exchange(prevTimeScale_, std::nullopt)) Time::SetScale(*scale);
+    const auto scale = std::exchange(prevTimeScale_, std::nullopt);
+    if (!scale) return;
+    Time::SetScale(*scale);
+    // A player who has looked away meanwhile finds the battle waiting.
+    OndrixUtils::PauseGame(!Input::HasFocus());
 }
 
 }  // namespace torvik

@@ -36,7 +36,7 @@ void PuzzleFTUENavigator::ShowNext() {
 }
 
 void PuzzleFTUENavigator::ShowPrevious() {
-    if (!prevFtuesStack_.empty()) TurnPage(prevFtuesStack_, nextFtuesStack_, -1);
+    if (isPrevAvailable_) TurnPage(prevFtuesStack_, nextFtuesStack_, -1);
 }
 
 void PuzzleFTUENavigator::TurnPage(Pages& from, Pages& onto, int step) {

@@ -38,8 +38,8 @@ private:
     void EnableNext();
     // The button stays in use: it now ends the tutorial.
     void DisableNext() { isNextAvailable_ = false; }
-    void EnablePrev() const { view_.prevButton->SetInteractable(true); }
-    void DisablePrev() const { view_.prevButton->SetInteractable(false); }
+    void EnablePrev() { view_.prevButton->SetInteractable(isPrevAvailable_ = true); }
+    void DisablePrev() { view_.prevButton->SetInteractable(isPrevAvailable_ = false); }
     static void OnFtueFinish();
 
     View view_;
@@ -47,6 +47,7 @@ private:
     Pages prevFtuesStack_;
     Ref<FTUEFunction> currentFtue_;
     bool isNextAvailable_ = false;
+    bool isPrevAvailable_ = false;
     int pageIndex_ = -1;
     std::set<int> showFtuePages_;
 };

@@ -120,8 +120,8 @@ void AddFreeEntryButton(Node& page, MainMenuScene& lobby) {
     AddIcon(side.button.body, Emoji{"🎟️"}, 104);
     side.button.button.onClick.Subscribe(&lobby, &MainMenuScene::OfferEntryFeeAd);
     ShowWhile(page, side.slot, [] {
-        return DI::di().IsPrerequisitesReady() &&
-               DI::di().economyManager->totalCoins() < DI::di().economyManager->GetBattleFee();
+        const auto& wallet = DI::di().economyManager;
+        return wallet->isReady() && wallet->totalCoins() < wallet->GetBattleFee();
     });
 }
 
