@@ -42,9 +42,11 @@ std::string AdCooldownManager::fixAdKey(const std::string& adKey) {
 void AdCooldownManager::Init() {
     try {
         const Json saved = ParseJson(PreferenceStore::GetString(SaverKeysConstants::adsCooldown, "{}"));
-        for (const auto& entry : saved.items()) model_[entry.key()] = AdCooldownModel::FromJson(entry.value());
+        for (const auto& entry : saved.items())
+            model_[entry.key()] = AdCooldownModel::FromJson(entry.value());
     } catch (const std::exception& error) {
-        Logger::PrintError(fmt::format("AdCooldownManager :: The saved cooldowns are damaged: {}", error.what()));
+        Logger::PrintError(
+            fmt::format("AdCooldownManager :: The saved cooldowns are damaged: {}", error.what()));
     }
     isLoaded_ = true;
     OnBMUpdated();
@@ -79,15 +81,18 @@ void AdCooldownManager::OnAdComplete(const std::string& adKey) {
 
     AdCooldownModel& ad = model_.at(key);
     ad.Complete(Now(), *limits);
-    Logger::PrintInfoLog(fmt::format("AdCooldownManager :: OnAdComplete :: {} :: remain = {} :: Next at = {}", key,
-                                     limits->countPerDay - ad.count, Dates::Format(ad.nextAdTime)));
+    Logger::PrintInfoLog(fmt::format("AdCooldownManager :: OnAdComplete :: {} :: remain = {} :: Next at = {}",
+                                     key, limits->countPerDay - ad.count, Dates::Format(ad.nextAdTime)));
     Save();
 }
 
-std::optional<std::string> AdCooldownManager::GetNextAdAt(const std::string& adKey) const {
-    const auto found = model_.find(adKey);
-    if (found == model_.end() || Now() >= found->second.nextAdTime) return std::nullopt;
-    const auto left = std::chrono::floor<std::chrono::seconds>(found->second.nextAdTime - Now()).count();
+std::optional<std::string> AdCooldownManager::GetNextAdAt(const std::string& adKey) {
+    const LocalTime now = Now();
+    const auto [entry, isNew] = model_.try_emplace(adKey, adKey, now);
+    LocalTime& nextAdTime = entry->second.nextAdTime;
+    if (isNew) nextAdTime = now;
+    if (now >= nextAdTime) return std::nullopt;
+    const auto left = std::chrono::floor<std::chrono::seconds>(nextAdTime - now).count();
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
 }
 

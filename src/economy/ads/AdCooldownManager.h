@@ -1,6 +1,6 @@
-// Counts the rewarded ads watched today for each kind of ad, and says when the next one is allowed. The limits
-// are the current arena's. It refuses nothing itself: a watch-ad widget shows the countdown in place of its
-// button.
+// Counts the rewarded ads watched today for each kind of ad, and says when the next one is allowed. The
+// limits are the current arena's. It refuses nothing itself: a watch-ad widget shows the countdown in place
+// of its button.
 #pragma once
 
 #include <map>
@@ -22,7 +22,7 @@ public:
     void OnAdStart(const std::string& adKey);
     void OnAdComplete(const std::string& adKey);
     // The time left as "hh:mm:ss", for a key that fixAdKey gave; absent when an ad is allowed.
-    std::optional<std::string> GetNextAdAt(const std::string& adKey) const;
+    std::optional<std::string> GetNextAdAt(const std::string& adKey);
 
 private:
     void Init();

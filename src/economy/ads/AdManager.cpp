@@ -11,8 +11,10 @@
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdCooldownManager.h"
 #include "economy/config/IfConfigured.h"
+#include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "support/Log.h"
+#include "ui/popups/PopupHandler.h"
 #include "ui/popups/PopupModels.h"
 #include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
@@ -25,25 +27,31 @@ using GeneralExtensions::ContainsData;
 constexpr float kSecondsToReload = 3;
 constexpr const char* kNoAds = "Ads are not available right now!";
 
-AdService& Network() { return *Platform::Current().ads; }
+AdService& Network() {
+    return *Platform::Current().ads;
+}
 
 std::string NameOf(AdData::Type type) {
     constexpr std::array kNames{"REWARD", "INTERSTITIAL", "BANNER"};
     return kNames.at(static_cast<std::size_t>(type));
 }
 
-void SendAdsEvent(std::string name, const AdData& ad) {
-    EventData{std::move(name), {{"ad_type", NameOf(ad.type)}, {"ad_placement", ad.adPlacement}}}.Send();
+void SendAdsEvent(std::string name, EventData::Properties properties) {
+    EventData{std::move(name), std::move(properties)}.Send();
+}
+
+void LogAdEvent(std::string name, const AdData& ad) {
+    SendAdsEvent(std::move(name), {{"ad_type", NameOf(ad.type)}, {"ad_placement", ad.adPlacement}});
 }
 
 void LogAdStartEvent(const AdData& ad) {
     Log::Info("AdManager :: Sending Ad Start Event");
-    SendAdsEvent("ad_started", ad);
+    LogAdEvent("ad_started", ad);
 }
 
 void LogAdCompletedEvent(const AdData& ad) {
     Log::Info("AdManager :: Sending Ad Completion Event");
-    SendAdsEvent("ad_completed", ad);
+    LogAdEvent("ad_completed", ad);
 }
 
 void BuildCurrencySourceEventForAdReward(const std::string& adId) {
@@ -69,7 +77,8 @@ void BuildCurrencySourceEventForAdReward(const std::string& adId) {
 void RecordWatched(const AdData& ad) {
     if (!ContainsData(ad.adId)) return;
     LogAdCompletedEvent(ad);
-    if (!ad.isNewImplemtaion) IfConfigured("AdManager :: " + ad.adId, [&] { BuildCurrencySourceEventForAdReward(ad.adId); });
+    if (!ad.isNewImplemtaion)
+        IfConfigured("AdManager :: " + ad.adId, [&] { BuildCurrencySourceEventForAdReward(ad.adId); });
     DI::di().adCooldownManager->OnAdComplete(ad.adId);
 }
 
@@ -81,25 +90,32 @@ void AdManager::OnCreated() {
     Init();
 }
 
-void AdManager::OnFocusChanged(bool hasFocus) { Network().SetApplicationPaused(!hasFocus); }
+void AdManager::OnFocusChanged(bool hasFocus) {
+    Network().SetApplicationPaused(!hasFocus);
+}
+
+AdService::Listener AdManager::SetupAdCallbacks() {
+    return {.onRewarded = {this, &AdManager::RewardedVideoAdRewardedEvent},
+            .onRewardedClosed = {this, &AdManager::RewardedVideoAdClosedEvent},
+            .onRewardedShowFailed = {this, &AdManager::RewardedVideoAdFailedToLoadEvent},
+            .onInterstitialClosed = {this, &AdManager::InterstitialAdClosedEvent},
+            .onInterstitialFailed = {this, &AdManager::OnInterstitialFailedEvent}};
+}
 
 void AdManager::Init() {
-    Network().Initialize(AuthConstants::ironSourceAppKey(),
-                         {.onRewarded = {this, &AdManager::RewardedVideoAdRewardedEvent},
-                          .onRewardedClosed = {this, &AdManager::RewardedVideoAdClosedEvent},
-                          .onRewardedShowFailed = {this, &AdManager::RewardedVideoAdFailedToLoadEvent},
-                          .onInterstitialClosed = {this, &AdManager::InterstitialAdClosedEvent},
-                          .onInterstitialFailed = {this, &AdManager::OnInterstitialFailedEvent}});
+    Network().Initialize(AuthConstants::ironSourceAppKey(), SetupAdCallbacks());
     Network().TrackNetworkState();
     Network().LoadInterstitial();
     Network().LoadRewardedVideo();
 }
 
 void AdManager::ShowAd(const AdData& adData, Callback<bool> onComplete) {
-    Logger::PrintInfoLog(fmt::format("AdManager :: ShowAd :: with Type = {} :: placement = {}", NameOf(adData.type), adData.adPlacement));
+    Logger::PrintInfoLog(fmt::format("AdManager :: ShowAd :: with Type = {} :: placement = {}",
+                                     NameOf(adData.type), adData.adPlacement));
     current_ = Request{adData, std::move(onComplete)};
-    const bool isShown = adData.type == AdData::Type::REWARD ? ShowRewarded(adData)
-                                                             : adData.type == AdData::Type::INTERSTITIAL && ShowInterstitial();
+    const bool isShown = adData.type == AdData::Type::REWARD
+                             ? ShowRewarded(adData)
+                             : adData.type == AdData::Type::INTERSTITIAL && ShowInterstitial();
     isShown ? LogAdStartEvent(adData) : Answer(false);
 }
 
@@ -109,7 +125,8 @@ void AdManager::ShowRewardedAd(Callback<bool> onAdComplete, const AdData& adData
 }
 
 bool AdManager::ShowRewarded(const AdData& adData) {
-    Logger::PrintInfoLog(fmt::format("AdManager :: ShowRewarded :: placement = {} :: IsValid = True", adData.adPlacement));
+    Logger::PrintInfoLog(
+        fmt::format("AdManager :: ShowRewarded :: placement = {} :: IsValid = True", adData.adPlacement));
     if (!Network().IsRewardedVideoAvailable()) {
         Apologise(kNoAds);
         return false;
@@ -132,7 +149,8 @@ void AdManager::RewardedVideoAdRewardedEvent() {
     if (!current_) return;
     RecordWatched(current_->adData);
     // The requester's scene has gone while the ad ran. The player has earned the coins all the same.
-    if (current_->wasAwaited && !current_->OnAdComplete) EventsModel::ON_AD_REWARD.Raise({current_->adData.adId, true}, {});
+    if (current_->wasAwaited && !current_->OnAdComplete)
+        EventsModel::ON_AD_REWARD.Raise({current_->adData.adId, true}, {});
     Answer(true);
 }
 
@@ -144,12 +162,17 @@ void AdManager::RewardedVideoAdClosedEvent() {
     Answer(false);
 }
 
-Task<> AdManager::RewardedVideoAdFailedToLoadEvent(AdService::Error error) {
-    Logger::PrintImpLog(fmt::format("AdManager :: Failed to load Rewarded video :: {} Error code :{}", error.description, error.code));
+void AdManager::RewardedVideoAdFailedToLoadEvent(const AdService::Error& error) {
+    Logger::PrintImpLog(fmt::format("AdManager :: Failed to load Rewarded video :: {} Error code :{}",
+                                    error.description, error.code));
     if (current_) Apologise(kNoAds);
     Answer(false);
+    Run(LoadRewardedVideo(kSecondsToReload));
+}
+
+Task<> AdManager::LoadRewardedVideo(float delay) {
     Logger::PrintInfoLog("AdManager :: Loading rewarded video after fail");
-    co_await Seconds(kSecondsToReload);
+    co_await Seconds(delay);
     Network().LoadRewardedVideo();
 }
 
@@ -170,7 +193,13 @@ void AdManager::Answer(bool watched) {
 }
 
 void AdManager::Apologise(std::string message) {
-    EventsModel::ShowPopup.Raise(PopupType::GENERAL, PopupModels::GeneralPopup(std::move(message), {{"OK", {this, &OnUserClickOKButton}}}, "OOPS"));
+    // The card may lie in a popup, which a message would not get past.
+    if (const auto router = Scenes::FindComponent<PopupHandler>(); router && router->IsShowingPopup()) {
+        return EventsModel::SHOW_BOTTOM_TOASTER.Raise(message);
+    }
+    EventsModel::ShowPopup.Raise(
+        PopupType::GENERAL,
+        PopupModels::GeneralPopup(std::move(message), {{"OK", {this, &OnUserClickOKButton}}}, "OOPS"));
 }
 
 void AdManager::OnUserClickOKButton() {

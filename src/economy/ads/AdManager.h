@@ -22,6 +22,7 @@ private:
     void OnCreated() override;
     void OnFocusChanged(bool hasFocus) override;
     void Init();
+    AdService::Listener SetupAdCallbacks();
 
     void ShowAd(const AdData& adData, Callback<bool> onComplete);
     // At once, with no test of availability and no cooldown.
@@ -31,7 +32,8 @@ private:
 
     void RewardedVideoAdRewardedEvent();
     void RewardedVideoAdClosedEvent();
-    Task<> RewardedVideoAdFailedToLoadEvent(AdService::Error error);
+    void RewardedVideoAdFailedToLoadEvent(const AdService::Error& error);
+    static Task<> LoadRewardedVideo(float delay);
     void InterstitialAdClosedEvent();
     void OnInterstitialFailedEvent(const AdService::Error& error);
 

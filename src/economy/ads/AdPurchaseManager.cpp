@@ -18,7 +18,9 @@
 namespace torvik::Economy::Purchasing {
 namespace {
 
-std::string LastUsedKey(const std::string& adId) { return SaverKeysConstants::ad_perDay_lastUsed + adId; }
+std::string LastUsedKey(const std::string& adId) {
+    return SaverKeysConstants::ad_perDay_lastUsed + adId;
+}
 
 void RecordUse(const std::string& adId) {
     SystemProgressSaver::SaveData(LastUsedKey(adId), Dates::Format(DI::di().dateTime->GetDateTime()));
@@ -31,13 +33,18 @@ void RecordUse(const std::string& adId) {
 
 }  // namespace
 
-AdPurchaseManager& AdPurchaseManager::Instance() { return *ProcessState<Ref<AdPurchaseManager>>(); }
+AdPurchaseManager& AdPurchaseManager::Instance() {
+    return *ProcessState<Ref<AdPurchaseManager>>();
+}
 
-void AdPurchaseManager::OnCreated() { ProcessState<Ref<AdPurchaseManager>>() = this; }
+void AdPurchaseManager::OnCreated() {
+    ProcessState<Ref<AdPurchaseManager>>() = this;
+}
 
 std::optional<BaseCombinedEconomyModel> AdPurchaseManager::GetAdRewardData(const std::string& adId) {
     std::optional<BaseCombinedEconomyModel> reward;
-    IfConfigured("AdPurchaseManager :: " + adId, [&] { reward = DI::di().economyManager->GetAdReward(adId); });
+    IfConfigured("AdPurchaseManager :: " + adId,
+                 [&] { reward = DI::di().economyManager->GetAdReward(adId); });
     return reward;
 }
 
@@ -45,7 +52,8 @@ TimeSpan AdPurchaseManager::GetTimeRemaining(const std::string& adId) {
     const IDateTimeProvider& clock = *DI::di().dateTime;
     const std::optional<LocalTime> lastUse = clock.Parse(SystemProgressSaver::LoadData(LastUsedKey(adId)));
     if (!lastUse) return {};
-    return *lastUse + std::chrono::minutes(DI::di().economyManager->GetAdConfig(adId).cooldown) - clock.GetDateTime();
+    return *lastUse + std::chrono::minutes(DI::di().economyManager->GetAdConfig(adId).cooldown) -
+           clock.GetDateTime();
 }
 
 void AdPurchaseManager::RequestAdWatch(const AdData& adData, Callback<bool> onComplete) {
@@ -53,23 +61,30 @@ void AdPurchaseManager::RequestAdWatch(const AdData& adData, Callback<bool> onCo
     const std::optional<BaseCombinedEconomyModel> reward = GetAdRewardData(adData.adId);
     if (!reward) return;
     Log::Info("RequestAdWatch 2");
-    const auto onAdFinish = [this, adId = adData.adId, reward = *reward, onComplete](bool success) {
-        Log::Info(fmt::format("OnAdFinish {}", Logger::NameOf(success)));
-        success ? OnAdWatched(adId, reward, onComplete) : onComplete(false);
-    };
-    EventsModel::SHOW_REWARD_AD.Raise({this, onAdFinish}, adData);
+    currentAdData_ = adData;
+    reward_ = *reward;
+    onAdWatched_ = std::move(onComplete);
+    EventsModel::SHOW_REWARD_AD.Raise({this, &AdPurchaseManager::OnAdFinish}, adData);
 }
 
-void AdPurchaseManager::OnAdWatched(const std::string& adId, const BaseCombinedEconomyModel& reward, Callback<bool> onComplete) {
+void AdPurchaseManager::OnAdFinish(bool success) {
+    Log::Info(fmt::format("OnAdFinish {}", Logger::NameOf(success)));
+    success ? OnAdWatched(currentAdData_.adId) : std::exchange(onAdWatched_, {})(false);
+}
+
+void AdPurchaseManager::OnAdWatched(const std::string& adId) {
     Log::Info("OnAdWatched");
-    DI::di().economyManager->AddReward(reward);
-    rewardProcessView_->ShowRewardView(reward, {this, [onComplete] { onComplete(true); }});
+    DI::di().economyManager->AddReward(reward_);
+    rewardProcessView_->ShowRewardView(
+        reward_, {this, [onAdWatched = std::exchange(onAdWatched_, {})] { onAdWatched(true); }});
     RecordUse(adId);
-    AnalyticsEventBuilders::BuildCurrencySourced(adId, "", "ads", reward.economy.coins).Send();
+    AnalyticsEventBuilders::BuildCurrencySourced(adId, "", "ads", reward_.economy.coins).Send();
 }
 
 // At every showing, since a popup's card outlives the arena it was first shown in.
-void AdPurchaseModule::OnEnabled() { DI::di().WhenPrerequisitesReady({this, &AdPurchaseModule::Initialize}); }
+void AdPurchaseModule::OnEnabled() {
+    DI::di().WhenPrerequisitesReady({this, &AdPurchaseModule::Initialize});
+}
 
 void AdPurchaseModule::Initialize() {
     const std::optional<BaseCombinedEconomyModel> reward = AdPurchaseManager::GetAdRewardData(view_.adId);
@@ -82,8 +97,9 @@ void AdPurchaseModule::Initialize() {
 void AdPurchaseModule::OnSKUViewClicked() {
     Log::Info("OnSKUViewClicked");
     OndrixUtils::PlayDefaultButtonClickSound();
-    const AdData request{.adId = view_.adId, .adPlacement = view_.ironSourcePlacement, .isNewImplemtaion = true};
-    AdPurchaseManager::Instance().RequestAdWatch(request, {this, [this] { OnPurchaseFinish(); }});
+    const AdData request{
+        .adId = view_.adId, .adPlacement = view_.ironSourcePlacement, .isNewImplemtaion = true};
+    AdPurchaseManager::Instance().RequestAdWatch(request, {this, &AdPurchaseModule::OnAdWatched});
 }
 
 }  // namespace torvik::Economy::Purchasing

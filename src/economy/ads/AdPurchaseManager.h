@@ -11,12 +11,14 @@ namespace torvik::Economy::Purchasing {
 
 class AdPurchaseManager final : public Component {
 public:
-    explicit AdPurchaseManager(Ref<IRewardProcessView> rewardProcessView) : rewardProcessView_(std::move(rewardProcessView)) {}
+    explicit AdPurchaseManager(Ref<IRewardProcessView> rewardProcessView)
+        : rewardProcessView_(std::move(rewardProcessView)) {}
 
     static AdPurchaseManager& Instance();
 
     // Absent, and logged, for a card that the economy file lacks.
     static std::optional<BaseCombinedEconomyModel> GetAdRewardData(const std::string& adId);
+    static bool IsAdAvailable(const std::string& /*adId*/) { return true; }
     // Of the card's configured pause since its last use; negative once that is over.
     static TimeSpan GetTimeRemaining(const std::string& adId);
 
@@ -25,9 +27,14 @@ public:
 
 private:
     void OnCreated() override;
-    void OnAdWatched(const std::string& adId, const BaseCombinedEconomyModel& reward, Callback<bool> onComplete);
+    void OnAdFinish(bool success);
+    void OnAdWatched(const std::string& adId);
 
     Ref<IRewardProcessView> rewardProcessView_;
+    AdData currentAdData_;
+    // As it was promised, should the arena change while the ad runs.
+    BaseCombinedEconomyModel reward_;
+    Callback<bool> onAdWatched_;
 };
 
 class AdPurchaseModule final : public PurchaseModuleBase {
@@ -43,6 +50,7 @@ private:
     void OnEnabled() override;
     void Initialize();
     void OnSKUViewClicked();
+    void OnAdWatched() const { OnPurchaseFinish(); }
 
     View view_;
 };

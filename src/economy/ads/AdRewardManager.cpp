@@ -8,21 +8,32 @@
 #include "economy/rewards/PopupTurns.h"
 
 namespace torvik {
+namespace {
 
-void AdRewardManager::OnCreated() { EventsModel::ON_AD_REWARD.Subscribe(this, &AdRewardManager::ProcessReward); }
+void OnUserClaimedReward(const Action& onRewardSuccess) {
+    DI::di().economyManager->UpdateEconomyInView();
+    onRewardSuccess();
+}
+
+}  // namespace
+
+void AdRewardManager::OnCreated() {
+    EventsModel::ON_AD_REWARD.Subscribe(this, &AdRewardManager::ProcessReward);
+}
 
 void AdRewardManager::ProcessReward(const RewardData& data, Action listener) {
     EconomyManager& wallet = *DI::di().economyManager;
     if (!data.status || !GeneralExtensions::ContainsData(wallet.GetRewardKey(data.placement))) return;
     BaseCombinedEconomyModel reward;
-    if (!IfConfigured("AdRewardManager :: " + data.placement, [&] { reward = wallet.GetReward(data.placement); })) return;
+    if (!IfConfigured("AdRewardManager :: " + data.placement,
+                      [&] { reward = wallet.GetReward(data.placement); }))
+        return;
 
     wallet.AddCoins(reward.economy.coins, false, false);
-    const auto onUserClaimedReward = [listener] {
-        DI::di().economyManager->UpdateEconomyInView();
-        listener();
-    };
-    Run(ShowRewardInTurn({"Awesome", reward, {this, onUserClaimedReward}, "Successfully watched ads!"}));
+    Run(ShowRewardInTurn({"Awesome",
+                          reward,
+                          {this, [listener] { OnUserClaimedReward(listener); }},
+                          "Successfully watched ads!"}));
 }
 
 }  // namespace torvik

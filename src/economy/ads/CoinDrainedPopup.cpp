@@ -5,6 +5,7 @@
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
+#include "economy/config/CurrentConfig.h"
 #include "economy/config/IfConfigured.h"
 #include "ui/sound/Sounds.h"
 
@@ -16,17 +17,25 @@ void CoinDrainedPopup::OnCreated() {
 }
 
 void CoinDrainedPopup::Configure(const std::any& config) {
-    if (const auto* model = std::any_cast<PopupModels::OOCPopup>(&config)) model_ = *model;
+    if (const auto* model = std::any_cast<PopupModels::OOCPopup>(&config)) {
+        model_ = *model;
+        currentKey_ = GetAdKey();
+    }
     SetRewards();
+}
+
+std::string CoinDrainedPopup::GetAdKey() const {
+    const auto& arena = DI::di().economyManager->CurrentArena();
+    if (model_.screen == "oocEntryFee") return arena.oocEntreeAd;
+    if (model_.screen == "oocHint") return arena.oocHintAd;
+    return model_.screen == "oocRetry" ? arena.oocRetryAd : "";
 }
 
 // An ad that would pay nothing cannot be watched.
 void CoinDrainedPopup::SetRewards() {
-    const EconomyManager& wallet = *DI::di().economyManager;
     int coins = 0;
     view_.watchAdButton->SetInteractable(IfConfigured("CoinDrainedPopup :: " + model_.screen, [&] {
-        placement_ = wallet.GetPlacementID(model_.screen);
-        coins = wallet.GetReward(model_.screen).economy.coins;
+        coins = EconomyFile().rewardAds.At(currentKey_).reward.economy.coins;
     }));
     view_.reward->SetText(StringFormatter::FormatAdMessage(std::to_string(coins)));
     view_.amount->SetText(coins);
@@ -50,8 +59,11 @@ void CoinDrainedPopup::JustHide() {
 
 void CoinDrainedPopup::OnWatchAdClick() {
     OndrixUtils::PlayDefaultButtonClickSound();
+    const std::string placement = DI::di().economyManager->GetPlacementID(currentKey_);
     Close();
-    EventsModel::SHOW_AD.Raise({.adId = model_.screen, .adPlacement = placement_, .adAnalyticsData = {"lobby_screen"}}, model_.onComplete);
+    EventsModel::SHOW_AD.Raise(
+        {.adId = model_.screen, .adPlacement = placement, .adAnalyticsData = {"lobby_screen"}},
+        model_.onComplete);
 }
 
 void CoinDrainedPopup::OnCloseButton() {

@@ -1,5 +1,5 @@
-// Offers an ad to a player who cannot pay for a hint, a retry or the entry fee. Whoever opened it hears whether
-// the ad was watched, and asks for the coins.
+// Offers an ad to a player who cannot pay for a hint, a retry or the entry fee. Whoever opened it hears
+// whether the ad was watched, and asks for the coins.
 #pragma once
 
 #include "engine/input/Button.h"
@@ -27,13 +27,14 @@ public:
 
 private:
     void OnCreated() override;
+    std::string GetAdKey() const;
     void SetRewards();
     void OnWatchAdClick();
     void OnCloseButton();
 
     View view_;
     PopupModels::OOCPopup model_;
-    std::string placement_;
+    std::string currentKey_;
 };
 
 }  // namespace torvik

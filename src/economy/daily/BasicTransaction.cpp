@@ -10,51 +10,65 @@
 #include "ui/sound/Sounds.h"
 
 namespace torvik {
-namespace {
 
-bool UseWallet(int price) {
-    if (!DI::di().IsPrerequisitesReady()) return false;
-    if (DI::di().economyManager->UseWallet(price, true, true)) return true;
-    EventsModel::SHOW_BOTTOM_TOASTER.Raise("Not enough coins");
-    return false;
+void Transaction::Setup(const TransactionModel& model) {
+    type_ = model.type;
+    economy_ = model.cost;
+    useLimit_ = {.key = model.id, .days = 1, .midnightReset = true};
 }
 
-}  // namespace
+bool Transaction::CheckTransactionAvailable() const {
+    return CoolDownHandler::CheckCoolDownEnd(useLimit_);
+}
 
-bool Transaction::isUsable() const { return CoolDownHandler::CheckCoolDownEnd(useLimit_); }
-
-void Transaction::ProcessTransaction(Object& owner, Callback<bool> onTransactionFinish) const {
-    const Callback<bool> finish{&owner, [limit = useLimit_, onTransactionFinish](bool success) {
-                                    if (success) CoolDownHandler::UseItem(limit);
-                                    onTransactionFinish(success);
-                                }};
-    if (!isUsable()) return finish(false);
+void Transaction::ProcessTransaction() {
+    if (!isUsable()) return OnTransactionFinish(false);
     switch (type_) {
-        case Type::FREE: return finish(true);
-        case Type::WATCH_AD: return EventsModel::SHOW_AD.Raise({.adId = "lobbyAd", .adPlacement = "lobbyAd"}, finish);
-        case Type::WALLET: return finish(UseWallet(economy_.coins));
+        case Type::FREE: return UseFree();
+        case Type::WATCH_AD: return WatchAd();
+        case Type::WALLET: return UseWallet();
     }
+}
+
+void Transaction::WatchAd() {
+    EventsModel::SHOW_AD.Raise({.adId = "lobbyAd", .adPlacement = "lobbyAd"},
+                               {this, &Transaction::OnTransactionFinish});
+}
+
+void Transaction::UseWallet() const {
+    if (!DI::di().IsPrerequisitesReady()) return OnTransactionFinish(false);
+    const bool isPaid = DI::di().economyManager->UseWallet(economy_.coins, true, true);
+    if (!isPaid) EventsModel::SHOW_BOTTOM_TOASTER.Raise("Not enough coins");
+    OnTransactionFinish(isPaid);
+}
+
+void Transaction::OnTransactionFinish(bool success) const {
+    if (success) CoolDownHandler::UseItem(useLimit_);
+    onTransactionFinish_(success);
 }
 
 void BasicTransaction::OnCreated() {
     view_.buyButton->onClick.Subscribe(this, &BasicTransaction::OnBuyButton);
     view_.watchAdButton->onClick.Subscribe(this, &BasicTransaction::OnBuyButton);
-    HideButtons();
+    DisableTransactions();
 }
 
 void BasicTransaction::SetupTransactions(const std::vector<TransactionModel>& models) {
-    transactions_ = std::vector<Transaction>(models.begin(), models.end());
+    transactions_.clear();
+    for (const TransactionModel& model : models) transactions_.emplace_back().Setup(model);
 }
 
-bool BasicTransaction::TransactionAvailable() const { return std::ranges::any_of(transactions_, &Transaction::isUsable); }
+bool BasicTransaction::TransactionAvailable() const {
+    return std::ranges::any_of(transactions_, &Transaction::isUsable);
+}
 
 void BasicTransaction::EnableTransactions(Callback<bool> listener) {
     const auto next = std::ranges::find_if(transactions_, &Transaction::isUsable);
     if (next == transactions_.end()) return listener(false);
-    onTransactionFinish_ = std::move(listener);
+    next->ListenTransaction(std::move(listener));
     currentTransaction_ = *next;
     SetupUI(*next);
-    if (next->transactionMethod() == Transaction::Type::FREE) next->ProcessTransaction(*this, onTransactionFinish_);
+    if (next->transactionMethod() == Transaction::Type::FREE) ProcessCurrentTransaction();
 }
 
 void BasicTransaction::SetupUI(const Transaction& transaction) const {
@@ -63,15 +77,21 @@ void BasicTransaction::SetupUI(const Transaction& transaction) const {
     view_.coinText->SetText(transaction.costInfo().coins);
 }
 
-void BasicTransaction::HideButtons() const {
+void BasicTransaction::DisableTransactions() {
+    currentTransaction_ = nullptr;
     view_.buyButton->GetNode().SetActive(false);
     view_.watchAdButton->GetNode().SetActive(false);
 }
 
 void BasicTransaction::OnBuyButton() {
     OndrixUtils::PlayDefaultButtonClickSound();
-    HideButtons();
-    if (const auto transaction = std::exchange(currentTransaction_, {})) transaction->ProcessTransaction(*this, onTransactionFinish_);
+    ProcessCurrentTransaction();
+}
+
+void BasicTransaction::ProcessCurrentTransaction() {
+    const Ref<Transaction> transaction = currentTransaction_;
+    DisableTransactions();
+    if (transaction) transaction->ProcessTransaction();
 }
 
 }  // namespace torvik

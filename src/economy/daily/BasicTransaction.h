@@ -1,7 +1,7 @@
 // Paying for another gift box: for nothing, with an ad or with coins, each of them once a calendar day.
 #pragma once
 
-#include <optional>
+#include <deque>
 
 #include "core/time/CoolDownModel.h"
 #include "economy/config/ServerEconomyModel.h"
@@ -12,24 +12,34 @@ namespace torvik {
 
 using Economy::Server::TransactionModel;
 
-class Transaction {
+class Transaction final : public Object {
 public:
     using Type = Economy::Server::TransactionType;
 
-    explicit Transaction(const TransactionModel& model)
-        : type_(model.type), economy_(model.cost), useLimit_{.key = model.id, .days = 1, .midnightReset = true} {}
+    void Setup(const TransactionModel& model);
 
     Type transactionMethod() const { return type_; }
     const BaseEconomyModel& costInfo() const { return economy_; }
-    bool isUsable() const;
+    // Today's turn has not been used.
+    bool CheckTransactionAvailable() const;
+    bool isUsable() const { return CheckTransactionAvailable(); }
 
-    // Takes the payment, uses the day's turn if it went through, and answers whether it did.
-    void ProcessTransaction(Object& owner, Callback<bool> onTransactionFinish) const;
+    void ListenTransaction(Callback<bool> onTransactionFinish) {
+        onTransactionFinish_ = std::move(onTransactionFinish);
+    }
+    // Takes the payment, uses the day's turn if it went through, and tells the listener whether it did.
+    void ProcessTransaction();
 
 private:
-    Type type_;
+    void UseFree() const { OnTransactionFinish(true); }
+    void WatchAd();
+    void UseWallet() const;
+    void OnTransactionFinish(bool success) const;
+
+    Type type_ = Type::FREE;
     BaseEconomyModel economy_;
     CoolDownModel useLimit_;
+    Callback<bool> onTransactionFinish_;
 };
 
 class ITransactionHelper : public Component {
@@ -38,6 +48,8 @@ public:
     virtual bool TransactionAvailable() const = 0;
     // Offers the next one. The listener hears whether a box was paid for; a free one is, at once.
     virtual void EnableTransactions(Callback<bool> listener) = 0;
+    // Takes the offer back.
+    virtual void DisableTransactions() = 0;
 };
 
 // Offers the first in the file's order that is still usable today.
@@ -53,17 +65,17 @@ public:
     void SetupTransactions(const std::vector<TransactionModel>& models) override;
     bool TransactionAvailable() const override;
     void EnableTransactions(Callback<bool> listener) override;
+    void DisableTransactions() override;
 
 private:
     void OnCreated() override;
     void SetupUI(const Transaction& transaction) const;
-    void HideButtons() const;
+    void ProcessCurrentTransaction();
     void OnBuyButton();
 
     View view_;
-    std::vector<Transaction> transactions_;
-    std::optional<Transaction> currentTransaction_;
-    Callback<bool> onTransactionFinish_;
+    std::deque<Transaction> transactions_;
+    Ref<Transaction> currentTransaction_;
 };
 
 }  // namespace torvik

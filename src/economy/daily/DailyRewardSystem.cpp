@@ -38,12 +38,9 @@ DailyRewardProgress ReadSavedProgress() {
 }  // namespace
 
 void to_json(Json& json, const DailyRewardProgress& record) {
-    json = {{"isUsed", record.isUsed},
-            {"unclaimedBoxAvailable", record.unclaimedBoxAvailable},
-            {"boxesOpened", record.boxesOpened},
-            {"remainingRewards", record.remainingRewards},
-            {"previousRewards", nullptr},
-            {"dailyCoolDown", nullptr}};
+    json = {{"isUsed", record.isUsed},           {"unclaimedBoxAvailable", record.unclaimedBoxAvailable},
+            {"boxesOpened", record.boxesOpened}, {"remainingRewards", record.remainingRewards},
+            {"previousRewards", nullptr},        {"dailyCoolDown", nullptr}};
 }
 
 void from_json(const Json& json, DailyRewardProgress& record) {
@@ -53,7 +50,9 @@ void from_json(const Json& json, DailyRewardProgress& record) {
     ReadMember(json, "remainingRewards", record.remainingRewards);
 }
 
-bool DailyRewardSystem::FreshTryAvailable() { return CoolDownHandler::CheckCoolDownEnd(kDailyCoolDown); }
+bool DailyRewardSystem::FreshTryAvailable() {
+    return CoolDownHandler::CheckCoolDownEnd(kDailyCoolDown);
+}
 
 bool DailyRewardSystem::HasBoxToOpen() const {
     return view_->HasClosedBox() && (progress_.unclaimedBoxAvailable || FreshTryAvailable());
@@ -64,7 +63,9 @@ BaseCombinedEconomyModel DailyRewardSystem::GetRewardInfo(const std::string& rew
     return {.economy = {.coins = reward ? reward->economy.coins : 0}};
 }
 
-void DailyRewardSystem::OnStarted() { DI::di().WhenPrerequisitesReady({this, &DailyRewardSystem::Initialize}); }
+void DailyRewardSystem::OnStarted() {
+    DI::di().WhenPrerequisitesReady({this, &DailyRewardSystem::Initialize});
+}
 
 void DailyRewardSystem::Initialize() {
     IfConfigured("DailyRewardSystem", [this] {
@@ -74,14 +75,23 @@ void DailyRewardSystem::Initialize() {
         transactionHelper_->SetupTransactions(model->retryPurchaseMethods);
     });
     MakeShuffleList();
+    InitializeView();
+    LoadProgress();
+}
+
+void DailyRewardSystem::InitializeView() {
+    view_->SetRewardFetcher(*this);
     view_->DisplayBoxes(static_cast<int>(shuffledRewards_.size()));
     view_->ListenOpen({this, &DailyRewardSystem::OnBoxOpenRequest});
     view_->ListenShow({this, &DailyRewardSystem::StageRewards});
-    LoadProgress();
 }
 
 void DailyRewardSystem::MakeShuffleList() {
     for (const auto& [id, reward] : rewardDict_) shuffledRewards_.push_back(id);
+    ShuffleRewards();
+}
+
+void DailyRewardSystem::ShuffleRewards() {
     GeneralExtensions::Shuffle(shuffledRewards_);
 }
 
@@ -89,7 +99,8 @@ void DailyRewardSystem::LoadProgress() {
     progress_ = ReadSavedProgress();
     if (!progress_.isUsed) return SaveProgress();
     // The saved order may be of another arena's table.
-    if (std::ranges::is_permutation(progress_.remainingRewards, shuffledRewards_)) shuffledRewards_ = progress_.remainingRewards;
+    if (std::ranges::is_permutation(progress_.remainingRewards, shuffledRewards_))
+        shuffledRewards_ = progress_.remainingRewards;
     view_->OpenEmptyBoxes(progress_.boxesOpened);
 }
 
@@ -108,20 +119,23 @@ void DailyRewardSystem::StageRewards() {
 void DailyRewardSystem::PrepareForUnboxing() {
     if (std::exchange(isStaged_, true)) return;
     progress_.isUsed = true;
+    // Midnight brings a free box while a payment is on offer.
+    transactionHelper_->DisableTransactions();
     view_->SetInteractable(firstTry_);
     if (firstTry_) return;
-    GeneralExtensions::Shuffle(shuffledRewards_);
+    ShuffleRewards();
     Run(AfterClaimRewardFlow());
 }
 
 Task<> DailyRewardSystem::AfterClaimRewardFlow() {
     co_await Seconds(2);
-    co_await view_->RefreshView();
+    view_->RefreshView();
 }
 
 void DailyRewardSystem::SetAvailableTransaction() {
     if (HasBoxToOpen()) return PrepareForUnboxing();
-    if (!view_->HasClosedBox() || !transactionHelper_->TransactionAvailable()) return view_->OnRewardsExhausted();
+    if (!view_->HasClosedBox() || !transactionHelper_->TransactionAvailable())
+        return view_->OnRewardsExhausted();
     transactionHelper_->EnableTransactions({this, &DailyRewardSystem::OnTransactionDone});
 }
 
@@ -135,10 +149,15 @@ void DailyRewardSystem::OnTransactionDone(bool success) {
 Task<> DailyRewardSystem::OnBoxOpenRequest() {
     view_->SetInteractable(false);
     isBusy_ = isProcessingReward_ = true;
-    const BaseCombinedEconomyModel reward = ProcessReward(co_await view_->OpenBox());
+    co_await OnBoxOpened(co_await view_->OpenBox());
+}
+
+Task<> DailyRewardSystem::OnBoxOpened(int index) {
+    const BaseCombinedEconomyModel reward = ProcessReward(index);
     view_->ShowOpenedReward(reward);
     Log::Info("DailyRewardSystem :: showing popup");
-    co_await ShowRewardInTurn({"CONGRATULATIONS!", reward, {this, &DailyRewardSystem::OnUserClaimedReward}, "You have got..."});
+    co_await ShowRewardInTurn(
+        {"CONGRATULATIONS!", reward, {this, &DailyRewardSystem::OnUserClaimedReward}, "You have got..."});
 }
 
 // The grant and the using up of the box are saved together, in this one frame.
@@ -146,11 +165,15 @@ BaseCombinedEconomyModel DailyRewardSystem::ProcessReward(int index) {
     const std::string& id = shuffledRewards_.at(static_cast<std::size_t>(index));
     const BaseCombinedEconomyModel reward = rewardDict_.At(id);
     const int coins = reward.economy.coins;
-    Log::Info(fmt::format("DailyRewardSystem :: shuffledRewards.Count = {} :: rewardDict.Count = {} :: shuffledRewards.index = {} :: rewardDict.val = {}",
-                          shuffledRewards_.size(), rewardDict_.size(), index, id));
+    Log::Info(
+        fmt::format("DailyRewardSystem :: shuffledRewards.Count = {} :: rewardDict.Count = {} :: "
+                    "shuffledRewards.index = {} :: rewardDict.val = {}",
+                    shuffledRewards_.size(), rewardDict_.size(), index, id));
     Log::Info(fmt::format("DailyRewardSystem :: giving reward coins = {}", coins));
     DI::di().economyManager->AddReward(reward);
-    AnalyticsEventBuilders::BuildCurrencySourced("daily_reward", "", "in_game", coins, 0, reward.inventory.hint, reward.inventory.retry).Send();
+    AnalyticsEventBuilders::BuildCurrencySourced("daily_reward", "", "in_game", coins, 0,
+                                                 reward.inventory.hint, reward.inventory.retry)
+        .Send();
 
     firstTry_ = isStaged_ = false;
     // With both to open, the free one goes first.
@@ -159,10 +182,14 @@ BaseCombinedEconomyModel DailyRewardSystem::ProcessReward(int index) {
     return reward;
 }
 
-Task<> DailyRewardSystem::OnUserClaimedReward() {
+void DailyRewardSystem::OnUserClaimedReward() {
     DI::di().economyManager->UpdateEconomyInView();
     isProcessingReward_ = false;
+    Run(CloseAfterFrame());
     SetAvailableTransaction();
+}
+
+Task<> DailyRewardSystem::CloseAfterFrame() {
     co_await Seconds(0.5F);
     Close();
 }

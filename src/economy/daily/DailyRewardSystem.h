@@ -29,6 +29,7 @@ public:
     // The free one, or one that was paid for.
     bool HasBoxToOpen() const;
     BaseCombinedEconomyModel GetRewardInfo(const std::string& rewardID) const override;
+    std::shared_ptr<const bool> Liveness() const override { return Object::Liveness(); }
 
     // Busy from Trigger, or from the tap on a box, until the panel closes.
     void Trigger() { isBusy_ = true; }
@@ -42,6 +43,8 @@ private:
     void OnStarted() override;
     void Initialize();
     void MakeShuffleList();
+    void ShuffleRewards();
+    void InitializeView();
     void LoadProgress();
     void SaveProgress();
 
@@ -52,8 +55,10 @@ private:
     void OnTransactionDone(bool success);
 
     Task<> OnBoxOpenRequest();
+    Task<> OnBoxOpened(int index);
     BaseCombinedEconomyModel ProcessReward(int index);
-    Task<> OnUserClaimedReward();
+    void OnUserClaimedReward();
+    Task<> CloseAfterFrame();
 
     Ref<DailyRewardView> view_;
     Ref<ITransactionHelper> transactionHelper_;

@@ -47,8 +47,12 @@ void DailyRewardView::DisplayBoxes(int count) {
         box.ResetBox();
         boxPool_.emplace_back(box);
     }
-    view_.gridArranger->AddToGrid({boxPool_.begin(), boxPool_.end()});
+    ArrangeBoxes(boxPool_);
     GetNode().SetActive(wasShown);
+}
+
+void DailyRewardView::ArrangeBoxes(const std::vector<Ref<RewardBox>>& boxes) const {
+    view_.gridArranger->AddToGrid({boxes.begin(), boxes.end()});
 }
 
 bool DailyRewardView::HasClosedBox() const {
@@ -56,7 +60,8 @@ bool DailyRewardView::HasClosedBox() const {
 }
 
 void DailyRewardView::OpenEmptyBoxes(int count) const {
-    for (auto box = boxPool_.rbegin(); box != boxPool_.rend() && count > 0; ++box, --count) (*box)->MakeBoxEmpty();
+    for (auto box = boxPool_.rbegin(); box != boxPool_.rend() && count > 0; ++box, --count)
+        (*box)->MakeBoxEmpty();
 }
 
 void DailyRewardView::HideBoxes(int index) {
@@ -64,10 +69,12 @@ void DailyRewardView::HideBoxes(int index) {
     boxPool_.erase(boxPool_.begin() + index);
 }
 
-void DailyRewardView::RevealBoxes(const std::vector<std::string>& rewardIds, const IRewardInfo& rewardInfo) const {
+void DailyRewardView::RevealBoxes(const std::vector<std::string>& rewardIds, const Action& onRevealed) const {
     for (const auto& box : boxPool_) {
-        if (box->isActive()) box->ShowReward(rewardInfo.GetRewardInfo(rewardIds.at(static_cast<std::size_t>(box->id()))));
+        if (box->isActive())
+            box->ShowReward(rewardInfo_->GetRewardInfo(rewardIds.at(static_cast<std::size_t>(box->id()))));
     }
+    onRevealed();
 }
 
 void DailyRewardView::ConcealBoxes() const {
@@ -76,8 +83,12 @@ void DailyRewardView::ConcealBoxes() const {
     }
 }
 
-Task<> DailyRewardView::RefreshView() {
+void DailyRewardView::RefreshView() {
     view_.gridArranger->RefreshIndex();
+    Run(RefreshViewFlow());
+}
+
+Task<> DailyRewardView::RefreshViewFlow() {
     ConcealBoxes();
     co_await Seconds(0.8F);
     co_await WhenDone([this](Action done) { view_.gridArranger->Shuffle(std::move(done)); });

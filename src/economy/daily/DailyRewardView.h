@@ -14,6 +14,8 @@ public:
     virtual ~IRewardInfo() = default;
     // What a box may show of that reward: its coins.
     virtual BaseCombinedEconomyModel GetRewardInfo(const std::string& rewardID) const = 0;
+    // So that it can be held as a Ref.
+    virtual std::shared_ptr<const bool> Liveness() const = 0;
 };
 
 class DailyRewardView final : public UIPanel {
@@ -34,18 +36,20 @@ public:
     void ListenShow(Action onShown) { onShown_ = std::move(onShown); }
     // Told of the tap on a box, while the boxes are interactable.
     void ListenOpen(Action onBoxOpenRequest) { onBoxOpenRequest_ = std::move(onBoxOpenRequest); }
+    void SetRewardFetcher(Ref<IRewardInfo> rewardInfo) { rewardInfo_ = std::move(rewardInfo); }
     void SetInteractable(bool interactable);
     void OnRewardsExhausted() const;
 
     void DisplayBoxes(int count);
+    void ArrangeBoxes(const std::vector<Ref<RewardBox>>& boxes) const;
     bool HasClosedBox() const;
     // The last ones.
     void OpenEmptyBoxes(int count) const;
     void HideBoxes(int index);
-    void RevealBoxes(const std::vector<std::string>& rewardIds, const IRewardInfo& rewardInfo) const;
+    void RevealBoxes(const std::vector<std::string>& rewardIds, const Action& onRevealed) const;
     void ConcealBoxes() const;
     // Shuffles the boxes, and then makes them interactable.
-    Task<> RefreshView();
+    void RefreshView();
 
     // Opens the box that was tapped, and answers with its number.
     Task<int> OpenBox();
@@ -53,10 +57,12 @@ public:
 
 private:
     void OnBoxOpenRequest(RewardBox& box);
+    Task<> RefreshViewFlow();
 
     View view_;
     std::vector<Ref<RewardBox>> boxPool_;
     Ref<RewardBox> currentBox_;
+    Ref<IRewardInfo> rewardInfo_;
     Action onShown_;
     Action onBoxOpenRequest_;
     bool interactable_ = false;

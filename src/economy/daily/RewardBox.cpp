@@ -13,7 +13,7 @@ void RewardBoxAnimation::PlayOpenBoxAnimation(Action onOpenAnimationEnd) {
     anim_->SetTrigger("Open");
 }
 
-void RewardBox::OnClick() {
+void RewardBox::TryOpen() {
     if (!isOpened_) onOpened_(*this);
 }
 

@@ -42,7 +42,9 @@ public:
     bool isActive() const override { return !isOpened_; }
 
     void ListenClick(Callback<RewardBox&> onOpened) { onOpened_ = std::move(onOpened); }
-    void OnClick();
+    void OnClick() { TryOpen(); }
+    // Asks the listener to open it, unless it is open.
+    void TryOpen();
 
     // Plays the opening, and leaves the box empty.
     void OpenBox(Action onComplete);

@@ -11,13 +11,14 @@
 
 namespace torvik::Economy::Purchasing {
 
-bool IAPPack::Register() { return IAPManager::GetInstance()->RegisterIAPModule(*this); }
+bool IAPPack::Register() {
+    return IAPManager::GetInstance()->RegisterIAPModule(*this);
+}
 
 void IAPPack::Present(PackView& panel, const BaseCombinedEconomyModel& reward, const std::string& price) {
     panel_ = panel;
     reward_ = reward;
-    panel.skuView().SetRewardData(reward);
-    panel.skuView().SetPrice(price);
+    panel.SetPack(reward, price);
     panel.AddClickListener({this, &IAPPack::OnSkuClick});
     panel.AddCloseListener({this, &IAPPack::OnCloseButtonClicked});
     panel.ActivatePackButton();
@@ -25,9 +26,20 @@ void IAPPack::Present(PackView& panel, const BaseCombinedEconomyModel& reward, c
 
 void IAPPack::ShowDiscount(const std::string& price, float discount, const std::string& label) const {
     const std::string originalPrice = OfferRules::OriginalPrice(price, discount);
-    if (discount > 0 && originalPrice.empty()) Logger::PrintError(fmt::format("{} :: No original price for \"{}\"", iapId(), price));
-    panel_->skuView().SetOfferPrice(price, originalPrice);
+    if (discount > 0 && originalPrice.empty())
+        Logger::PrintError(fmt::format("{} :: No original price for \"{}\"", iapId(), price));
+    panel_->SetOfferPrice(price, originalPrice);
     panel_->SetDiscount(label);
+}
+
+void IAPPack::CloseAt(UtcTime time) {
+    panel_->SetTimeRemaining(time);
+    panel_->ListenTimerFinish({this, &IAPPack::OnTimerFinished});
+}
+
+void IAPPack::OnTimerFinished() const {
+    onTimerFinished_();
+    Close();
 }
 
 void IAPPack::OnSkuClick() {
@@ -39,7 +51,7 @@ void IAPPack::OnPurchaseResult(bool success) {
     if (success) {
         DI::di().economyManager->AddReward(reward_);
         item_.rewardProcessView->ShowRewardView(reward_, {this, &IAPPack::Close});
-        panel_->DeactivateButton();
+        DeactivateButton();
     }
     onPurchased_(success);
 }
@@ -56,7 +68,7 @@ void IAPPack::Close() const {
 
 void IAPPack::Expire() const {
     panel_->Deactivate();
-    panel_->DeactivateButton();
+    DeactivateButton();
 }
 
 bool IAPStarterPack::ConfigurePack(StarterPackModel model, UtcTime expiryTime) {
@@ -66,7 +78,8 @@ bool IAPStarterPack::ConfigurePack(StarterPackModel model, UtcTime expiryTime) {
 }
 
 void IAPStarterPack::Configure(const IAPProductModel& model) {
-    Present(*view_, DI::di().economyManager->GetCommonReward(starterPackModel_.rewardID), model.localizedPriceString);
+    Present(*view_, DI::di().economyManager->GetCommonReward(starterPackModel_.rewardID),
+            model.localizedPriceString);
     if (!starterPackModel_.hasPriceOffer()) return;
     const float discount = starterPackModel_.priceOfferPercentage;
     ShowDiscount(model.localizedPriceString, discount, OfferRules::RoundedDiscount(discount));
@@ -74,17 +87,25 @@ void IAPStarterPack::Configure(const IAPProductModel& model) {
 }
 
 bool IAPLimitedPack::ConfigurePack(IAPConfig::DailyLimitedPackModel pack) {
-    Log::Info(fmt::format("ConfigureLimitedPack pack: prodID:{} rewardID:{} uiType:{} hasPriceOffer:{} priceOfferPercentage:{}",
-                          pack.prod_id, pack.rewardID, pack.uiType, Logger::NameOf(pack.hasPriceOffer()), pack.priceOfferPercentage));
+    Log::Info(fmt::format(
+        "ConfigureLimitedPack pack: prodID:{} rewardID:{} uiType:{} hasPriceOffer:{} priceOfferPercentage:{}",
+        pack.prod_id, pack.rewardID, pack.uiType, Logger::NameOf(pack.hasPriceOffer()),
+        pack.priceOfferPercentage));
     packData_ = std::move(pack);
     return Register();
 }
 
+LimitedPackView& IAPLimitedPack::GetPackView(int uiType) const {
+    if (uiType < 0 || uiType >= kLayouts)
+        throw BrokenConfiguration(fmt::format("There is no layout {}", uiType));
+    return makeLayout_(uiType);
+}
+
 void IAPLimitedPack::Configure(const IAPProductModel& model) {
-    if (packData_.uiType < 0 || packData_.uiType >= kLayouts) throw BrokenConfiguration(fmt::format("There is no layout {}", packData_.uiType));
-    const BaseCombinedEconomyModel reward = DI::di().economyManager->GetDailyLimitedPackReward(packData_.rewardID);
+    const BaseCombinedEconomyModel reward =
+        DI::di().economyManager->GetDailyLimitedPackReward(packData_.rewardID);
     const float discount = packData_.priceOfferPercentage;
-    Present(makeLayout_(packData_.uiType), reward, model.localizedPriceString);
+    Present(GetPackView(packData_.uiType), reward, model.localizedPriceString);
     ShowDiscount(model.localizedPriceString, discount, OfferRules::ExactDiscount(discount));
     CloseAt(packData_.expireTime);
 }

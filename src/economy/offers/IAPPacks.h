@@ -25,12 +25,15 @@ public:
 
     void ListenPurchase(Callback<bool> onPurchased) { onPurchased_ = std::move(onPurchased); }
     void AddCloseListener(Action listener) { onCloseListener_ = std::move(listener); }
+    // Told when the panel's countdown ends, before it closes.
+    void ListenPackExpired(Action listener) { onTimerFinished_ = std::move(listener); }
 
-    // These three are for a pack that has been configured.
+    // These are for a pack that has been configured.
     void Trigger() const { panel_->Activate(); }
     void Close() const;
     // Takes its lobby button away too.
     void Expire() const;
+    void DeactivateButton() const { panel_->DeactivateButton(); }
 
 protected:
     explicit IAPPack(Item item) : item_(std::move(item)) {}
@@ -39,12 +42,13 @@ protected:
     bool Register();
     void Present(PackView& panel, const BaseCombinedEconomyModel& reward, const std::string& price);
     void ShowDiscount(const std::string& price, float discount, const std::string& label) const;
-    void CloseAt(UtcTime time) { panel_->SetTimeRemaining(time, {this, &IAPPack::Close}); }
+    void CloseAt(UtcTime time);
 
 private:
     void OnSkuClick();
     void OnPurchaseResult(bool success);
     void OnCloseButtonClicked() const;
+    void OnTimerFinished() const;
 
     Item item_;
     Ref<PackView> panel_;
@@ -52,6 +56,7 @@ private:
     PurchaseRequest purchaseRequestListener_;
     Callback<bool> onPurchased_;
     Action onCloseListener_;
+    Action onTimerFinished_;
 };
 
 // It shows a discount and a countdown only when it has a price offer.
@@ -76,7 +81,8 @@ public:
     using MakeLayout = std::function<LimitedPackView&(int uiType)>;
     static constexpr int kLayouts = 3;
 
-    IAPLimitedPack(Item item, MakeLayout makeLayout) : IAPPack(std::move(item)), makeLayout_(std::move(makeLayout)) {}
+    IAPLimitedPack(Item item, MakeLayout makeLayout)
+        : IAPPack(std::move(item)), makeLayout_(std::move(makeLayout)) {}
 
     bool ConfigurePack(IAPConfig::DailyLimitedPackModel pack);
 
@@ -84,6 +90,8 @@ public:
     void Configure(const IAPProductModel& model) override;
 
 private:
+    LimitedPackView& GetPackView(int uiType) const;
+
     MakeLayout makeLayout_;
     IAPConfig::DailyLimitedPackModel packData_;
 };

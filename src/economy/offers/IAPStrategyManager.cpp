@@ -26,16 +26,26 @@ using namespace std::chrono_literals;
 constexpr double kPatienceSeconds = 2;
 constexpr float kLongestLifeHours = 1e6F;
 
-const IAPConfigModel& Config() { return DI::di().iapConfigManager->configModel(); }
+const IAPConfigModel& Config() {
+    return DI::di().iapConfigManager->configModel();
+}
 
-int MatchCount() { return DI::di().progressSaver->MatchCount(); }
+int MatchCount() {
+    return DI::di().progressSaver->MatchCount();
+}
 
-bool IsPastFirstBattles() { return MatchCount() >= Config().packAppearConfig.dailyLimitedMinBattleCount; }
+bool IsPastFirstBattles() {
+    return MatchCount() >= Config().packAppearConfig.dailyLimitedMinBattleCount;
+}
 
-UtcTime ServerNow() { return DI::di().dateTimeProvider->GetCurrentTime(); }
+UtcTime ServerNow() {
+    return DI::di().dateTimeProvider->GetCurrentTime();
+}
 
 // Until its first answer the server's clock counts from 1970.
-bool IsServerTimeKnown() { return ServerNow() > std::chrono::sys_days(2000y / 1 / 1); }
+bool IsServerTimeKnown() {
+    return ServerNow() > std::chrono::sys_days(2000y / 1 / 1);
+}
 
 TimeSpan StarterPackLifeTime() {
     const float hours = std::clamp(Config().packAppearConfig.starterPackLifeTime, 0.0F, kLongestLifeHours);
@@ -52,7 +62,9 @@ UtcTime OwnExpiry(const StarterPackModel& model) {
 
 Task<> IAPStrategyManager::Choose() {
     const Ref<IAPManager> store = IAPManager::GetInstance();
-    co_await While([store, deadline = Time::RealNow() + kPatienceSeconds] { return store->IsStarting() && Time::RealNow() < deadline; });
+    co_await While([store, deadline = Time::RealNow() + kPatienceSeconds] {
+        return store->IsStarting() && Time::RealNow() < deadline;
+    });
     if (!store->IsInitialized()) co_return;
     const IAPStrategyProgress progress = IAPStrategyProgress::Load();
     if (!CheckStarterPackAvailable(progress)) CheckDailyLimitedPacks(progress);
@@ -66,9 +78,12 @@ bool IAPStrategyManager::CheckStarterPackAvailable(IAPStrategyProgress progress)
 bool IAPStrategyManager::ShowTimedStarterPack(IAPStrategyProgress progress) {
     if (!IsServerTimeKnown()) return false;
     const bool isFirstShowing = !std::exchange(progress.offerStarterPackViewed, true);
-    if (isFirstShowing) progress.offerStarterPackViewedTime = date::format("%d-%m-%Y %T", std::chrono::floor<std::chrono::seconds>(ServerNow()));
+    if (isFirstShowing)
+        progress.offerStarterPackViewedTime =
+            date::format("%d-%m-%Y %T", std::chrono::floor<std::chrono::seconds>(ServerNow()));
 
-    const UtcTime expiry = DateTimeUtils::ParseDate(progress.offerStarterPackViewedTime) + StarterPackLifeTime();
+    const UtcTime expiry =
+        DateTimeUtils::ParseDate(progress.offerStarterPackViewedTime) + StarterPackLifeTime();
     if (expiry < ServerNow() || !ShowStarterPack(true, expiry)) return false;
     // Only now, so that the time does not run out on an offer that could not be shown.
     if (isFirstShowing) progress.Save();
@@ -77,9 +92,13 @@ bool IAPStrategyManager::ShowTimedStarterPack(IAPStrategyProgress progress) {
 
 bool IAPStrategyManager::ShowStarterPack(bool withOffer, std::optional<UtcTime> expiry) {
     StarterPackModel model;
-    if (!IfConfigured("IAPStrategyManager :: The starter pack", [&] { model = DI::di().economyManager->GetStarterPack(withOffer); })) return false;
+    if (!IfConfigured("IAPStrategyManager :: The starter pack",
+                      [&] { model = DI::di().economyManager->GetStarterPack(withOffer); }))
+        return false;
     if (!starterPackSKU_->ConfigurePack(model, expiry.value_or(OwnExpiry(model)))) return false;
-    Offer(*starterPackSKU_, expiry, IAPStrategyProgress::NoteStarterPackPurchased);
+    if (expiry)
+        DI::di().dateTimeProvider->ListenTimeReach(*expiry, {this, &IAPStrategyManager::OnStarterPackExpire});
+    Offer(*starterPackSKU_, PackType::StarterPack);
     return true;
 }
 
@@ -96,23 +115,37 @@ void IAPStrategyManager::CheckDailyLimitedPacks(const IAPStrategyProgress& progr
 void IAPStrategyManager::ProcessLimitedPack(IAPConfig::DailyLimitedPackModel pack, UtcTime expiry) {
     pack.expireTime = expiry;
     if (!limitedPackView_->ConfigurePack(pack)) return;
-    Offer(*limitedPackView_, expiry, [packId = pack.packId] { IAPStrategyProgress::NoteLimitedPackPurchased(packId); });
+    currentPackId_ = pack.packId;
+    DI::di().dateTimeProvider->ListenTimeReach(expiry, {this, &IAPStrategyManager::OnDailyLimitedPackExpire});
+    Offer(*limitedPackView_, PackType::DailyLimitedPack);
 }
 
-void IAPStrategyManager::Offer(IAPPack& pack, std::optional<UtcTime> expiry, std::function<void()> notePurchase) {
-    // The panel of a pack that was bought closes with the claim.
-    pack.AddCloseListener({this, [this] { holdsScreen_ = false; }});
-    pack.ListenPurchase({this, [notePurchase](bool success) {
-                             if (success) notePurchase();
-                         }});
-    if (expiry) {
-        DI::di().dateTimeProvider->ListenTimeReach(*expiry, {this, [this, expiring = Ref<IAPPack>(pack)] {
-                                                                 expiring->Expire();
-                                                                 holdsScreen_ = false;
-                                                             }});
-    }
+void IAPStrategyManager::Offer(IAPPack& pack, PackType type) {
+    currentPackType_ = type;
+    pack.AddCloseListener({this, &IAPStrategyManager::OnPackClosed});
+    pack.ListenPurchase({this, &IAPStrategyManager::OnPackPurchased});
     holdsScreen_ = GameRuntimeData::lobbyVisitsThisSession() < 2;
     if (holdsScreen_) pack.Trigger();
+}
+
+void IAPStrategyManager::OnPackPurchased(bool success) const {
+    if (!success) return;
+    if (currentPackType_ == PackType::StarterPack) return IAPStrategyProgress::NoteStarterPackPurchased();
+    IAPStrategyProgress::NoteLimitedPackPurchased(currentPackId_);
+}
+
+void IAPStrategyManager::OnStarterPackTimeUp() const {
+    starterPackSKU_->Close();
+}
+
+void IAPStrategyManager::OnStarterPackExpire() {
+    starterPackSKU_->Expire();
+    OnPackClosed();
+}
+
+void IAPStrategyManager::OnDailyLimitedPackExpire() {
+    limitedPackView_->Expire();
+    OnPackClosed();
 }
 
 }  // namespace torvik::Economy::Purchasing

@@ -15,12 +15,16 @@ struct IAPStrategyProgress;
 
 class IAPStrategyManager final : public Component {
 public:
+    enum class PackType { StarterPack, DailyLimitedPack };
+
     IAPStrategyManager(Ref<IAPStarterPack> starterPackSKU, Ref<IAPLimitedPack> limitedPackView)
         : starterPackSKU_(std::move(starterPackSKU)), limitedPackView_(std::move(limitedPackView)) {}
 
     void Trigger() { choice_ = Run(Choose()); }
     // While it chooses, and while a panel that opened by itself is open.
     bool isBusy() const { return choice_.IsRunning() || holdsScreen_; }
+    // Closes its panel, and leaves its button.
+    void OnStarterPackTimeUp() const;
 
 private:
     Task<> Choose();
@@ -29,10 +33,17 @@ private:
     bool ShowStarterPack(bool withOffer, std::optional<UtcTime> expiry);
     void CheckDailyLimitedPacks(const IAPStrategyProgress& progress);
     void ProcessLimitedPack(IAPConfig::DailyLimitedPackModel pack, UtcTime expiry);
-    void Offer(IAPPack& pack, std::optional<UtcTime> expiry, std::function<void()> notePurchase);
+    void Offer(IAPPack& pack, PackType type);
+    void OnPackPurchased(bool success) const;
+    // The panel of a pack that was bought closes with the claim.
+    void OnPackClosed() { holdsScreen_ = false; }
+    void OnStarterPackExpire();
+    void OnDailyLimitedPackExpire();
 
     Ref<IAPStarterPack> starterPackSKU_;
     Ref<IAPLimitedPack> limitedPackView_;
+    PackType currentPackType_ = PackType::StarterPack;
+    std::string currentPackId_;
     Routine choice_;
     bool holdsScreen_ = false;
 };

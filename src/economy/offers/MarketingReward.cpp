@@ -4,17 +4,20 @@
 #include <fmt/format.h>
 
 #include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
 #include "core/saving/PreferenceStore.h"
 #include "core/time/DateTimeProvider.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/rewards/PopupTurns.h"
+#include "engine/scene/Scenes.h"
 #include "online/client/NakamaClient.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
 #include "support/Log.h"
 #include "support/Url.h"
+#include "ui/popups/PopupHandler.h"
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
@@ -22,36 +25,51 @@ namespace {
 
 constexpr SavedText kWonIn{"MarketingReward"};
 
-const Settings::Links& Links() { return Platform::Current().settings->links; }
+const Settings::Links& Links() {
+    return Platform::Current().settings->links;
+}
 
-void Open(const std::string& url) { Platform::Current().urlOpener->Open(url); }
+void Open(const std::string& url) {
+    Platform::Current().urlOpener->Open(url);
+}
 
 // What the support team needs to verify the win.
 std::string MailBody() {
     const NakamaClient& client = *DI::di().nakamaClient;
     const DeviceInfo& device = *Platform::Current().device;
     const auto now = std::chrono::floor<std::chrono::seconds>(DI::di().dateTimeProvider->serverTime());
-    return fmt::format("{0}Time:{1}\n SID: {2}\n device id: {3}\n PlayerID: {4}\n device os: {5}\n Version: {6}\n {0}",
-                       "=========DO NOT DELETE THIS TEXT=========", date::format("%T", now),
-                       client.selfAccount() ? client.selfAccount()->id : "", device.uniqueIdentifier, client.selfUsername(),
-                       device.operatingSystem, device.appVersion);
+    return fmt::format(
+        "{0}Time:{1}\n SID: {2}\n device id: {3}\n PlayerID: {4}\n device os: {5}\n Version: {6}\n {0}",
+        "=========DO NOT DELETE THIS TEXT=========", date::format("%T", now),
+        client.selfAccount() ? client.selfAccount()->id : "", device.uniqueIdentifier, client.selfUsername(),
+        device.operatingSystem, device.appVersion);
 }
 
 }  // namespace
 
-void MarketingRewardManager::OnCreated() { EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &MarketingRewardManager::OnBigMSChange); }
+void MarketingRewardManager::OnCreated() {
+    EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &MarketingRewardManager::OnBigMSChange);
+}
 
 void MarketingRewardManager::OnBigMSChange(const std::string& arenaKey) {
-    if (arenaKey != EconomyFile().marketing_win_ms_key || GeneralExtensions::ContainsData(kWonIn.Get())) return;
+    if (arenaKey != EconomyFile().marketing_win_ms_key || GeneralExtensions::ContainsData(kWonIn.Get()))
+        return;
     if (!congratulation_.IsRunning()) congratulation_ = Run(Congratulate(arenaKey));
 }
 
 // The arena changes amid scene loads and reward popups, any of which would take the one showing away.
 Task<> MarketingRewardManager::Congratulate(std::string arenaKey) {
-    co_await UntilLobbyIsIdle();
-    Log::Info("Marketing Reward Unlocked");
-    kWonIn.Set(arenaKey);
-    EventsModel::ShowPopup.Raise(PopupType::MARKETING_WIN, PopupModels::MarketingWinModel{{this, &OnPopupSendButtonClicked}});
+    const auto router = Scenes::FindComponent<PopupHandler>();
+    // So would the offline popup, after which it is shown again.
+    do {
+        co_await UntilLobbyIsIdle();
+        Log::Info("Marketing Reward Unlocked");
+        kWonIn.Set(arenaKey);
+        EventsModel::ShowPopup.Raise(PopupType::MARKETING_WIN,
+                                     PopupModels::MarketingWinModel{{this, &OnPopupSendButtonClicked}});
+        co_await Seconds(0.1F);
+        co_await While([router] { return router->IsShowingPopup() && !ExtraUtils::isDisconnectionActive(); });
+    } while (ExtraUtils::isDisconnectionActive());
 }
 
 void MarketingRewardManager::OnPopupSendButtonClicked() {
@@ -61,7 +79,8 @@ void MarketingRewardManager::OnPopupSendButtonClicked() {
     const std::string& secret = Platform::Current().device->uniqueIdentifier;
     Log::Info(fmt::format("Sending mail to {} with subject {} and body {}", Links().supportMail, subject,
                           std::string(body).replace(body.rfind(secret), secret.size(), "(withheld)")));
-    Open(fmt::format("mailto:{}?subject={}&body={}", Links().supportMail, PercentEncode(subject), PercentEncode(body)));
+    Open(fmt::format("mailto:{}?subject={}&body={}", Links().supportMail, PercentEncode(subject),
+                     PercentEncode(body)));
 }
 
 void MarketWinPopup::OnCreated() {
@@ -96,10 +115,16 @@ void MarketWinPopup::OnSendClicked() {
     Close();
 }
 
-void MarketWinPopup::OnWhatsappShare() { Open(Links().messagingSupport); }
+void MarketWinPopup::OnWhatsappShare() {
+    Open(Links().messagingSupport);
+}
 
-void MarketWinPopup::OnFacebookShare() { Open(Links().firstSocialPage); }
+void MarketWinPopup::OnFacebookShare() {
+    Open(Links().firstSocialPage);
+}
 
-void MarketWinPopup::OnInstagramShare() { Open(Links().secondSocialPage); }
+void MarketWinPopup::OnInstagramShare() {
+    Open(Links().secondSocialPage);
+}
 
 }  // namespace torvik

@@ -38,6 +38,11 @@ TimeSpan TimerViewUpdater::Refresh() {
     return left;
 }
 
+void PackView::SetPack(const BaseCombinedEconomyModel& reward, const std::string& price) const {
+    SetRewardData(reward);
+    view_.skuView->SetPrice(price);
+}
+
 void PackView::AddClickListener(const Action& onBuy) const {
     view_.button->onClick.Resubscribe(onBuy);
     view_.skuView->AddListener(onBuy);
@@ -49,9 +54,8 @@ void PackView::SetDiscount(const std::string& label) const {
     view_.packButton->EnableOfferLabels();
 }
 
-void PackView::SetTimeRemaining(UtcTime expireTime, Action onTimerFinished) const {
+void PackView::SetTimeRemaining(UtcTime expireTime) const {
     view_.timerView->Activate(expireTime);
-    view_.timerView->AddListener(std::move(onTimerFinished));
     view_.packButton->SetRemainingTime(expireTime);
 }
 
@@ -62,7 +66,7 @@ void PackView::Activate() const {
 
 void PackView::ActivatePackButton() {
     view_.packButton->GetNode().SetActive(true);
-    view_.packButton->AddListener({this, &PackView::Activate});
+    view_.packButton->AddListener({this, &PackView::OnPackButtonClick});
 }
 
 }  // namespace torvik::Economy::Purchasing

@@ -9,7 +9,8 @@ namespace torvik::Economy::Purchasing {
 // Counts down by the server's clock.
 class TimerViewUpdater final : public Component {
 public:
-    explicit TimerViewUpdater(Ref<GameText> timerText, float refreshRate = 1) : timerText_(std::move(timerText)), refreshRate_(refreshRate) {}
+    explicit TimerViewUpdater(Ref<GameText> timerText, float refreshRate = 1)
+        : timerText_(std::move(timerText)), refreshRate_(refreshRate) {}
 
     void Activate(UtcTime expireTime);
     void Deactivate();
@@ -51,7 +52,8 @@ private:
     View view_;
 };
 
-// A pack's panel, which also speaks for its lobby button. Both start hidden, without a discount or a countdown.
+// A pack's panel, which also speaks for its lobby button. Both start hidden, without a discount or a
+// countdown.
 class PackView final : public Component {
 public:
     struct View {
@@ -61,15 +63,27 @@ public:
         Ref<Button> button;
         Ref<Button> closeButton;
         Ref<IAPPackButton> packButton;
+        Ref<GameText> titleLabel;
     };
     explicit PackView(View view) : view_(std::move(view)) {}
 
-    OfferPriceSKU& skuView() const { return *view_.skuView; }
+    void SetPack(const BaseCombinedEconomyModel& reward, const std::string& price) const;
+    void SetRewardData(const BaseCombinedEconomyModel& reward) const { view_.skuView->SetRewardData(reward); }
+    void SetOfferPrice(const std::string& offerPrice, const std::string& originalPrice) const {
+        view_.skuView->SetOfferPrice(offerPrice, originalPrice);
+    }
+    // In place of the layout's own title.
+    void SetLabel(const std::string& title) const { view_.titleLabel->SetText(title); }
 
     void AddClickListener(const Action& onBuy) const;
-    void AddCloseListener(Action onClose) const { view_.closeButton->onClick.Resubscribe(std::move(onClose)); }
+    void AddCloseListener(Action onClose) const {
+        view_.closeButton->onClick.Resubscribe(std::move(onClose));
+    }
     void SetDiscount(const std::string& label) const;
-    void SetTimeRemaining(UtcTime expireTime, Action onTimerFinished) const;
+    void SetTimeRemaining(UtcTime expireTime) const;
+    void ListenTimerFinish(Action onTimerFinished) const {
+        view_.timerView->AddListener(std::move(onTimerFinished));
+    }
 
     void Activate() const;
     void Deactivate() const { GetNode().SetActive(false); }
@@ -77,6 +91,8 @@ public:
     void DeactivateButton() const { view_.packButton->GetNode().SetActive(false); }
 
 private:
+    void OnPackButtonClick() const { Activate(); }
+
     View view_;
 };
 

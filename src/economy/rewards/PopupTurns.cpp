@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "ui/popups/PopupHandler.h"
@@ -16,22 +17,16 @@ bool IsLobbySettled() {
 
 }  // namespace
 
-Task<> UntilNoPopupShows() {
-    const auto router = Scenes::FindComponent<PopupHandler>();
-    co_await While([router] { return router && router->IsShowingPopup(); });
-}
-
 Task<> UntilLobbyIsIdle() {
     do {
         co_await Seconds(0.5F);
-        co_await UntilNoPopupShows();
-    } while (!IsLobbySettled());
+        co_await UntilNoPopupIsOpen();
+    } while (!IsLobbySettled() || ExtraUtils::isDisconnectionActive());
 }
 
 Task<> ShowRewardInTurn(PopupModels::RewardPopup popup) {
-    co_await UntilNoPopupShows();
-    // Overlapping, in case another was asked for in this very frame.
-    EventsModel::SHOW_OVERLAP_POPUP.Raise(PopupType::RewardFeedback, popup);
+    co_await UntilNoPopupIsOpen();
+    EventsModel::ShowPopup.Raise(PopupType::RewardFeedback, popup);
 }
 
 }  // namespace torvik

@@ -1,4 +1,5 @@
-// The popup router drops a request that it cannot serve at once. What must not be dropped waits its turn here.
+// The popup router drops a request that it cannot serve at once. What must not be dropped waits its turn
+// here.
 #pragma once
 
 #include "engine/async/Task.h"
@@ -6,8 +7,7 @@
 
 namespace torvik {
 
-Task<> UntilNoPopupShows();
-// Until the player stands in the lobby, with its entry sequence over and no popup open.
+// Until the player stands in the lobby, online, with its entry sequence over and no popup open.
 Task<> UntilLobbyIsIdle();
 
 // The claim popup, as soon as no other is open.

@@ -3,6 +3,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
+#include "ui/popups/PopupHandler.h"
 #include "ui/popups/PopupModels.h"
 
 namespace torvik::Economy::View {
@@ -22,9 +23,11 @@ void ClickAndClaimView::OnUserAcceptedReward(const Action& onUserAcceptedReward)
 
 void RewardAutoClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward,
                                          Action onUserAcceptedReward) {
-    EventsModel::ShowPopup.Raise(
-        PopupType::AUTO_CLAIM_REWARD,
-        PopupModels::AutoClaimRewardPopup(reward, "", std::move(onUserAcceptedReward), ""));
+    Run([popup =
+             PopupModels::AutoClaimRewardPopup(reward, "", std::move(onUserAcceptedReward), "")]() -> Task<> {
+        co_await UntilNoPopupIsOpen();
+        EventsModel::ShowPopup.Raise(PopupType::AUTO_CLAIM_REWARD, popup);
+    });
 }
 
 }  // namespace torvik::Economy::View

@@ -21,6 +21,7 @@ public:
     static void OnUserAcceptedReward(const Action& onUserAcceptedReward);
 };
 
+// It waits for any popup that is showing.
 class RewardAutoClaimView final : public IRewardProcessView {
 public:
     void ShowRewardView(const BaseCombinedEconomyModel& reward, Action onUserAcceptedReward) override;

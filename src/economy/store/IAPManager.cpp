@@ -20,7 +20,9 @@ std::string_view NameOf(StoreFailure reason) {
     return kNames.at(static_cast<std::size_t>(reason));
 }
 
-void IAPManager::OpenIAPStore() { Scenes::LoadAdditive(SceneNameConstants::store); }
+void IAPManager::OpenIAPStore() {
+    Scenes::LoadAdditive(SceneNameConstants::store);
+}
 
 const StoreProduct* IAPManager::GetIAPProductDetails(std::string_view productId) {
     return Platform::Current().purchases->FindProduct(productId);
@@ -28,7 +30,12 @@ const StoreProduct* IAPManager::GetIAPProductDetails(std::string_view productId)
 
 void IAPManager::OnCreated() {
     DI::di().Register(Ref<IAPManager>(this));
-    DI::di().WhenPrerequisitesReady({this, &IAPManager::InitializePurchasing});
+    DI::di().WhenPrerequisitesReady({this, &IAPManager::OnServerReady});
+}
+
+void IAPManager::OnServerReady() {
+    InitializePurchasing();
+    EventsModel::ON_BIG_MS_CHANGE.Resubscribe(this, &IAPManager::OnBMUpdated);
 }
 
 void IAPManager::InitializePurchasing() {
@@ -41,8 +48,11 @@ void IAPManager::InitializePurchasing() {
 
 void IAPManager::OnInitialized() {
     state_ = State::Ready;
+    ConfigureModules();
+}
+
+void IAPManager::ConfigureModules() {
     for (const auto& item : LivingModules()) ConfigureModule(*item);
-    EventsModel::ON_BIG_MS_CHANGE.Resubscribe(this, &IAPManager::OnBMUpdated);
 }
 
 void IAPManager::OnInitializeFailed(StoreFailure reason, const std::string& message) {
@@ -62,13 +72,15 @@ bool IAPManager::RegisterIAPModule(IIAPModule& item) {
 bool IAPManager::ConfigureModule(IIAPModule& item) {
     return IfConfigured("IAPManager :: " + item.iapId(), [&] {
         item.Configure(GenerateModel(item));
-        item.AddListener({this, item.dontProcessReward() ? &IAPManager::OnModuleJustPurchaseRequest : &IAPManager::OnModuleRequest});
+        item.AddListener({this, item.dontProcessReward() ? &IAPManager::OnModuleJustPurchaseRequest
+                                                         : &IAPManager::OnModuleRequest});
     });
 }
 
 IAPProductModel IAPManager::GenerateModel(const IIAPModule& item) {
     IAPProductModel model{.productID = item.prodId()};
-    if (!item.dontProcessReward()) std::tie(model.productID, model.rewards) = DI::di().economyManager->GetIAPModel(item.iapId());
+    if (!item.dontProcessReward())
+        std::tie(model.productID, model.rewards) = DI::di().economyManager->GetIAPModel(item.iapId());
 
     const StoreProduct* product = GetIAPProductDetails(model.productID);
     if (!product) throw BrokenConfiguration(fmt::format("The store does not sell \"{}\"", model.productID));
@@ -82,10 +94,13 @@ IAPProductModel IAPManager::GenerateModel(const IIAPModule& item) {
 }
 
 void IAPManager::OnBMUpdated(const std::string& arenaKey) {
+    if (!IsInitialized()) return;
     const auto items = LivingModules();
-    if (items.empty()) Log::Info("IAPManager :: OnBMUpdated " + arenaKey + " :: modules is EMPTY. Cannot update values.");
+    if (items.empty())
+        Log::Info("IAPManager :: OnBMUpdated " + arenaKey + " :: modules is EMPTY. Cannot update values.");
     for (const auto& item : items) {
-        IfConfigured("IAPManager :: " + item->iapId(), [&] { item->UpdateRewards(GenerateModel(*item)); });
+        IfConfigured("ERROR :: IAPModule :: UpdateRewards :: " + item->iapId(),
+                     [&] { item->UpdateRewards(GenerateModel(*item)); });
     }
 }
 

@@ -15,7 +15,8 @@ namespace torvik::Economy::Purchasing {
 
 class IAPManager final : public Component {
 public:
-    explicit IAPManager(Ref<IPurchaseHandler> purchaseHandler) : purchaseHandler_(std::move(purchaseHandler)) {}
+    explicit IAPManager(Ref<IPurchaseHandler> purchaseHandler)
+        : purchaseHandler_(std::move(purchaseHandler)) {}
 
     static Ref<IAPManager> GetInstance() { return DI::di().iapManager; }
     static void OpenIAPStore();
@@ -39,10 +40,12 @@ private:
     };
 
     void OnCreated() override;
+    void OnServerReady();
     void InitializePurchasing();
     void OnInitialized();
     void OnInitializeFailed(StoreFailure reason, const std::string& message);
     void OnBMUpdated(const std::string& arenaKey);
+    void ConfigureModules();
     bool ConfigureModule(IIAPModule& item);
     static IAPProductModel GenerateModel(const IIAPModule& item);
     std::vector<Ref<IIAPModule>> LivingModules();

@@ -25,18 +25,23 @@ void OutOfResourcePopup::Close() {
     std::exchange(model_.onClosed, {})();
 }
 
-void OutOfResourcePopup::UpdateBalance() const { ShowBalances(view_.balances); }
+void OutOfResourcePopup::UpdateBalance() const {
+    ShowBalances(view_.balances);
+}
 
 void OutOfResourcePopup::OnPurchaseDone() {
     Log::Info("OnPurchaseDone " + GetNode().Name());
     UpdateBalance();
-    if (IsOpen()) CheckIfRequirementsMet();
+    CheckIfRequirementsMet();
 }
 
 void OutOfResourcePopup::CheckIfRequirementsMet() {
+    if (!IsOpen()) return;
     const auto [wallet, stock] = TotalBalances();
     const auto& [money, boosters] = model_.requiredResource;
-    if (wallet.coins >= money.coins && stock.hint >= boosters.hint && stock.retry >= boosters.retry && stock.extraTime >= boosters.extraTime) Close();
+    if (wallet.coins >= money.coins && stock.hint >= boosters.hint && stock.retry >= boosters.retry &&
+        stock.extraTime >= boosters.extraTime)
+        Close();
 }
 
 }  // namespace torvik

@@ -21,6 +21,9 @@ public:
     void Configure(const std::any& config) override;
     void Show(Action onCloseListener) override;
 
+    // For coins that came some other way than by its cards.
+    void OnCoinsUpdated() { CheckIfRequirementsMet(); }
+
 private:
     void UpdateBalance() const;
     void OnPurchaseDone();

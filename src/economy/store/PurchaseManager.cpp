@@ -16,24 +16,34 @@
 namespace torvik::Economy::Purchasing {
 namespace {
 
-EconomyManager& Wallet() { return *DI::di().economyManager; }
+EconomyManager& Wallet() {
+    return *DI::di().economyManager;
+}
 
 void GrantBundle(const std::string& purchaseID, const BaseCombinedEconomyModel& reward) {
     const auto& [hint, retry, extraTime] = reward.inventory;
-    Log::Info(fmt::format("Reward of {} is coins: {} hint: {} retry: {}", purchaseID, reward.economy.coins, hint, retry));
+    Log::Info(fmt::format("Reward of {} is coins: {} hint: {} retry: {}", purchaseID, reward.economy.coins,
+                          hint, retry));
     Wallet().AddCoins(reward.economy.coins, false, false);
     InventoryManager& stock = *DI::di().inventoryManager;
     stock.AddHintCount(hint, true, true);
     stock.AddRetryCount(retry, true, true);
     stock.AddExtraTimeCount(extraTime, true, true);
-    AnalyticsEventBuilders::BuildCurrencySourced("booster_bundle", purchaseID, "ingame", reward.economy.coins, 0, hint, retry).Send();
+    AnalyticsEventBuilders::BuildCurrencySourced("booster_bundle", purchaseID, "ingame", reward.economy.coins,
+                                                 0, hint, retry)
+        .Send();
 }
 
 }  // namespace
 
-PurchaseManager& PurchaseManager::instance() { return *ProcessState<Ref<PurchaseManager>>(); }
+PurchaseManager& PurchaseManager::instance() {
+    return *ProcessState<Ref<PurchaseManager>>();
+}
 
-void PurchaseManager::OnCreated() { ProcessState<Ref<PurchaseManager>>() = this; }
+void PurchaseManager::OnCreated() {
+    ProcessState<Ref<PurchaseManager>>() = this;
+    if (!rewardProcessView_) Log::Error("RewardProcessView is null");
+}
 
 BaseCombinedEconomyModel PurchaseManager::GetPurchaseCost(const std::string& purchaseID) {
     return Wallet().GetWalletPurchaseDetails(purchaseID);
@@ -44,13 +54,16 @@ BaseCombinedEconomyModel PurchaseManager::GetRewardData(const std::string& purch
 }
 
 bool PurchaseManager::IsOnSale(const std::string& purchaseID) {
-    if (GetPurchaseCost(purchaseID).economy.coins >= 0 && GetRewardData(purchaseID).economy.coins >= 0) return true;
+    if (GetPurchaseCost(purchaseID).economy.coins >= 0 && GetRewardData(purchaseID).economy.coins >= 0)
+        return true;
     Logger::PrintError("PurchaseManager :: " + purchaseID + " is not on sale");
     return false;
 }
 
-void PurchaseManager::Purchase(const std::string& purchaseID, PurchaseMethod purchaseMethod, Action onClaimed) {
-    if (purchaseMethod == PurchaseMethod::WALLET && IsOnSale(purchaseID)) PurchaseWithWallet(purchaseID, std::move(onClaimed));
+void PurchaseManager::Purchase(const std::string& purchaseID, PurchaseMethod purchaseMethod,
+                               Action onClaimed) {
+    if (purchaseMethod == PurchaseMethod::WALLET && IsOnSale(purchaseID))
+        PurchaseWithWallet(purchaseID, std::move(onClaimed));
 }
 
 void PurchaseManager::PurchaseWithWallet(const std::string& purchaseID, Action onClaimed) {
@@ -71,29 +84,33 @@ void PurchaseManager::PurchaseWithWallet(const std::string& purchaseID, Action o
 }
 
 void PurchaseModule::OnStarted() {
-    DI::di().WhenPrerequisitesReady({this, [this] {
-                                         Initialize();
-                                         EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &PurchaseModule::Initialize);
-                                     }});
+    DI::di().WhenPrerequisitesReady({this, &PurchaseModule::Initialize});
+    EventsModel::ON_BIG_MS_CHANGE.Subscribe(this, &PurchaseModule::UpdateFieldsOnMilestoneUpdate);
+}
+
+void PurchaseModule::UpdateFieldsOnMilestoneUpdate() {
+    if (DI::di().IsPrerequisitesReady()) Initialize();
 }
 
 void PurchaseModule::Initialize() {
     price_.reset();
     if (!PurchaseManager::IsOnSale(view_.purchaseID)) return;
     price_ = PurchaseManager::GetPurchaseCost(view_.purchaseID).economy.coins;
-    view_.skuView->SetRewardData(PurchaseManager::GetRewardData(view_.purchaseID));
-    view_.skuView->SetPrice(std::to_string(*price_));
+    SetRewardData(PurchaseManager::GetRewardData(view_.purchaseID));
+    SetPrice(std::to_string(*price_));
     view_.skuView->AddListener({this, &PurchaseModule::OnSkuClick});
 }
 
 void PurchaseModule::OnFrame() {
-    view_.skuView->buyButton().SetInteractable(price_ && (!view_.sparesEntryFee || Wallet().coins() - *price_ >= Wallet().GetBattleFee()));
+    view_.skuView->buyButton().SetInteractable(
+        price_ && (!view_.sparesEntryFee || Wallet().coins() - *price_ >= Wallet().GetBattleFee()));
 }
 
 void PurchaseModule::OnSkuClick() {
     if (!view_.skuView->buyButton().UIButton().IsInteractable()) return;
     OndrixUtils::PlayDefaultButtonClickSound();
-    PurchaseManager::instance().Purchase(view_.purchaseID, view_.purchaseMethod, {this, [this] { OnPurchaseFinish(); }});
+    PurchaseManager::instance().Purchase(view_.purchaseID, view_.purchaseMethod,
+                                         {this, [this] { OnPurchaseFinish(); }});
 }
 
 }  // namespace torvik::Economy::Purchasing

@@ -12,7 +12,8 @@ enum class PurchaseMethod { WALLET, IAP, WATCH_AD, FREE };
 
 class PurchaseManager final : public Component {
 public:
-    explicit PurchaseManager(Ref<IRewardProcessView> rewardProcessView) : rewardProcessView_(std::move(rewardProcessView)) {}
+    explicit PurchaseManager(Ref<IRewardProcessView> rewardProcessView)
+        : rewardProcessView_(std::move(rewardProcessView)) {}
 
     static PurchaseManager& instance();
 
@@ -41,10 +42,14 @@ public:
     };
     explicit PurchaseModule(View view) : view_(std::move(view)) {}
 
+    void SetRewardData(const BaseCombinedEconomyModel& reward) const { view_.skuView->SetRewardData(reward); }
+    void SetPrice(const std::string& price) const { view_.skuView->SetPrice(price); }
+
 private:
     void OnStarted() override;
     void OnFrame() override;
     void Initialize();
+    void UpdateFieldsOnMilestoneUpdate();
     void OnSkuClick();
 
     View view_;

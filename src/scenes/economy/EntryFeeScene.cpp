@@ -1,17 +1,23 @@
 #include "scenes/economy/EntryFeeScene.h"
 
+#include "companions/results/screen/ResultScreenView.h"
 #include "core/DI.h"
+#include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
+#include "economy/ads/AdData.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "economy/hud/HUDDisabler.h"
 #include "economy/rewards/EntryFeeAnimation.h"
 #include "economy/rewards/RewardPopups.h"
 #include "engine/tween/Tween.h"
+#include "lobby/menu/MainMenuScene.h"
 #include "match/journey/JourneyProgress.h"
+#include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "ui/popups/PopupModels.h"
+#include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
-#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 namespace {
@@ -38,8 +44,7 @@ void AddOutOfBoosterNotice(Node& root, Button& opener) {
     Node& pictures = dialog.content.AddChild().Row(40);
     for (const Sprite& picture : {Sprite(icon::kHint), Sprite(icon::kRetry), Sprite(icon::kExtraTime)})
         AddIcon(pictures, picture, 140);
-    AddLabel(dialog.content, "When your stock runs out,\nboosters cost coins in battle.",
-             font::kMessage);
+    AddLabel(dialog.content, "When your stock runs out,\nboosters cost coins in battle.", font::kMessage);
 
     auto& popup = node.Add<OutOfBoosterPopup>();
     opener.onClick.Subscribe(&popup, [&popup] {
@@ -53,12 +58,33 @@ void AddOutOfBoosterNotice(Node& root, Button& opener) {
     });
 }
 
+void AddAdOffer(Node& row, std::string name, Sprite picture, PopupType type, PopupModels::OOCPopup offer) {
+    AddIconButton(row, std::move(name), std::move(picture), Tone::Purple, 150)
+        .button.onClick.Subscribe(&row, [type, offer] { EventsModel::ShowPopup.Raise(type, offer); });
+}
+
+// A battle only says "Not enough coins", so these offers are made nowhere else.
+void AddWaysToCoins(Node& page) {
+    Node& row = page.AddChild().Row(40);
+    const auto paying = [&row](std::string screen) {
+        return PopupModels::OOCPopup{screen, {&row, [screen](bool watched) {
+                                                  EventsModel::ON_AD_REWARD.Raise({screen, watched}, {});
+                                              }}};
+    };
+    AddAdOffer(row, "hintAd", icon::kHint, PopupType::OOC_HINT, paying("oocHint"));
+    AddAdOffer(row, "retryAd", icon::kRetry, PopupType::OOC_RETRY, paying("oocRetry"));
+    AddAdOffer(row, "entryAd", icon::kCoin, PopupType::OutOfCoins,
+               {"oocEntryFee", {&row, &ResultScreenView::OnOOCInteractionFinish}});
+    AddIconButton(row, "store", Drawing{"stall"}, Tone::Gold, 150)
+        .button.onClick.Subscribe(&row, &MainMenuScene::ShowNewIapStore);
+}
+
 }  // namespace
 
 void BuildEntryFeeScene(Node& root) {
     root.Add<HUDDisabler>();
     AddArenaBackdrop(root);
-    Node& page = AddPage(root, Insets::Axes(90, 120)).Column(60);
+    Node& page = AddPage(root, Insets::Axes(90, 80)).Column(36);
     AddRibbon(page, "Winner Takes All");
     AddSpacer(page);
 
@@ -72,6 +98,7 @@ void BuildEntryFeeScene(Node& root) {
     Node& opponent = AddAvatar(sides, 240, icon::ChessPiece('k'), Color::Hex(0x9FD6FF)).node;
 
     AddSpacer(page);
+    AddWaysToCoins(page);
     AddOutOfBoosterNotice(root, AddButton(page, "boosters", "Boosters", Tone::Blue).button);
     AddButton(page, "home", "Home").button.onClick.Subscribe(&root, [] {
         OndrixUtils::PlayDefaultButtonClickSound();

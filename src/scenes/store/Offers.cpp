@@ -114,7 +114,7 @@ PackView& AddPack(Node& root, Node& buttonSlot, const PackLook& look) {
     auto& sku = sheet.Add<OfferPriceSKU>(SKUView::View{.panels = panels, .buyButton = buy.gameButton},
                                          OfferPriceSKU::Offer{offerButton, tag, discount});
     return sheet.Add<PackView>(PackView::View{sku, timer, buyOffer.button, AddCloseButton(dialog.card).button,
-                                              AddPackButton(buttonSlot, look)});
+                                              AddPackButton(buttonSlot, look), dialog.title});
 }
 
 }  // namespace

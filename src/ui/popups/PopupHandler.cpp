@@ -59,7 +59,9 @@ Ref<Popup> PopupHandler::GetPopupWithType(Type type) const {
 
 Task<> PopupHandler::WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable) {
     const std::string scene = Scenes::ActiveName();
+    ++requestsWaiting_;
     co_await NextFrame();
+    --requestsWaiting_;
     if (scene == Scenes::ActiveName() || popup->OutlivesScene()) DisplayPopup(*popup, overlappable);
 }
 
@@ -118,8 +120,7 @@ void PopupHandler::BecomeIdle() {
 }
 
 Wait UntilNoPopupIsOpen() {
-    return While(
-        [router = Scenes::FindComponent<PopupHandler>()] { return router && router->IsShowingPopup(); });
+    return While([router = Scenes::FindComponent<PopupHandler>()] { return router && router->IsBusy(); });
 }
 
 }  // namespace torvik

@@ -24,6 +24,8 @@ public:
     explicit PopupHandler(View view) : view_(std::move(view)) {}
 
     bool IsShowingPopup() const { return static_cast<bool>(currentPopup_); }
+    // One is open, or has been asked for and opens with the next frame.
+    bool IsBusy() const { return IsShowingPopup() || requestsWaiting_ > 0; }
 
 private:
     void OnCreated() override;
@@ -44,9 +46,10 @@ private:
     View view_;
     Ref<Popup> currentPopup_;
     Ref<Popup> underlayPopup_;
+    int requestsWaiting_ = 0;
 };
 
-// For a routine whose popup must not be refused.
+// For a routine whose popup must not be refused. Of several that wait, one goes on at a time.
 Wait UntilNoPopupIsOpen();
 
 }  // namespace torvik

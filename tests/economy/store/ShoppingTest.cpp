@@ -1,5 +1,12 @@
+#include "core/DI.h"
+#include "core/EventsModel.h"
+#include "core/time/DateTimeProvider.h"
+#include "economy/ads/AdData.h"
 #include "economy/offers/OfferRules.h"
+#include "economy/rewards/RewardProcessViews.h"
+#include "economy/store/IAPManager.h"
 #include "economy/store/PurchaseManager.h"
+#include "engine/scene/Scenes.h"
 #include "support/Json.h"
 #include "tests/economy/store/StoreTest.h"
 #include "tests/harness/BattlePlayer.h"
@@ -9,8 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Supply = desktop::DesktopAdService::Supply;
-constexpr const char* kEconomy = "cloud/Prod/Game-Economy-Set/economy.json";
-constexpr const char* kOffers = "cloud/Prod/Iap-Config-Set/offers.json";
 
 TEST(OfferRules, PricesAndCountdowns) {
     EXPECT_EQ(OfferRules::OriginalPrice("$0.99", 0.3F), "$1.41");
@@ -48,6 +53,55 @@ TEST_F(StoreTest, ARepeatedReportGrantsNothing) {
     EXPECT_EQ(OpenTransactions(), 0U);
 }
 
+TEST_F(StoreTest, WhatIsGrantedIsWhatTheStoreReportsNotWhatWasAskedFor) {
+    StartInLobby();
+    Shop("buyBundleSmall");
+    Platform::Current().purchases->Purchase("torvik.coins_small");
+    Tap("confirm");
+    Step(0.1);
+    EXPECT_EQ(Coins(), kCoins + 500);
+    EXPECT_EQ(Hints(), 3);
+}
+
+// Notes the coins of every model that it is given.
+struct ListeningCard final : Object, Economy::Purchasing::IIAPModule {
+    using Model = Economy::Purchasing::IAPProductModel;
+
+    std::string prodId() const override { return coins.empty() ? "" : "torvik.coins_small"; }
+    std::string placement() const override { return {}; }
+    std::string iapId() const override { return "coins_small"; }
+    bool dontProcessReward() const override { return false; }
+    void Configure(const Model& model) override { UpdateRewards(model); }
+    void AddListener(PurchaseRequest) override {}
+    void UpdateRewards(const Model& model) override {
+        coins.push_back(model.rewards.GetOriginalRewards().economy.coins);
+    }
+    std::shared_ptr<const bool> Liveness() const override { return Object::Liveness(); }
+
+    std::vector<int> coins;
+};
+
+TEST_F(StoreTest, AnEarlyCardIsConfiguredAndKeepsItsRewardInANewArena) {
+    Start();
+    ListeningCard card;
+    EXPECT_FALSE(DI::di().iapManager->RegisterIAPModule(card));
+    DI::di().iapManager->RegisterIAPModule(*std::make_unique<ListeningCard>());
+    WaitUntil([&] { return !card.coins.empty(); }, "the store to answer");
+    EventsModel::ON_BIG_MS_CHANGE.Raise("BM_0");
+    EXPECT_THAT(card.coins, testing::ElementsAre(500, 500));
+}
+
+TEST_F(StoreTest, WithoutAnAppStoreTheLobbyOpensAndCoinsStillBuy) {
+    quietLobby = false;
+    EditContent("app-store.json", [](std::string& text) { text.clear(); });
+    StartInLobby();
+    ReachPlay();
+    EXPECT_EQ(log.Count("IAPManager: OnInitializeFailed"), 1);
+    EXPECT_FALSE(HasButton("offer"));
+    Shop("getHintPack");
+    EXPECT_EQ(Hints(), 3 + 5);
+}
+
 TEST_F(StoreTest, AnUnknownCoinCardIsRefused) {
     using namespace Economy::Purchasing;
     StartInLobby();
@@ -70,6 +124,57 @@ TEST_F(StoreTest, APennilessPlayerEarnsTheFeeEvenAfterCancelling) {
     EXPECT_EQ(Coins(), 50);
     Tap("play");
     WaitForScene(kMatchmaking);
+}
+
+TEST_F(StoreTest, ACardThatCostsTooMuchLeadsToMoreCoins) {
+    SetPref("progress-coins", 79);
+    StartInLobby();
+    Shop("getHintPack");
+    WaitForText("Not Enough Coins");
+    Ads().SetSupply(Supply::None);
+    Tap("watchAdCoins");
+    WaitForText("Ads are not available right now!", 1);
+    Tap("buyCoinsSmall");
+    Tap("close");
+    EXPECT_EQ(Coins(), 79);
+
+    Tap("buyCoinsSmall");
+    Tap("confirm");
+    Claim();
+    Tap("getHintPack");
+    Claim();
+    EXPECT_EQ(Coins(), 79 + 500 - 80);
+    EXPECT_EQ(Hints(), 3 + 5);
+}
+
+TEST_F(StoreTest, RewardsThatMeetAnOpenPopupAreShownOneAfterAnother) {
+    StartInLobby();
+    Shop("getHintPack");
+    WaitForButton("claim");
+    bool isClaimed = false;
+    EventsModel::ON_AD_REWARD.Raise({"oocHint", true}, {});
+    EventsModel::ON_AD_REWARD.Raise({"oocEntryFee", true}, {});
+    Scenes::Root().AddChild().Add<RewardAutoClaimView>().ShowRewardView(
+        {{7}}, Action::Unowned([&] { isClaimed = true; }));
+    for (const char* next : {"+ 40", "+ 100", "+ 7"}) {
+        Tap("claim");
+        WaitForText(next);
+    }
+    WaitUntil([&] { return isClaimed; }, "the last reward to claim itself");
+}
+
+TEST_F(StoreTest, TheOffersForAHintARetryAndTheFeePay) {
+    StartInLobby();
+    Drive().Load("EntryFeeScene");
+    for (const auto& [offer, coins] : {std::pair{"hintAd", 40}, {"retryAd", 40}, {"entryAd", 100}}) {
+        const int before = Coins();
+        Tap(offer);
+        WaitForText("Get " + std::to_string(coins) + " Coins");
+        Tap("watchAd");
+        WatchAd();
+        Claim();
+        EXPECT_EQ(Coins(), before + coins) << offer;
+    }
 }
 
 TEST_F(StoreTest, FreeEntryPaysForAnAd) {
@@ -121,6 +226,18 @@ TEST_F(StoreTest, OnlyAWatchedAdPaysAndTheDaysLimitEndsAtMidnight) {
     WaitForButton("watchAd", 1);
 }
 
+TEST_F(StoreTest, TheStoresAdPausesBetweenShowingsAndLeavesTheLobbysAlone) {
+    StartInLobby();
+    Shop("watchAd");
+    WatchAd();
+    Claim();
+    EXPECT_EQ(Coins(), kCoins + 100);
+    EXPECT_FALSE(HasButton("watchAd"));
+    EXPECT_TRUE(HasText("00:09:5"));
+    Tap("close");
+    WaitForButton("watchAd", 1);
+}
+
 TEST_F(StoreTest, TheResultScreensAdPays) {
     SetPref("progress-matchCount", 3);
     SetPref("progress-node", "M_4");
@@ -167,8 +284,72 @@ TEST_F(StoreTest, ADayOfBoxesAndOneKeptPastMidnight) {
     WaitForText("Please comeback tomorrow");
 }
 
+TEST_F(StoreTest, AFailedPaymentForABoxIsOfferedAgainUntilMidnightBringsAFreeOne) {
+    EditJson(kEconomy, [](Json& economy) {
+        economy["dailyRewardsModel"]["retryPurchaseMethods"] =
+            ParseJson(R"([{"id": "dear", "type": 2, "cost": {"coins": 9000}}])");
+    });
+    const auto reopen = [&] {
+        Tap("close");
+        Tap("gift");
+    };
+    StartInLobby();
+    Tap("gift");
+    Tap("box1");
+    Claim();
+    const int before = Coins();
+    Tap("gift");
+    Tap("anotherForCoins");
+    WaitForText("Not enough coins");
+    EXPECT_EQ(Coins(), before);
+    reopen();
+    WaitForButton("anotherForCoins");
+
+    AdvanceClock(12h);
+    reopen();
+    WaitForText("Pick a box!");
+    EXPECT_FALSE(HasButton("anotherForCoins"));
+}
+
+TEST_F(StoreTest, TheStarterPackIsPlainAtFirstThenTimedAndThenGone) {
+    quietLobby = false;
+    SetPref("progress-matchCount", 7);
+    StartInLobby();
+    WaitForButton("buyStarter");
+    EXPECT_FALSE(HasText("% OFF") || HasText("Ends in"));
+
+    SetPref("progress-matchCount", 8);
+    StartInLobby();
+    WaitForText("30% OFF");
+    Quit();
+    AdvanceClock(22h - 1min);
+    StartInLobby();
+    WaitForText("26:00:");
+
+    // It runs out while its panel holds up the lobby.
+    AdvanceClock(27h);
+    DI::di().dateTimeProvider->SyncServerTime();
+    WaitUntil([&] { return !HasText("30% OFF"); }, "the offer to end", 3);
+    ReachPlay();
+    StartInLobby();
+    ReachPlay();
+    EXPECT_FALSE(HasButton("offer"));
+}
+
+TEST_F(StoreTest, APackThatEndsWhileItIsBeingPaidForIsStillGranted) {
+    startDate = kDayOfAPack + 12h - 10s;
+    StartInLobby();
+    Tap("buyDaily");
+    WaitUntil([&] { return !HasText("40% OFF"); }, "midnight to end the offer");
+    Tap("confirm");
+    Claim();
+    EXPECT_EQ(Hints(), 3 + 10);
+    ReachPlay();
+    EXPECT_FALSE(HasButton("offer"));
+}
+
 TEST_F(StoreTest, TheDailyPackIsSoldOnceInItsWindow) {
-    startDate = std::chrono::sys_days(2026y / 12 / 26) + 12h;
+    startDate = kDayOfAPack;
     StartInLobby();
     WaitForText("40% OFF");
     Tap("buyDaily");
@@ -186,7 +367,7 @@ TEST_F(StoreTest, TheDailyPackIsSoldOnceInItsWindow) {
 
 TEST_F(StoreTest, BrokenOffersAdsAndBoxesNeverHoldUpTheLobby) {
     quietLobby = false;
-    startDate = std::chrono::sys_days(2026y / 12 / 26) + 12h;
+    startDate = kDayOfAPack;
     EditJson(kOffers, [](Json& offers) {
         offers["starterPack"]["timed"]["prod_id"] = "nothing";
         offers["dailyLimitedPacks"]["pack_20261226"]["uiType"] = 3;

@@ -10,6 +10,12 @@ namespace torvik {
 
 class StoreTest : public VeteranTest {
 public:
+    static constexpr const char* kEconomy = "cloud/Prod/Game-Economy-Set/economy.json";
+    static constexpr const char* kOffers = "cloud/Prod/Iap-Config-Set/offers.json";
+    // Noon. The pack is of boosters, at 40% off.
+    static constexpr UtcTime kDayOfAPack =
+        std::chrono::sys_days(std::chrono::year(2026) / 12 / 26) + std::chrono::hours(12);
+
     static desktop::DesktopAdService& Ads() {
         return dynamic_cast<desktop::DesktopAdService&>(*Platform::Current().ads);
     }
@@ -21,7 +27,7 @@ public:
     int Hints() { return IntPref("inventory-hintCount"); }
 
     // Opens the store over the lobby, and scrolls down to that button.
-    void Shop(std::string_view button) {
+    void ScrollTo(std::string_view button) {
         if (!HasScene("IAPStore")) Tap("shop");
         WaitForScene("IAPStore");
         Step(0.1);
@@ -32,6 +38,9 @@ public:
                 return false;
             },
             button, 1);
+    }
+    void Shop(std::string_view button) {
+        ScrollTo(button);
         Tap(button);
     }
     void WatchAd() {
