@@ -3,6 +3,7 @@
 #include "core/analytics/EventData.h"
 #include "economy/InventoryManager.h"
 #include "engine/scene/Scenes.h"
+#include "scenes/kit/Theme.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
 
@@ -41,7 +42,7 @@ protected:
         std::vector<std::string> targets;
         for (const DrawItem& item : list.items) {
             const auto* arrow = std::get_if<Polygon>(&item.shape);
-            if (!arrow || item.tint == kWhite) continue;
+            if (!arrow || item.tint == scenes::palette::kInk) continue;
             targets.push_back(SquareAt(item.toPixels.Apply(arrow->points.at(3))));
         }
         return targets;
