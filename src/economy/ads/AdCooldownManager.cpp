@@ -9,6 +9,7 @@
 #include "core/time/SystemDateTime.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/CurrentConfig.h"
+#include "economy/offers/OfferRules.h"
 #include "platform/Platform.h"
 #include "support/Json.h"
 #include "support/Log.h"
@@ -92,8 +93,7 @@ std::optional<std::string> AdCooldownManager::GetNextAdAt(const std::string& adK
     LocalTime& nextAdTime = entry->second.nextAdTime;
     if (isNew) nextAdTime = now;
     if (now >= nextAdTime) return std::nullopt;
-    const auto left = std::chrono::floor<std::chrono::seconds>(nextAdTime - now).count();
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    return OfferRules::Countdown(nextAdTime - now);
 }
 
 void AdCooldownManager::CheatResetAdCooldown() {
