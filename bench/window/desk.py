@@ -35,7 +35,8 @@ class Program:
 class Display(Program):
     def __init__(self, folder, width=WIDTH, height=HEIGHT):
         super().__init__("Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-noreset", "-fbdir", folder,
-                         "-screen", 0, f"{width}x{height}x24", stdout=subprocess.PIPE, text=True)
+                         "-screen", 0, f"{width}x{height}x24", stdout=subprocess.PIPE,
+                         stderr=subprocess.DEVNULL, text=True)
         # With no sound card OpenAL would do nothing; its null output mixes as a real one does.
         os.environ.update(DISPLAY=":" + self.process.stdout.readline().strip(), SDL_VIDEODRIVER="x11",
                           TORVIK_RENDERER="software", ALSOFT_DRIVERS="null")
@@ -59,6 +60,11 @@ class Game(Program):
         threading.Thread(target=lambda: self.lines.extend(map(json.loads, self.process.stdout)), daemon=True).start()
         self.look()
 
+    def __exit__(self, failure, *_):
+        super().__exit__()
+        if failure:
+            print("Last seen:", self.lines[-1])
+
     def look(self):
         """The next line of the trace."""
         seen = len(self.lines)
@@ -72,13 +78,6 @@ class Game(Program):
 
     def click(self, point):
         xdotool("mousemove", *point, "mousedown", 1, "sleep", 0.05, "mouseup", 1)
-
-    def tap(self, name):
-        """Waits until the button has come to rest."""
-        def place():
-            before, now = self.buttons().get(name), self.buttons().get(name)
-            return before and now and abs(before[0] - now[0]) + abs(before[1] - now[1]) < 12 and now
-        self.click(wait_for(place, f"the button {name}"))
 
     def drag(self, start, end):
         middle = [(a + b) // 2 for a, b in zip(start, end)]

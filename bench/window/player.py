@@ -7,7 +7,7 @@ from desk import wait_for, xdotool
 
 LOBBY, BATTLE = "MainMenuScene", "Torvik"
 # What gets a popup, a conversation or a tutorial out of the way, best first.
-WAYS_PAST = ["medium", "claim", "answer1", "next", "ok", "close"]
+WAYS_PAST = ["claim", "answer1", "next", "ok", "close", "medium", "box1", "box2", "box3"]
 
 
 def read_solutions(content):
@@ -37,10 +37,11 @@ class Player:
 
     def tap_through(self, arrived, ways=()):
         def step():
-            if arrived(self.game.look()):
-                return True
             buttons = self.game.buttons()
-            if name := next((name for name in [*WAYS_PAST, *ways] if name in buttons), None):
+            if arrived(self.game.lines[-1]):
+                return True
+            name = next((name for name in [*WAYS_PAST, *ways] if name in buttons), None)
+            if name and not (name == "tabBattle" and "play" in buttons):
                 self.game.click(buttons[name])
             return False
         wait_for(step, "a way on", seconds=120)
@@ -48,9 +49,9 @@ class Player:
     def go_to_lobby(self):
         """Until nothing has come up over it for two seconds."""
         def is_calm(_):
-            return all(LOBBY in line["scenes"] and {"play", "settings"} <= {b["name"] for b in line["buttons"]}
+            return all(LOBBY in line["scenes"] and any(b["name"] == "play" for b in line["buttons"])
                        for line in self.game.lines[-8:])
-        self.tap_through(is_calm, ["home", "continue", "back"])
+        self.tap_through(is_calm, ["home", "continue", "back", "tabBattle"])
 
     def play_battle(self):
         self.tap_through(lambda line: BATTLE in line["scenes"], ["continue", "play"])
@@ -58,9 +59,8 @@ class Player:
 
         def step():
             line = self.game.look()
-            if board := line["board"]:
-                if board["canMove"]:
-                    self.move(board, positions.setdefault(board["puzzle"], []))
+            if (board := line["board"]) and board["canMove"]:
+                self.move(board, positions.setdefault(board["puzzle"], []))
             return BATTLE not in line["scenes"]
         wait_for(step, "the end of the battle", seconds=400)
 

@@ -12,10 +12,11 @@
 #include "platform/desktop/standins/DesktopAdService.h"
 #include "platform/desktop/standins/DesktopPurchaseService.h"
 #include "platform/desktop/standins/StandIns.h"
-#include "scenes/store/SystemSheets.h"
 #include "platform/device/Device.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/init/Splash.h"
 #include "scenes/online/DesktopShareSheet.h"
+#include "scenes/store/SystemSheets.h"
 #include "support/Paths.h"
 
 namespace torvik {
@@ -116,9 +117,20 @@ void Game::FillPlatform(const Options& options, const Host& host) {
     platform.storage = services_->Storage();
     platform.gameServer = services_->GameServer();
     platform.purchases = std::make_shared<desktop::DesktopPurchaseService>(
-        ContentFile(options, "app-store.json"), host.dataFolder.Path() / "purchases", host.clock, scenes::ShowPurchaseSheet);
-    platform.ads = std::make_shared<desktop::DesktopAdService>(*platform.reachability, scenes::ShowAdPlaceholder);
+        ContentFile(options, "app-store.json"), host.dataFolder.Path() / "purchases", host.clock,
+        scenes::ShowPurchaseSheet);
+    platform.ads =
+        std::make_shared<desktop::DesktopAdService>(*platform.reachability, scenes::ShowAdPlaceholder);
     desktop::InstallStandIns(platform, host.dataFolder.Path());
+}
+
+DrawList LaunchPicture(const Options& options, TextMeasurer& text, Vec2 pixelSize) {
+    const Engine engine({.text = &text, .pixelSize = pixelSize});
+    Platform::Current().edition = options.edition;
+    scenes::AddLaunchPicture(Scenes::Root());
+    DrawList list;
+    engine.Draw(list);
+    return list;
 }
 
 fs::path AssetFolder(std::string_view kind) {

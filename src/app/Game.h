@@ -56,6 +56,9 @@ private:
     Engine engine_;
 };
 
+// What the window shows while the Game is being made. It uses an Engine of its own, so no Game may exist.
+DrawList LaunchPicture(const Options& options, TextMeasurer& text, Vec2 pixelSize);
+
 // assets/<kind>. Throws when it is missing.
 std::filesystem::path AssetFolder(std::string_view kind);
 // The one the options name, or the user's own.

@@ -1,5 +1,7 @@
 #include "app/WindowedGame.h"
 
+#include <malloc.h>
+
 #include <future>
 #include <thread>
 
@@ -42,6 +44,14 @@ private:
     Stopwatch::time_point due_ = began_;
 };
 
+// Left to itself, glibc learns from the music's size to keep freed blocks of megabytes, such as old rasters.
+void GiveLargeBlocksBack() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+#endif
+}
+
 // Returns how long the frame should last.
 Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList& list) {
     if (!window.IsVisible()) return kHiddenFrame;
@@ -56,6 +66,7 @@ Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList&
 }  // namespace
 
 void PlayInWindow(const Options& options) {
+    GiveLargeBlocksBack();
     const desktop::DataFolder dataFolder = OpenDataFolder(options);
     Trace trace(options.traceFile);
     // Each takes a good share of the time to the first picture, so they overlap.
@@ -64,6 +75,10 @@ void PlayInWindow(const Options& options) {
     const std::unique_ptr<desktop::Fonts> fonts = loadingFonts.get();
     desktop::Window window(options.edition == App::Torvik ? "Torvik" : "Zandrel", options.size, *fonts,
                            AssetFolder("art"));
+    // Whatever the first picture does not need comes after it.
+    window.Show(LaunchPicture(options, *fonts, window.PixelSize()));
+
+    window.SetIcon(*fonts, AssetFolder("art"));
     desktop::OpenAlAudio audio(AssetFolder("sounds"));
     SystemClock clock;
     Game game(options, {.dataFolder = dataFolder,

@@ -6,8 +6,9 @@
 #include <thread>
 
 #include "platform/desktop/raster/Bitmap.h"
-#include "tests/harness/GameTest.h"
+#include "support/Json.h"
 #include "tests/harness/Surroundings.h"
+#include "tests/harness/Veteran.h"
 
 namespace torvik {
 namespace {
@@ -52,12 +53,51 @@ bool Eventually(const std::function<bool()>& holds) {
     return false;
 }
 
-class RealWindow : public GameTest, public testing::WithParamInterface<const char*> {
+void Xdotool(const std::string& actions) {
+    EXPECT_EQ(Process("xdotool " + actions).Wait(), 0) << actions;
+}
+
+class RealWindow : public VeteranTest, public testing::WithParamInterface<const char*> {
 protected:
+    void StartDisplay() {
+        server.emplace(fmt::format(
+            "Xvfb -displayfd 1 -nolisten tcp -noreset -screen 0 {0}x{1}x24 -fbdir '{2}' > '{2}/number'",
+            kWidth, kHeight, scratch.Path().string()));
+        std::string number;
+        ASSERT_TRUE(Eventually([&] { return !(std::ifstream(scratch.Path() / "number") >> number).fail(); }));
+        display.emplace("DISPLAY", ":" + number);
+    }
+
+    // The entry of "texts" or "buttons" in the trace's last whole line, or null.
+    Json Traced(const char* list, const char* key, const std::string& value) const {
+        std::ifstream trace(scratch.Path() / "trace");
+        std::string last = "{}";
+        for (std::string line; std::getline(trace, line) && !trace.eof();) last = line;
+        for (const Json& entry : ParseJson(last).value(list, Json::array())) {
+            if (entry[key] == value) return entry;
+        }
+        return nullptr;
+    }
+
+    // Again and again, since a button that is sliding in may be missed.
+    bool ClicksThrough(const std::vector<std::string>& buttons, const std::string& toButton) const {
+        return Eventually([&] {
+            if (!Traced("buttons", "name", toButton).is_null()) return true;
+            for (const std::string& button : buttons) {
+                const Json place = Traced("buttons", "name", button);
+                if (place.is_null()) continue;
+                Xdotool(fmt::format("mousemove {} {} click 1 sleep 1", place["x"].get<int>(),
+                                    place["y"].get<int>()));
+                break;
+            }
+            return false;
+        });
+    }
+
     std::string Command() const {
         const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "torvik";
-        return fmt::format("'{}' --size {}x{} --data '{}'", program.string(), kWidth, kHeight,
-                           options.dataFolder.string());
+        return fmt::format("'{}' --size {}x{} --data '{}' --trace '{}/trace'", program.string(), kWidth,
+                           kHeight, options.dataFolder.string(), scratch.Path().string());
     }
 
     // Whether a row of the display through `centre` is much as in `picture`.
@@ -85,6 +125,8 @@ protected:
     }
 
     harness::TempFolder scratch;
+    std::optional<Process> server;
+    std::optional<ScopedVariable> display;
     // The display and graphics libraries never free some of what they hold.
     ScopedVariable leaks{"ASAN_OPTIONS", "detect_leaks=0"};
     ScopedVariable wayland{"WAYLAND_DISPLAY", "none"};
@@ -102,20 +144,12 @@ TEST_P(RealWindow, ShowsWhatTheDriverDrawsTakesAClickAndEndsCleanlyOnASignal) {
     Quit();
     DamageTheStore();
 
-    const Process server(
-        fmt::format("Xvfb -displayfd 1 -nolisten tcp -screen 0 {0}x{1}x24 -fbdir '{2}' > '{2}/number'",
-                    kWidth, kHeight, scratch.Path().string()));
-    std::string number;
-    ASSERT_TRUE(Eventually([&] { return !(std::ifstream(scratch.Path() / "number") >> number).fail(); }));
-    const ScopedVariable display("DISPLAY", ":" + number);
+    StartDisplay();
     const ScopedVariable renderer("TORVIK_RENDERER", GetParam());
     Process game(Command());
 
     ASSERT_TRUE(Eventually([&] { return Shows(expected, button); }));
-    ASSERT_EQ(
-        Process(fmt::format("xdotool mousemove {} {} click 1", std::lround(button.x), std::lround(button.y)))
-            .Wait(),
-        0);
+    Xdotool(fmt::format("mousemove {} {} click 1", std::lround(button.x), std::lround(button.y)));
     EXPECT_TRUE(Eventually([&] { return !Shows(expected, button); }));
     EXPECT_EQ(game.Terminate(), 0);
 }
@@ -123,8 +157,32 @@ TEST_P(RealWindow, ShowsWhatTheDriverDrawsTakesAClickAndEndsCleanlyOnASignal) {
 INSTANTIATE_TEST_SUITE_P(, RealWindow, testing::Values("software", "gpu"),
                          [](const auto& test) { return std::string(test.param); });
 
+TEST_F(RealWindow, TakesANameFromTheKeyboardAfterAResizeAndHasItOnTheNextStart) {
+    StartInLobby();
+    Quit();
+    StartDisplay();
+    Process game(Command());
+    ASSERT_TRUE(ClicksThrough({"close"}, "play"));
+    Xdotool("search --name Torvik windowsize 401 577 windowfocus sleep 1");
+
+    ASSERT_TRUE(ClicksThrough({"profile", "close"}, "editName"));
+    EXPECT_LT(Traced("buttons", "name", "close")["x"], 401);
+    ASSERT_TRUE(ClicksThrough({"editName"}, "name"));
+    Xdotool("key --repeat 9 BackSpace");
+    Xdotool("key r o o k s BackSpace 7");
+    ASSERT_TRUE(Eventually([&] {
+        return !Traced("texts", "text", "rook7").is_null() && !Traced("buttons", "name", "ok").is_null();
+    }));
+    Xdotool("key Return");
+    ASSERT_TRUE(Eventually([&] { return !Traced("buttons", "name", "editName").is_null(); }));
+    EXPECT_EQ(game.Terminate(), 0);
+
+    StartInLobby();
+    WaitForText("rook7");
+}
+
 TEST_F(RealWindow, SaysSoWhenThereIsNoDisplay) {
-    const ScopedVariable display("DISPLAY", std::nullopt);
+    display.emplace("DISPLAY", std::nullopt);
     const fs::path output = scratch.Path() / "output";
     EXPECT_EQ(WEXITSTATUS(Process(fmt::format("timeout 20 {} 2> '{}'", Command(), output.string())).Wait()),
               1);

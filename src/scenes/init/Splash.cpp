@@ -3,11 +3,11 @@
 #include "core/AppManager.h"
 #include "lobby/loading/ExpertiseSelectManager.h"
 #include "lobby/loading/LoadingScreenManager.h"
+#include "scenes/kit/Floor.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "ui/effects/IdleAnimations.h"
 #include "ui/widgets/OndrixUIButton.h"
-#include "scenes/kit/Floor.h"
 
 namespace torvik::scenes {
 namespace {
@@ -27,11 +27,12 @@ const EditionLook& Look() {
     return AppManager::isTorvik() ? kTorvik : kZandrel;
 }
 
-Node& AddLogo(Node& parent) {
-    Node& logo = parent.AddChild("logo").Column(-34).AlignAcross(Align::Center);
+Node& AddLogo(Node& parent, bool shines) {
+    Node& logo =
+        parent.AddChild("logo").Place(anchor::kCenter, {0, 400}).Column(-34).AlignAcross(Align::Center);
     Node& emblem = logo.AddChild("emblem").SetSize(580, 580);
     Image& glow = AddIcon(emblem, icon::kRays, 1150);
-    glow.GetNode().Place(anchor::kCenter);
+    glow.GetNode().Place(anchor::kCenter).SetActive(shines);
     glow.SetAlpha(0.7F);
     AddIcon(emblem, Drawing{Look().crest}, 580);
     AddIcon(emblem, icon::ChessPiece(Look().piece), 305).GetNode().Place(anchor::kCenter, {0, 20});
@@ -100,10 +101,15 @@ Node& AddHoppingPawns(Node& parent) {
     return row;
 }
 
+void AddLaunchPicture(Node& parent) {
+    AddBackdrop(parent, Look().skyTop, Look().skyBottom);
+    AddLogo(parent, false);
+}
+
 SplashParts AddSplash(Node& parent) {
     Node& splash = parent.AddChild("Splash").Fill().SetSortingOrder(layer::kTutorial);
     AddEditionBackdrop(splash);
-    Node& logo = AddLogo(splash).Place(anchor::kCenter, {0, 400});
+    Node& logo = AddLogo(splash, true);
     AddLoadingLoop(splash);
     // Beside the splash, because it must hear a retry while that is hidden.
     parent.AddChild("Expertise").Add<ExpertiseSelectManager>(AddStrengthChoice(splash));

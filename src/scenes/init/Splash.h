@@ -11,6 +11,9 @@ void AddEditionBackdrop(Node& parent);
 // Pawns that hop one after another, for as long as they are shown.
 Node& AddHoppingPawns(Node& parent);
 
+// The splash's sky and logo alone, which are quick to draw and need none of the game's services.
+void AddLaunchPicture(Node& parent);
+
 struct SplashParts {
     Node& node;
     Node& logo;

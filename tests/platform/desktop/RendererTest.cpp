@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Paths.h"
@@ -134,6 +136,19 @@ TEST_F(Renderer, AnimationMakesFewRastersAndComesToRestSharp) {
         renderer.Render(List({resting}));
         EXPECT_TRUE(renderer.Picture() == Fresh().RenderStill({kScreen, 0.75F, {resting}}));
     }
+}
+
+TEST_F(Renderer, ALargeDrawingShowsAtOnceAndSharpensLater) {
+    const DrawList list = List({Item(Drawing{"coin"}, {-100, -100}, {1100, 1100})});
+    renderer.Render(list);
+    const Bitmap early = renderer.Picture();
+    EXPECT_FALSE(Ink(early).IsEmpty());
+
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (renderer.Render(list).empty() && std::chrono::steady_clock::now() < patience)
+        std::this_thread::yield();
+    EXPECT_FALSE(renderer.Picture() == early);
+    EXPECT_TRUE(renderer.Picture() == Fresh().RenderStill(list));
 }
 
 TEST_F(Renderer, MemoryStaysBounded) {

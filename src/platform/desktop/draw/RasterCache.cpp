@@ -13,10 +13,27 @@ std::size_t CostOf(const Raster& raster) {
 RasterCache::Entries::iterator RasterCache::Add(std::uint64_t key, Raster raster) {
     bytes_ += CostOf(raster);
     ++made_;
-    return entries_.emplace(key, Entry{std::make_shared<const Raster>(std::move(raster))}).first;
+    return entries_.emplace(key, Entry{std::make_shared<const Raster>(std::move(raster)), frame_}).first;
+}
+
+void RasterCache::AwaitOrders() {
+    for (const auto& [key, order] : orders_) order.wait();
+    ReceiveOrders();
+}
+
+void RasterCache::ReceiveOrders() {
+    for (auto order = orders_.begin(); order != orders_.end();) {
+        if (order->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++order;
+        } else {
+            const auto done = orders_.extract(order++);
+            Add(done.key(), done.mapped().get());
+        }
+    }
 }
 
 void RasterCache::EndFrame(std::size_t boundInBytes) {
+    ReceiveOrders();
     const std::uint64_t ended = frame_++;
     if (bytes_ <= boundInBytes) return;
 

@@ -1,6 +1,7 @@
 // Keeps rasters by the fingerprint of their content and size. Over its bound, it drops the longest unused.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -18,6 +19,16 @@ public:
         return found->second.raster;
     }
 
+    bool Has(std::uint64_t key) const { return entries_.contains(key); }
+
+    // Has it made on another thread, unless it is here or on its way. It arrives at the end of a frame.
+    template <class Make>
+    void Order(std::uint64_t key, Make make) {
+        if (!Has(key) && !orders_.contains(key))
+            orders_[key] = std::async(std::launch::async, std::move(make));
+    }
+    void AwaitOrders();
+
     // What the ending frame used is kept whatever the bound.
     void EndFrame(std::size_t boundInBytes);
 
@@ -32,8 +43,10 @@ private:
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
     Entries::iterator Add(std::uint64_t key, Raster raster);
+    void ReceiveOrders();
 
     Entries entries_;
+    std::unordered_map<std::uint64_t, std::future<Raster>> orders_;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t made_ = 0;

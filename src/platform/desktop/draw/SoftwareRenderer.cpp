@@ -47,6 +47,8 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
 const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {
     Render(list);
     Render(list);
+    stamper_.AwaitDrawings();
+    Render(list);
     return picture_;
 }
 

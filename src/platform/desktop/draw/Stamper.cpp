@@ -15,6 +15,8 @@ constexpr float kLongestRasterSide = 4096;
 constexpr float kRungOverreach = 1.2F;
 constexpr float kLowestScaleRung = 0.5F;
 constexpr float kLowestPictureRung = 32;
+// In pixels. A drawing of this area takes about five milliseconds.
+constexpr float kLargestPromptDrawing = 300 * 300;
 constexpr std::size_t kLeastCacheBytes = 10 << 20;
 constexpr std::size_t kCachedScreens = 4;
 
@@ -166,6 +168,7 @@ void Stamper::AddPicture(const DrawItem& item, const Picture& picture, Source& s
         scale = RungFor(side * scale, kLowestPictureRung) / side;
     }
     scale = Bounded(scale, item.size);
+    if constexpr (std::is_same_v<Picture, Drawing>) scale = ScaleAtHand(picture, item.size, scale);
     const Vec2 room = Rounded(item.size * scale);
     if (room.x < 1 || room.y < 1) return;
     Place(item, Fingerprint::Of(content, room), Anchored(item, item.size / 2, scale),
@@ -192,6 +195,22 @@ void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScr
                         stamp.tint, stamp.area.left, stamp.area.top, stamp.area.right, stamp.area.bottom);
     fingerprint_ = Fingerprint::Of(fingerprint_, stamp.fingerprint);
     stamps_.push_back(std::move(stamp));
+}
+
+// The scale wanted or, while that is on order, the best rung that costs this frame little.
+float Stamper::ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted) {
+    const auto keyOf = [&](Vec2 room) { return Fingerprint::Of(ContentOf(drawing), room); };
+    const auto isAtHand = [&](Vec2 room) {
+        return room.x * room.y <= kLargestPromptDrawing || cache_.Has(keyOf(room));
+    };
+    const Vec2 room = Rounded(size * wanted);
+    if (isAtHand(room)) return wanted;
+
+    cache_.Order(keyOf(room), [drawing, room, art = artFolder_] { return Rasterize(drawing, room, art); });
+    const float side = std::max(size.x, size.y);
+    float scale = RungFor(side * wanted, kLowestPictureRung) / side;
+    while (!isAtHand(Rounded(size * scale))) scale /= 2;
+    return scale;
 }
 
 float Stamper::RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent) {

@@ -1,6 +1,7 @@
 // Turns a draw list into stamps. Whatever holds its size gets a raster of exactly that size, laid on whole
 // pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
-// animation makes a few rasters rather than one a frame.
+// animation makes a few rasters rather than one a frame. A large drawing is made on another thread, and a
+// lower rung stands in for it meanwhile.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,9 @@ public:
 
     // False when the stamps are those of the frame before.
     bool Update(const DrawList& list);
+
+    // So that the next Update needs no stand-in.
+    void AwaitDrawings() { cache_.AwaitOrders(); }
 
     // Back to front.
     const std::vector<Stamp>& Stamps() const { return stamps_; }
@@ -49,6 +53,7 @@ private:
     void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Make& make,
                int stretch = 0);
 
+    float ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted);
     float RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent);
     bool IsInView(const DrawItem& item, Rect bounds) const;
 

@@ -1,7 +1,9 @@
 #include "platform/desktop/raster/ImageFiles.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <stdexcept>
 
 #include "platform/desktop/Sdl.h"
@@ -27,9 +29,12 @@ Bitmap ReadSvg(const std::filesystem::path& file, int width, int height) {
 }
 
 void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
-    const SdlPtr<SDL_Surface> surface = ViewAsSurface(picture, SDL_PIXELFORMAT_XRGB8888);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(picture.Width()),
+                    .height = static_cast<png_uint_32>(picture.Height()),
+                    .format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB};
+    if (png_image_write_to_file(&image, file.c_str(), 0, picture.Row(0), 0, nullptr) == 0) {
+        throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <al.h>
 #include <alc.h>
+#include <alext.h>
 #include <efx.h>
 #include <malloc.h>
 
@@ -26,6 +27,13 @@ public:
     }
 
     bool IsOpen() const { return context_ != nullptr; }
+
+    // A device that is merely muted goes on mixing.
+    void SetRunning(bool runs) {
+        alListenerf(AL_GAIN, runs ? 1 : 0);
+        void* command = alcGetProcAddress(device_.get(), runs ? "alcDeviceResumeSOFT" : "alcDevicePauseSOFT");
+        if (command) reinterpret_cast<LPALCDEVICEPAUSESOFT>(command)(device_.get());
+    }
 
     ALuint Upload(const std::vector<std::int16_t>& samples) {
         ALuint& buffer = buffers_.emplace_back();
@@ -61,6 +69,10 @@ public:
         ApplySettings();
         if (earlyState_ != AL_STOPPED) alSourcePlay(source_);
         if (earlyState_ == AL_PAUSED) alSourcePause(source_);
+    }
+
+    void SkipUnlessLooping() {
+        if (!loops_ && State() == AL_PLAYING) Stop();
     }
 
     void Play() override { Enter(AL_PLAYING, alSourceRewind, alSourcePlay); }
@@ -124,8 +136,12 @@ float OpenAlAudio::ClipSeconds(std::string_view clip) const {
 
 void OpenAlAudio::Update(bool isAudible) {
     if (!isOpen_) return;
-    if (std::exchange(isAudible_, isAudible) != isAudible) alListenerf(AL_GAIN, isAudible ? 1 : 0);
-    for (Source* source : sources_) source->Attach();
+    for (Source* source : sources_) {
+        source->Attach();
+        // Otherwise all that was played unheard would sound at once on the window's return.
+        if (!isAudible_) source->SkipUnlessLooping();
+    }
+    if (std::exchange(isAudible_, isAudible) != isAudible) output_->SetRunning(isAudible);
 }
 
 void OpenAlAudio::Prepare(const std::stop_token& stop) {

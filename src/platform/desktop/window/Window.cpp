@@ -64,14 +64,6 @@ std::unique_ptr<Presenter> ChoosePresenter(SDL_Window& window, Fonts& fonts, con
     throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 
-void SetIcon(SDL_Window& window, Fonts& fonts, const fs::path& art) {
-    Bitmap icon = Rasterize(Drawing{"app-icon"}, {126, 126}, art).bitmap;
-    const Bitmap knight = Rasterize(Glyph{"♞", kWhite, Color::Hex(0x16204A)}, {104, 104}, fonts).bitmap;
-    icon.Paste(knight, (icon.Width() - knight.Width()) / 2, (icon.Height() - knight.Height()) / 2 - 3);
-    if (const auto surface = ViewAsSurface(icon, SDL_PIXELFORMAT_ARGB8888))
-        SDL_SetWindowIcon(&window, surface.get());
-}
-
 std::optional<Input::Event> TranslateKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_BACKSPACE) return Input::KeyPress{Key::Backspace};
     if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return Input::KeyPress{Key::Enter};
@@ -105,7 +97,6 @@ Display::~Display() {
 Window::Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const fs::path& artFolder)
     : window_(Open(title, size ? *size : SizeThatFitsTheScreen()), SDL_DestroyWindow),
       presenter_(ChoosePresenter(*window_, fonts, artFolder)) {
-    SetIcon(*window_, fonts, artFolder);
     SDL_ShowWindow(window_.get());
     SDL_StartTextInput();
 }
@@ -135,6 +126,14 @@ Vec2 Window::PixelSize() const {
 
 bool Window::Show(const DrawList& list) {
     return presenter_->Show(list, std::exchange(isExposed_, false));
+}
+
+void Window::SetIcon(Fonts& fonts, const fs::path& artFolder) {
+    Bitmap icon = Rasterize(Drawing{"app-icon"}, {126, 126}, artFolder).bitmap;
+    const Bitmap knight = Rasterize(Glyph{"♞", kWhite, Color::Hex(0x16204A)}, {104, 104}, fonts).bitmap;
+    icon.Paste(knight, (icon.Width() - knight.Width()) / 2, (icon.Height() - knight.Height()) / 2 - 3);
+    if (const auto surface = ViewAsSurface(icon, SDL_PIXELFORMAT_ARGB8888))
+        SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void Window::Copy(const std::string& text) {

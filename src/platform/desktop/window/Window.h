@@ -44,6 +44,7 @@ public:
     // True when it waited for the display's next refresh.
     bool Show(const DrawList& list);
 
+    void SetIcon(Fonts& fonts, const std::filesystem::path& artFolder);
     void Copy(const std::string& text);
 
 private:
