@@ -65,8 +65,7 @@ BoosterButtonHelper& AddBooster(Node& bar, std::string name, Sprite picture, std
 }
 
 BoosterCooldown& AddCooldown(BoosterButtonHelper& booster) {
-    Node& veil =
-        AddPanel(booster.GetNode(), {.top = palette::kInk.WithAlpha(0.95F), .radius = 40}, "cooldown");
+    Node& veil = AddPanel(booster.GetNode(), {.top = palette::kInk, .radius = 40}, "cooldown");
     // Over the face, under the price and the stock.
     veil.Fill().Column().AlignAlong(Align::Center).Pad({.bottom = 16}).SetSiblingIndex(1);
     GameText& seconds = AddGameText(veil, "", font::kTitle);

@@ -2,8 +2,11 @@
 #include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultScreenView.h"
 #include "companions/results/screen/ResultViews.h"
+#include "core/DI.h"
 #include "lobby/tutorial/FTUEFunction.h"
+#include "online/battle/PVPGameManager.h"
 #include "online/profile/PlayerProfileView.h"
+#include "scenes/init/LoadingScreen.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
@@ -13,9 +16,6 @@
 #include "scenes/tutorial/Guides.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
-#include "scenes/init/LoadingScreen.h"
-#include "core/DI.h"
-#include "online/battle/PVPGameManager.h"
 
 namespace torvik::scenes {
 namespace {
@@ -35,7 +35,8 @@ struct Side {
 Side AddSide(Node& row, Color scoreColor) {
     Node& column = row.AddChild().Grow().Column().Pad({.top = 84});
     const AvatarParts avatar = AddAvatar(column, 220);
-    Node& crown = AddIcon(avatar.node, icon::kCrown, 108).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -30});
+    Node& crown =
+        AddIcon(avatar.node, icon::kCrown, 108).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -30});
     PopInWhenShown(crown);
     Badge& badge = AddArenaBadge(avatar.node, 76);
     badge.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {4, 22});
@@ -50,7 +51,11 @@ Side AddSide(Node& row, Color scoreColor) {
 }
 
 Node& AddVerdict(Node& slot, std::string text, Tone tone) {
-    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero).GetNode().Parent()->SetSize(720, 164).SetActive(false);
+    Node& ribbon = AddRibbon(slot, std::move(text), tone, font::kHero)
+                       .GetNode()
+                       .Parent()
+                       ->SetSize(720, 164)
+                       .SetActive(false);
     PopInWhenShown(ribbon);
     return ribbon;
 }
@@ -119,8 +124,10 @@ void AddFriendlyNote(Node& page) {
     AddLabel(card, "A friendly, just for the glory", font::kOnCard);
 }
 
-ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone, Sprite picture = {}) {
-    const ButtonParts button = AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
+ButtonParts AddSideButton(Node& parent, std::string name, std::string caption, Tone tone,
+                          Sprite picture = {}) {
+    const ButtonParts button =
+        AddButton(parent, std::move(name), std::move(caption), tone, std::move(picture));
     button.node.Grow();
     return button;
 }
@@ -180,14 +187,18 @@ Node& AddSolutionPrompt(Node& root, SolutionsManager& review) {
 
     auto& popup = prompt.Add<OneButtonPopup>(OneButtonPopup::Settings{});
     popup.onButtonClick.Subscribe(&review, &SolutionsManager::OnShowButtonClicked);
-    Clicking(AddButton(dialog.content, "ok", "Show Me")).onClick.Subscribe(&popup, &OneButtonPopup::OnButtonClick);
+    Clicking(AddButton(dialog.content, "ok", "Show Me"))
+        .onClick.Subscribe(&popup, &OneButtonPopup::OnButtonClick);
     Clicking(AddCloseButton(dialog.card)).onClick.Subscribe(&popup, &OneButtonPopup::OnCloseButtonClick);
-    
+
     return prompt;
 }
 
 Node& AddBusyBanner(Node& root) {
-    Node& banner = AddPanel(root, surface::Plaque(Box::kRound, 4)).Place(anchor::kBottom, {0, 430}).Pad(Insets::Axes(64, 34)).SetActive(false);
+    Node& banner = AddPanel(root, surface::Plaque(48, 4))
+                       .Place(anchor::kBottom, {0, 416})
+                       .SetSize(980, 170)
+                       .SetActive(false);
     AddLabel(banner, "Your opponent is busy", font::kBody.Sized(50));
     return PopInWhenShown(banner).GetNode();
 }
@@ -202,7 +213,7 @@ void BuildResultScene(Node& root) {
     Button& profile = AddDuel(page, view);
     view.battleReportView = AddReport(page);
     AddRewards(root, page, view);
- if (DI::di().pvpGameManager->isPvF()) AddFriendlyNote(page);
+    if (DI::di().pvpGameManager->isPvF()) AddFriendlyNote(page);
     Node& gap = AddSpacer(page);
     GameButton& solutions = AddOffers(page, view);
     const auto continueButtons = AddWaysOn(page, view);
