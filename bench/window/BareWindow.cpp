@@ -1,12 +1,13 @@
-// The least that an SDL program does to show something: a window of 540 x 960 with one line of text, set in the
-// font file that it is given and drawn by SDL's software renderer.
+// The least that an SDL program does to show something: a window of 540 x 960 with one line of text, set in
+// the font file that it is given and drawn by SDL's software renderer.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) return EXIT_FAILURE;
-    SDL_Window* window = SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("Bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     TTF_Font* font = TTF_OpenFont(argv[1], 40);
     if (!renderer || !font) return EXIT_FAILURE;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     SDL_RenderCopy(renderer, SDL_CreateTextureFromSurface(renderer, line), nullptr, &place);
     SDL_RenderPresent(renderer);
 
-    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {}
+    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    }
     SDL_Quit();
 }

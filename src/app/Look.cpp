@@ -29,7 +29,8 @@ Json DescribeBoard() {
     for (int y = state.intBoardHeight - 1; y >= 0; --y) {
         for (int x = 0; x < state.intBoardWidth; ++x) {
             const Vec2 pixel = Screen::WorldToPixels().Apply(match->Board().CenterOf({x, y}));
-            squares[ChessUtils::IdxToPos(y, x, state.intBoardHeight)] = {std::lround(pixel.x), std::lround(pixel.y)};
+            squares[ChessUtils::IdxToPos(y, x, state.intBoardHeight)] = {std::lround(pixel.x),
+                                                                         std::lround(pixel.y)};
         }
     }
     return {{"puzzle", match->Game().GetPuzzle().name},

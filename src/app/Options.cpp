@@ -56,7 +56,8 @@ void Describe(CLI::App& app, Program program, Options& options) {
         app.add_option("--seed", options.seed.emplace(1), "Seeds every random draw (default: 1)")
             ->type_name("N");
     } else {
-        app.add_option("--trace", options.traceFile, "Writes frame times and what is on screen, four times a second")
+        app.add_option("--trace", options.traceFile,
+                       "Writes frame times and what is on screen, four times a second")
             ->type_name("FILE");
     }
 }

@@ -37,7 +37,8 @@ void Trace::EndFrame() {
     const double now = Milliseconds(CLOCK_MONOTONIC);
     ++tally_.frames;
     tally_.longestMs = std::max(tally_.longestMs, now - frameBeganMs_);
-    tally_.longestCpuMs = std::max(tally_.longestCpuMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameBeganCpuMs_);
+    tally_.longestCpuMs =
+        std::max(tally_.longestCpuMs, Milliseconds(CLOCK_THREAD_CPUTIME_ID) - frameBeganCpuMs_);
     if (now < nextLineMs_) return;
 
     nextLineMs_ = now + kMsBetweenLines;

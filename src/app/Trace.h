@@ -1,5 +1,6 @@
-// The file that --trace asks for: four lines of JSON a second, each with the cost of the frames since the last and
-// with what is on screen. It shows where a stutter happened, and lets a script follow the real window.
+// The file that --trace asks for: four lines of JSON a second, each with the cost of the frames since the
+// last and with what is on screen. It shows where a stutter happened, and lets a script follow the real
+// window.
 #pragma once
 
 #include <filesystem>

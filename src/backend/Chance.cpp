@@ -14,8 +14,8 @@ std::array<unsigned char, 32> Hash(std::string_view text, std::span<const unsign
     static const bool isReady = sodium_init() >= 0;
     if (!isReady) throw std::runtime_error("The cryptography library cannot start");
     std::array<unsigned char, 32> hash{};
-    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                       key.data(), key.size());
+    crypto_generichash(hash.data(), hash.size(), reinterpret_cast<const unsigned char*>(text.data()),
+                       text.size(), key.data(), key.size());
     return hash;
 }
 

@@ -31,7 +31,8 @@ void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
 
 Json GameApi::Answer(const std::string& route, const std::string& procedure, const HttpRequest& request) {
     const Json body = request.body.empty() ? Json() : ParseJson(request.body);
-    if (route == Route::kSignIn) return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
+    if (route == Route::kSignIn)
+        return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
     if (route == Route::kRefresh) {
         return sessions_.Begin(accounts_.Get(sessions_.Redeem(body.get<TokenPair>().refreshToken).account));
     }
@@ -75,7 +76,8 @@ Json GameApi::Call(const Account& caller, const std::string& procedure, const Js
         const auto wish = payload.get<FriendlyRequestPayload>();
         return FriendlyResponsePayload{hub_.OpenRoom(caller.id, wish), wish.level};
     }
-    Require(procedure == Procedure::kGetTournamentReward, HttpStatus::kNotFound, "There is no such procedure");
+    Require(procedure == Procedure::kGetTournamentReward, HttpStatus::kNotFound,
+            "There is no such procedure");
     return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller)};
 }
 

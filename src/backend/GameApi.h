@@ -1,5 +1,5 @@
-// The game server's requests: sign-in, accounts, remote procedures and leaderboards. Everything but signing in acts
-// for the holder of the request's token, so a player can write only their own record.
+// The game server's requests: sign-in, accounts, remote procedures and leaderboards. Everything but signing
+// in acts for the holder of the request's token, so a player can write only their own record.
 #pragma once
 
 #include <string>

@@ -1,4 +1,5 @@
-// Thrown anywhere in the backend to turn the current request down. The caller gets the status and the message.
+// Thrown anywhere in the backend to turn the current request down. The caller gets the status and the
+// message.
 #pragma once
 
 #include <stdexcept>

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kBreadcrumbLength = 150;
 
 // Lines are also written before there is an engine, and after.
-bool IsOn(bool Categories::*category) {
+bool IsOn(bool Categories::* category) {
     return !ProcessStore::Exists() || Switches().*category;
 }
 

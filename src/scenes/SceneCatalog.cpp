@@ -8,11 +8,11 @@
 #include "scenes/lobby/LobbyScene.h"
 #include "scenes/matchmaking/MatchmakingScene.h"
 #include "scenes/profile/ProfileScene.h"
+#include "scenes/progression/BadgeLadderScene.h"
 #include "scenes/results/ResultScenes.h"
+#include "scenes/store/StoreScene.h"
 #include "scenes/story/StoryScenes.h"
 #include "scenes/tutorial/TutorialScene.h"
-#include "scenes/progression/BadgeLadderScene.h"
-#include "scenes/store/StoreScene.h"
 
 namespace torvik::scenes {
 

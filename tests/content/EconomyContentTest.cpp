@@ -43,7 +43,8 @@ TEST_F(ShippedEconomy, TenArenasRiseSoThatOneWinNeverPassesTwoMilestones) {
         const BigMilestonesModel& arena = economy.bigMilestones[index];
         EXPECT_EQ(arena.id, fmt::format("BM_{}", index));
         std::vector needs{arena.unlockNeeds.trophy};
-        for (const auto& id : ladder.milestones[index].sm) needs.push_back(economy.subMilestoneMap().At(id).unlockNeeds.trophy);
+        for (const auto& id : ladder.milestones[index].sm)
+            needs.push_back(economy.subMilestoneMap().At(id).unlockNeeds.trophy);
         needs.push_back(economy.bigMilestones[index + 1].unlockNeeds.trophy);
         for (std::size_t i = 1; i < needs.size(); ++i) {
             EXPECT_GE(needs[i] - needs[i - 1], arena.arenaRewards.win.economy.trophy) << arena.id;
@@ -59,28 +60,33 @@ TEST_F(ShippedEconomy, EveryArenaHasEveryAdCardPackAndBox) {
                                    "match_end_draw", "match_end_loss"}) {
             EXPECT_GT(Coins(arena, screen), 0) << screen;
         }
-        for (const auto& [id, card] : economy.AdsConfig) EXPECT_TRUE(economy.AdRewards.At(card.rewardID).At(arena.id).HasValue());
+        for (const auto& [id, card] : economy.AdsConfig)
+            EXPECT_TRUE(economy.AdRewards.At(card.rewardID).At(arena.id).HasValue());
         for (const auto& [id, prices] : economy.walletPurchasePrices) {
             EXPECT_GT(prices.At(arena.id).economy.coins, 0) << id;
             EXPECT_NE(economy.walletPurchaseRewards.At(id).At(arena.id), BaseCombinedEconomyModel{}) << id;
         }
-        for (const auto& [id, keys] : offers.dailyLimitedRewardMap) EXPECT_TRUE(offers.commonRewardValues.At(keys.At(arena.id)).HasValue());
+        for (const auto& [id, keys] : offers.dailyLimitedRewardMap)
+            EXPECT_TRUE(offers.commonRewardValues.At(keys.At(arena.id)).HasValue());
         EXPECT_EQ(boxes.At(arena.id).size(), boxes.At("BM_0").size());
         for (const auto& [id, reward] : boxes.At("BM_0")) EXPECT_TRUE(boxes.At(arena.id).At(id).HasValue());
     }
 }
 
 TEST_F(ShippedEconomy, EveryOfferIsAProductOfTheStore) {
-    for (const auto& [id, item] : economy.iapConfigs) EXPECT_TRUE(economy.iapRewards.At(item.At("default")).HasValue());
+    for (const auto& [id, item] : economy.iapConfigs)
+        EXPECT_TRUE(economy.iapRewards.At(item.At("default")).HasValue());
     for (const auto& [id, offer] : economy.iapOffers) EXPECT_TRUE(economy.iapConfigs.Find(id));
-    for (const auto& key : {offers.packAppearConfig.starterPackKey, offers.packAppearConfig.offerStarterPackKey}) {
+    for (const auto& key :
+         {offers.packAppearConfig.starterPackKey, offers.packAppearConfig.offerStarterPackKey}) {
         EXPECT_TRUE(economy.iapRewards.Find(offers.starterPack.At(key).prod_id));
         EXPECT_TRUE(offers.commonRewardValues.Find(offers.starterPack.At(key).rewardID));
     }
     std::set<int> layouts;
     for (const auto& [id, pack] : offers.dailyLimitedPacks) {
         EXPECT_TRUE(Dates::Parse(pack.appearDate) && economy.iapRewards.Find(pack.prod_id) &&
-                    offers.dailyLimitedRewardMap.Find(pack.rewardID)) << id;
+                    offers.dailyLimitedRewardMap.Find(pack.rewardID))
+            << id;
         layouts.insert(pack.uiType);
     }
     EXPECT_EQ(layouts, (std::set{0, 1, 2}));
@@ -93,7 +99,8 @@ TEST_F(ShippedEconomy, OneAdPaysAnEmptyWalletsEntryFee) {
     }
 }
 
-// With no ads, boxes or purchases. Every twenty battles hold ten wins in a random order, so losing streaks occur.
+// With no ads, boxes or purchases. Every twenty battles hold ten wins in a random order, so losing streaks
+// occur.
 TEST_F(ShippedEconomy, APlayerWhoWinsHalfTheBattlesReachesTheTopAndNeverRunsDry) {
     BadgeTracker place;
     place.Init(economy, ladder);
@@ -112,13 +119,15 @@ TEST_F(ShippedEconomy, APlayerWhoWinsHalfTheBattlesReachesTheTopAndNeverRunsDry)
             ASSERT_GE(wallet.coins, arena.entryFee.coins) << "player " << player << ", battle " << battle;
             const auto& paid = wins[battle % wins.size()] ? arena.arenaRewards.win : arena.arenaRewards.lose;
             wallet.coins += paid.economy.coins - arena.entryFee.coins;
-            wallet.trophy = std::clamp(wallet.trophy + paid.economy.trophy, 0, Economy::Rules::TrophyLimit(economy, 0));
+            wallet.trophy =
+                std::clamp(wallet.trophy + paid.economy.trophy, 0, Economy::Rules::TrophyLimit(economy, 0));
 
             place.UpdateTrophy(wallet.trophy, isPast);
             const auto& [id, type] = place.currentMs();
             if (!rewarded.insert(id).second) continue;
-            wallet.coins += type == MilestoneType::BIG_MS ? economy.bigMilestoneMap().At(id).unlockRewards.economy.coins
-                                                          : economy.subMilestoneMap().At(id).unlockRewards.economy.coins;
+            wallet.coins += type == MilestoneType::BIG_MS
+                                ? economy.bigMilestoneMap().At(id).unlockRewards.economy.coins
+                                : economy.subMilestoneMap().At(id).unlockRewards.economy.coins;
         }
         EXPECT_TRUE(rewarded.contains("BM_9")) << "player " << player;
     }
@@ -127,7 +136,8 @@ TEST_F(ShippedEconomy, APlayerWhoWinsHalfTheBattlesReachesTheTopAndNeverRunsDry)
 TEST_F(ShippedEconomy, AWinAndALossTogetherPayInEveryArena) {
     for (const BigMilestonesModel& arena : economy.bigMilestones) {
         const auto& rewards = arena.arenaRewards;
-        EXPECT_GT(rewards.win.economy.coins + rewards.lose.economy.coins, 2 * arena.entryFee.coins) << arena.id;
+        EXPECT_GT(rewards.win.economy.coins + rewards.lose.economy.coins, 2 * arena.entryFee.coins)
+            << arena.id;
     }
 }
 

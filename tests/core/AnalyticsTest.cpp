@@ -41,7 +41,8 @@ public:
 
 TEST_F(Analytics, BuildersLeaveOutWhatIsEmptyAndKeepOrDropTheSign) {
     const std::string head = R"("transaction_name":"n","transaction_type":"t","economy_type":"e",)";
-    EXPECT_EQ(Sent(BuildCurrencySourced("n", "t", "e", -30, 0, 2)), head + R"("gc_1_ingame":-30,"hint_count":2)");
+    EXPECT_EQ(Sent(BuildCurrencySourced("n", "t", "e", -30, 0, 2)),
+              head + R"("gc_1_ingame":-30,"hint_count":2)");
     EXPECT_EQ(Sent(BuildCurrencySunkForEconomy("n", "t", "e", 0, -5)), head + R"("trophy_count":5)");
     EXPECT_EQ(Sent(BuildCurrencySunkForInventory(1, 0, 3)), R"("hints_count":1,"extra_time_count":3)");
     EXPECT_EQ(Sent(BuildScreenView("s", "l")), R"("screen_name":"s","event_location":"l")");
@@ -50,12 +51,14 @@ TEST_F(Analytics, BuildersLeaveOutWhatIsEmptyAndKeepOrDropTheSign) {
 TEST_F(Analytics, AnEventsOwnValuesWinOverTheCommonOnes) {
     GameRuntimeData::UpdateBigMilestone("BM_3");
     counters.SetChapterCount(2);
-    EXPECT_EQ(Sent({"puzzle_end", {{"current_chapter", 9}, {"match_time", std::chrono::seconds(75)}}}), R"("current_chapter":9,"match_time":"00:01:15")");
+    EXPECT_EQ(Sent({"puzzle_end", {{"current_chapter", 9}, {"match_time", std::chrono::seconds(75)}}}),
+              R"("current_chapter":9,"match_time":"00:01:15")");
     const Json& data = last.payload["event_data"];
     EXPECT_EQ(data["current_arena"], 4);
     EXPECT_EQ(data["is_testdevice"], "0");
     EXPECT_EQ(data["server_timestamp"], "04/06/2025 09:00:00");
-    EXPECT_THAT(data["session_id"].get<std::string>(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(data["session_id"].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_EQ(last.user["current_chapter"], 2);
     EXPECT_FALSE(last.user.contains("ingame_name"));
 }

@@ -13,17 +13,23 @@ using DeviceServices = BareEngine;
 
 TEST(Versions, CompareByTheirFirstThreeNumbers) {
     using enum VersionChecker::ComparisonResult;
-    for (const auto& [current, latest, result] :
-         {std::tuple{"1.2.3", "1.10.0", LatestIsGreater}, {"2.0.0", "1.99.99", CurrentIsGreater},
-          {"1.2.3-beta", "1.2.3.9", VersionsAreEqual}, {"1.2.3", "", InvalidVersionFormat}, {"1.2", "1.2.3", InvalidVersionFormat},
-          {"1.2.3", "1.2.x", InvalidNumericComponent}, {"1.2.3", "99999999999.0.0", InvalidNumericComponent}}) {
-        EXPECT_EQ(VersionChecker::CompareVersions(current, latest), result) << current << " against " << latest;
+    for (const auto& [current, latest, result] : {std::tuple{"1.2.3", "1.10.0", LatestIsGreater},
+                                                  {"2.0.0", "1.99.99", CurrentIsGreater},
+                                                  {"1.2.3-beta", "1.2.3.9", VersionsAreEqual},
+                                                  {"1.2.3", "", InvalidVersionFormat},
+                                                  {"1.2", "1.2.3", InvalidVersionFormat},
+                                                  {"1.2.3", "1.2.x", InvalidNumericComponent},
+                                                  {"1.2.3", "99999999999.0.0", InvalidNumericComponent}}) {
+        EXPECT_EQ(VersionChecker::CompareVersions(current, latest), result)
+            << current << " against " << latest;
     }
 }
 
 TEST(AppLinkWrappers, AreTakenOffOnlyWholeDynamicLinks) {
-    EXPECT_EQ(DeepLinkService::Unwrap("https://a.dyn/?link=https://b?r~1$l~E&apn=x", ".dyn"), "link=https://b?r~1$l~E");
-    for (const char* link : {"https://b?r~1$l~E&x", "https://a.dyn/?link=b&x?y"}) EXPECT_EQ(DeepLinkService::Unwrap(link, ".dyn"), link);
+    EXPECT_EQ(DeepLinkService::Unwrap("https://a.dyn/?link=https://b?r~1$l~E&apn=x", ".dyn"),
+              "link=https://b?r~1$l~E");
+    for (const char* link : {"https://b?r~1$l~E&x", "https://a.dyn/?link=b&x?y"})
+        EXPECT_EQ(DeepLinkService::Unwrap(link, ".dyn"), link);
 }
 
 TEST_F(DeviceServices, SwitchingHapticsOffCutsAPatternShortAndIsRemembered) {
@@ -48,7 +54,9 @@ TEST_F(DeviceServices, SwitchingHapticsOffCutsAPatternShortAndIsRemembered) {
 
 TEST_F(DeviceServices, TheTutorialsEndSchedulesFiveReminders) {
     struct Scheduled final : Notifications {
-        void Schedule(const Reminder& reminder) override { delays.push_back((reminder.fireTime - Platform::Current().clock->Now()).count() / 1000); }
+        void Schedule(const Reminder& reminder) override {
+            delays.push_back((reminder.fireTime - Platform::Current().clock->Now()).count() / 1000);
+        }
         std::vector<long> delays;
     };
     const auto& scheduled = Install<Scheduled>(Platform::Current().notifications);
@@ -62,7 +70,9 @@ TEST_F(DeviceServices, TheTutorialsEndSchedulesFiveReminders) {
 TEST_F(DeviceServices, AReviewThatTheStoreRefusesIsOnlyLogged) {
     struct Refusing final : ReviewPrompt {
         Future<std::string> RequestReviewInfo() override { throw std::runtime_error("no store"); }
-        Future<> Launch(const std::string&) override { throw std::logic_error("launched without information"); }
+        Future<> Launch(const std::string&) override {
+            throw std::logic_error("launched without information");
+        }
     };
     Install<Refusing>(Platform::Current().reviewPrompt);
     Spawn<AppReviewManager>(Spawn<GoogleIAReviewManager>()).RequestReview();

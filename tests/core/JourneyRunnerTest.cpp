@@ -95,8 +95,11 @@ TEST_F(JourneyRunner, AMatchmadeBattleEndsATutorialThatFriendlyOnesOutran) {
 
 TEST_F(JourneyRunner, StaysPutForANodeItCannotExecute) {
     StartAt(kTalk);
-    EXPECT_THAT([] { GoToNode(FindNode("Puzzle")); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith("no implementation yet: ContentPuzzle")));
-    EXPECT_THAT([] { GoToNode(FindNode("Gone")); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not defined")));
+    EXPECT_THAT([] { GoToNode(FindNode("Puzzle")); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::EndsWith("no implementation yet: ContentPuzzle")));
+    EXPECT_THAT([] { GoToNode(FindNode("Gone")); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("not defined")));
     Step();
     EXPECT_TRUE(HasScene(kTalk));
 }
@@ -121,7 +124,8 @@ TEST_F(JourneyRunner, GoesOnAfterALinkThatLeadsNowhere) {
     for (const auto& [link, matches, message] :
          {std::tuple{"https://play.torvik.example", 5, "The match link is invalid."},
           std::tuple{"https://play.torvik.example?roomid~old$l~EASY", 5, "has either expired or invalid."},
-          std::tuple{"https://play.torvik.example?roomid~old$l~EASY", 1, "complete first two tutorial matches"}}) {
+          std::tuple{"https://play.torvik.example?roomid~old$l~EASY", 1,
+                     "complete first two tutorial matches"}}) {
         Quit();
         options.link = link;
         SetPref("progress-matchCount", matches);

@@ -1,8 +1,8 @@
+#include "engine/Inspector.h"
 #include "match/journey/JourneyProgress.h"
 #include "scenes/init/LoadingScreen.h"
-#include "tests/core/StartedGame.h"
-#include "engine/Inspector.h"
 #include "scenes/kit/Kit.h"
+#include "tests/core/StartedGame.h"
 
 namespace torvik {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(LoadingScreen, LingersOverTheLobbyWithoutHoldingItUp) {
     OndrixUtils::GoToLobby();
     Step(0.05);
     EXPECT_EQ(Scenes::ActiveName(), kLobby);
-    EXPECT_THAT(Inspector::ReachableButtons(), testing::Contains(testing::Field(&Inspector::Sighting::text, "play")));
+    EXPECT_THAT(Inspector::ReachableButtons(),
+                testing::Contains(testing::Field(&Inspector::Sighting::text, "play")));
     const Ref<Node> curtain = Scenes::Find("canvas");
     ASSERT_TRUE(curtain);
     EXPECT_EQ(curtain->Opacity(), 1);

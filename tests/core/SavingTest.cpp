@@ -67,8 +67,9 @@ TEST_F(Saving, XpIsSavedTogetherWithItsLevel) {
         std::pair<int, int> saved;
     };
     ProgressSaver& saver = *DI::di().progressSaver;
-    for (const Case& test : {Case{{2, 0}, PlayerLost, {2, 10}}, Case{{2, 0}, Draw, {2, 25}}, Case{{2, 0}, Abandoned, {2, 16}},
-                             Case{{2, 90}, PlayerWon, {3, 40}}, Case{{10, 990}, PlayerWon, {10, 110}}}) {
+    for (const Case& test :
+         {Case{{2, 0}, PlayerLost, {2, 10}}, Case{{2, 0}, Draw, {2, 25}}, Case{{2, 0}, Abandoned, {2, 16}},
+          Case{{2, 90}, PlayerWon, {3, 40}}, Case{{10, 990}, PlayerWon, {10, 110}}}) {
         saver.SetLevel(test.levelAndXp.first);
         saver.SetXp(test.levelAndXp.second);
         UpdateFromProgressSaver();
@@ -95,9 +96,11 @@ TEST_F(Saving, ProgressNeverGoesBackAndTheTutorialEndsOnce) {
 }
 
 TEST(JourneyValues, ReadAsBooleansAndNumbers) {
-    for (const char* yes : {" Yes ", "1", "TRUE", "y"}) EXPECT_TRUE(TranslateConfigBoolToRealBool(yes)) << yes;
+    for (const char* yes : {" Yes ", "1", "TRUE", "y"})
+        EXPECT_TRUE(TranslateConfigBoolToRealBool(yes)) << yes;
     for (const char* no : {"N", "0", "false", "no"}) EXPECT_FALSE(TranslateConfigBoolToRealBool(no)) << no;
-    for (const char* bad : {"", "'true'"}) EXPECT_THROW(TranslateConfigBoolToRealBool(bad), std::runtime_error);
+    for (const char* bad : {"", "'true'"})
+        EXPECT_THROW(TranslateConfigBoolToRealBool(bad), std::runtime_error);
     EXPECT_FALSE(TranslateConfigBoolToRealBool(std::nullopt));
     EXPECT_EQ(NodeStringToLong(""), -1);
     EXPECT_EQ(NodeStringToLong("'42'"), 42);

@@ -55,7 +55,9 @@ TEST_F(Services, WorkFromOtherThreadsRunsInTheNextFrame) {
     {
         std::vector<std::jthread> workers;
         for (int i = 0; i < 3; ++i) {
-            workers.emplace_back([&] { for (int n = 0; n < 100; ++n) di.OnMainThread(count); });
+            workers.emplace_back([&] {
+                for (int n = 0; n < 100; ++n) di.OnMainThread(count);
+            });
         }
     }
     di.OnMainThread(Action::Unowned([&] { di.OnMainThread(count); }));
@@ -94,7 +96,11 @@ TEST_F(Services, ALogCategoryIsSwitchedOffByItself) {
 }
 
 TEST(RemoteConfiguration, FallsBackKeyByKeyAndKeepsDefaults) {
-    const RemoteSettings settings = RemoteSettings::From({{{"ExperimentConfigSet", R"({"milestone": "trial"})"}, {"Milestone", "usual"}, {"Boosters", "b"}, {"FeConfigs", R"({"adFrequency": 4})"}}});
+    const RemoteSettings settings =
+        RemoteSettings::From({{{"ExperimentConfigSet", R"({"milestone": "trial"})"},
+                               {"Milestone", "usual"},
+                               {"Boosters", "b"},
+                               {"FeConfigs", R"({"adFrequency": 4})"}}});
     EXPECT_EQ(settings.files.milestone, "trial");
     EXPECT_EQ(settings.files.booster, "b");
     EXPECT_EQ(settings.files.economy, "");
@@ -116,7 +122,8 @@ TEST_F(Services, SmallHelpersKeepToTheirEdges) {
     AntiClockWiseShift(list);
     EXPECT_THAT(list, ElementsAre(1, 2, 3));
     LoopList<int> cursor{list};
-    EXPECT_THAT((std::vector{cursor.GetItem(), cursor.GetItem(), cursor.GetItem(), cursor.GetItem()}), ElementsAre(1, 2, 3, 1));
+    EXPECT_THAT((std::vector{cursor.GetItem(), cursor.GetItem(), cursor.GetItem(), cursor.GetItem()}),
+                ElementsAre(1, 2, 3, 1));
 
     std::set<std::vector<int>> orders;
     for (int i = 0; i < 100; ++i) {

@@ -19,7 +19,8 @@ TEST(DateTexts, AreDayFirstAndExact) {
     EXPECT_EQ(Dates::Parse("05/03/2024 18:30:00"), kMarch);
     EXPECT_EQ(Dates::Parse("05-03-2024 18:30:00"), kMarch);
     EXPECT_EQ(Dates::Format(kMarch), "05/03/2024 18:30:00");
-    for (const char* bad : {"", "2024-03-05 18:30:00", "5/3/2024 18:30:00", "05-03/2024 18:30:00", "30/02/2024 00:00:00", "05/03/2024 24:00:00"}) {
+    for (const char* bad : {"", "2024-03-05 18:30:00", "5/3/2024 18:30:00", "05-03/2024 18:30:00",
+                            "30/02/2024 00:00:00", "05/03/2024 24:00:00"}) {
         EXPECT_EQ(Dates::Parse(bad), std::nullopt) << bad;
     }
 }
@@ -30,7 +31,8 @@ TEST(DateTexts, SpansReadBackAndCountDown) {
     for (const TimeSpan each : {span, -span, TimeSpan(0), TimeSpan(90s), TimeSpan(days(400))}) {
         EXPECT_EQ(Dates::ParseSpan(Dates::FormatSpan(each)), each);
     }
-    for (const char* bad : {"", ".", "x.00:00:00", "99999999999.00:00:00", "00:61:00"}) EXPECT_EQ(Dates::ParseSpan(bad), std::nullopt) << bad;
+    for (const char* bad : {"", ".", "x.00:00:00", "99999999999.00:00:00", "00:61:00"})
+        EXPECT_EQ(Dates::ParseSpan(bad), std::nullopt) << bad;
     EXPECT_EQ(Dates::FormatCountdown(span), "1 : 02:03:04");
     EXPECT_EQ(Dates::FormatCountdown(span - 24h), "02:03:04");
     EXPECT_EQ(Dates::FormatCountdown(-61s), "-00:01:01");
@@ -63,7 +65,10 @@ TEST_F(CoolDowns, AButtonCountsDownAndComesBackAtMidnight) {
     Node& timer = node.AddChild();
     timer.Add<Label>();
     auto& tap = node.Add<Button>();
-    auto& button = node.Add<CoolDownButton>(CoolDownButton::View{.button = tap, .timerText = timer.Add<TextTMP>(), .face = node.Add<Image>(), .toasterMessage = "Later"});
+    auto& button = node.Add<CoolDownButton>(CoolDownButton::View{.button = tap,
+                                                                 .timerText = timer.Add<TextTMP>(),
+                                                                 .face = node.Add<Image>(),
+                                                                 .toasterMessage = "Later"});
     node.Add<CoolDownUnit>(button, model);
     std::string toast;
     button.onClickListener.Subscribe(&node, [&] { EXPECT_TRUE(CoolDownHandler::UseItem(model)); });
@@ -79,7 +84,9 @@ TEST_F(CoolDowns, AButtonCountsDownAndComesBackAtMidnight) {
 }
 
 struct TimeService final : HttpClient {
-    Future<HttpResponse> Get(const std::string&, TimeSpan) override { return Future<HttpResponse>::Resolved(response); }
+    Future<HttpResponse> Get(const std::string&, TimeSpan) override {
+        return Future<HttpResponse>::Resolved(response);
+    }
     HttpResponse response{.status = 200, .body = R"({"utc_timestamp": "1709663400"})"};
 };
 
@@ -105,7 +112,8 @@ TEST_F(ServerTime, RunsOnThroughBadRepliesAndJumpsAtTheNextGoodOne) {
 }
 
 TEST_F(ServerTime, APeriodOpensJustAfterItsDateAndIncludesItsEnd) {
-    for (const auto& [since, isInside] : {std::pair{0ms, false}, {1ms, true}, {1h, true}, {1h + 1ms, false}}) {
+    for (const auto& [since, isInside] :
+         {std::pair{0ms, false}, {1ms, true}, {1h, true}, {1h + 1ms, false}}) {
         DI::di().dateTimeProvider->SetServerTime(kMarch + since);
         EXPECT_EQ(DateTimeUtils::IsInTimePeriod("05/03/2024 18:30:00", 1h), isInside) << since.count();
     }
@@ -125,7 +133,10 @@ TEST_F(ServerTime, CallsEachDueListenerOnceInOrder) {
     auto& time = Spawn<DateTimeProvider>();
     std::string calls;
     DateTimeProvider::Listener first;
-    first = time.ListenTimeReach(kMarch + 3s, {&time, [&] { calls += 'a'; time.UnListenTimeReach(first); }});
+    first = time.ListenTimeReach(kMarch + 3s, {&time, [&] {
+                                                   calls += 'a';
+                                                   time.UnListenTimeReach(first);
+                                               }});
     time.ListenTimeReach("05/03/2024 18:30:03", {&time, [&] { calls += 'b'; }});
     time.UnListenTimeReach(time.ListenTimeReach(kMarch, {&time, [&] { calls += 'c'; }}));
     engine.StepFor(2.9F);

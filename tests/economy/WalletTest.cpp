@@ -37,9 +37,8 @@ TEST_F(WalletRules, PendingCoinsAreOwnedButNeitherShownNorSpendableUntilCommitte
     SignIn();
     std::vector<std::tuple<int, int, bool>> shown;
     Object listener;
-    EventsModel::UPDATE_HUD_COINS.Subscribe(&listener, [&](int to, int from, bool animated) {
-        shown.emplace_back(to, from, animated);
-    });
+    EventsModel::UPDATE_HUD_COINS.Subscribe(
+        &listener, [&](int to, int from, bool animated) { shown.emplace_back(to, from, animated); });
 
     Wallet().AddCoins(60, false, false);
     EXPECT_EQ(IntPref("progress-coins"), 100);
@@ -50,7 +49,8 @@ TEST_F(WalletRules, PendingCoinsAreOwnedButNeitherShownNorSpendableUntilCommitte
     Wallet().AddCoins(30, false, false);
     EXPECT_EQ(Wallet().TakeBattleFee(), 50);
     Wallet().SetCoinsTo(-5, true, false);
-    EXPECT_THAT(shown, ElementsAre(std::tuple(100, 40, true), std::tuple(80, 130, true), std::tuple(0, 80, false)));
+    EXPECT_THAT(shown,
+                ElementsAre(std::tuple(100, 40, true), std::tuple(80, 130, true), std::tuple(0, 80, false)));
 
     Wallet().AddCoins(INT_MAX, true, false);
     Wallet().AddCoins(INT_MAX, false, false);
@@ -75,7 +75,8 @@ TEST_F(WalletRules, WhatWasEarnedOfflineWinsAtSignInAndReachesTheAccount) {
     // Nothing is unsent now, so the account's totals hold again. Its trophies never do.
     Step(1);
     Quit();
-    for (const char* key : {"progress-coins", "inventory-hintCount", "inventory-retryCount", "progress-trophy"}) {
+    for (const char* key :
+         {"progress-coins", "inventory-hintCount", "inventory-retryCount", "progress-trophy"}) {
         SetPref(key, 9);
     }
     SignIn();
@@ -168,14 +169,18 @@ TEST_P(BadEconomyFile, IsNamedToThePlayerAndLeavesTheWalletAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadEconomyFile,
-    testing::Values(
-        BadFile{"Game-Economy-Set", "economy.json", [](Json& file) { file = Json::object(); }},
-        BadFile{"Game-Economy-Set", "economy.json", [](Json& file) { file["bigMilestones"][2]["id"] = "BM_0"; }},
-        BadFile{"Game-Economy-Set", "economy.json", [](Json& file) { file["retryCostConfig"]["BM_4"].clear(); }},
-        BadFile{"Milestone-Set", "milestones.json", [](Json& file) { file["milestones"].erase(3); }},
-        BadFile{"Milestone-Set", "milestones.json", [](Json& file) { file["milestones"][1]["sm"][0] = "SM_0_1"; }},
-        BadFile{"Milestone-Set", "milestones.json", [](Json& file) { file["milestones"][1]["sm"][0] = "none"; }},
-        BadFile{"Iap-Config-Set", "offers.json", [](Json& file) { file["starterPack"] = 3; }}));
+    testing::Values(BadFile{"Game-Economy-Set", "economy.json", [](Json& file) { file = Json::object(); }},
+                    BadFile{"Game-Economy-Set", "economy.json",
+                            [](Json& file) { file["bigMilestones"][2]["id"] = "BM_0"; }},
+                    BadFile{"Game-Economy-Set", "economy.json",
+                            [](Json& file) { file["retryCostConfig"]["BM_4"].clear(); }},
+                    BadFile{"Milestone-Set", "milestones.json",
+                            [](Json& file) { file["milestones"].erase(3); }},
+                    BadFile{"Milestone-Set", "milestones.json",
+                            [](Json& file) { file["milestones"][1]["sm"][0] = "SM_0_1"; }},
+                    BadFile{"Milestone-Set", "milestones.json",
+                            [](Json& file) { file["milestones"][1]["sm"][0] = "none"; }},
+                    BadFile{"Iap-Config-Set", "offers.json", [](Json& file) { file["starterPack"] = 3; }}));
 
 }  // namespace
 }  // namespace torvik

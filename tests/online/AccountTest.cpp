@@ -38,7 +38,8 @@ public:
                                        const std::vector<std::string>& names) override {
         return Pass("users", [&] { return real_.GetUsers(session, ids, names); });
     }
-    Future<std::string> Rpc(const Session& session, const std::string& name, const std::string& payload) override {
+    Future<std::string> Rpc(const Session& session, const std::string& name,
+                            const std::string& payload) override {
         return Pass(name, [&] { return real_.Rpc(session, name, payload); });
     }
     Future<LeaderboardPage> ListLeaderboard(const Session& session, const std::string& board,
@@ -209,7 +210,8 @@ TEST_F(Account, OnlyAClearAnswerFreesAName) {
 
 TEST_F(Account, CountryDetectionGivesUpAfterThreeAttempts) {
     SetPref("profile-country", "PRT");
-    EditJson("settings.json", [](Json& settings) { settings["servers"]["geolocationUrl"] = "http://host:4000/gone"; });
+    EditJson("settings.json",
+             [](Json& settings) { settings["servers"]["geolocationUrl"] = "http://host:4000/gone"; });
     SignIn();
     Step(30);
     EXPECT_EQ(log.Count("Error :: CountryDetector :: "), 3);
@@ -227,7 +229,8 @@ TEST(Matchmaker, AsksForTheSameArenaAndANearRating) {
 TEST(Catalogues, EveryCountryHasAFlagAndUnknownsGetTheDefault) {
     const FlagsObject flags;
     ASSERT_GT(AllCountries().size(), 240U);
-    for (const Country& country : AllCountries()) EXPECT_NE(flags.GetSpriteForCountry(country.alpha3), flags.defaultFlag);
+    for (const Country& country : AllCountries())
+        EXPECT_NE(flags.GetSpriteForCountry(country.alpha3), flags.defaultFlag);
     EXPECT_EQ(flags.GetSpriteForCountry("nzl"), Sprite(Emoji{"🇳🇿"}));
     EXPECT_EQ(flags.GetSpriteForCountry("Default"), flags.defaultFlag);
 

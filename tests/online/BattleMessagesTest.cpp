@@ -17,13 +17,16 @@ class Listener final : public Object, public IPVPBattleController {
 public:
     Listener() {
         using namespace PVPEventsModel;
-        SEND_MESSAGE.Subscribe(this, [this](int opCode, const std::string& body) { Note("{} {}", opCode, body); });
+        SEND_MESSAGE.Subscribe(this,
+                               [this](int opCode, const std::string& body) { Note("{} {}", opCode, body); });
         ON_PUZZLE_START.Subscribe(this, &Listener::OnPuzzleStart);
         ON_PUZZLE_END.Subscribe(this, &Listener::OnPuzzleEnd);
         ON_BATTLE_END.Subscribe(this, &Listener::ProcessBattleEnd);
-        SYNC_REMAIN_TIME.Subscribe(this, [this](float own, float other) { Note("clocks {} {}", own, other); });
+        SYNC_REMAIN_TIME.Subscribe(this,
+                                   [this](float own, float other) { Note("clocks {} {}", own, other); });
         ON_REMATCH_RESPONSE_RECEIVED.Subscribe(this, [this] { Note("rematch"); });
-        EventsModel::ON_OPP_USED_EXTRA_TIME.Subscribe(this, [this](float seconds) { Note("extra {}", seconds); });
+        EventsModel::ON_OPP_USED_EXTRA_TIME.Subscribe(this,
+                                                      [this](float seconds) { Note("extra {}", seconds); });
     }
 
     void OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate) override {
@@ -192,8 +195,9 @@ TEST_F(BattleMessages, AnIncompleteBattleEndsInAMessage) {
 TEST_F(BattleMessages, TheRematchWaitCountsFromTheServersFigureAndThenGivesUp) {
     Hear(OpCode::INIT, Init());
     bool hasGivenUp = false;
-    EventsModel::ShowPopup.Raise(PopupType::REMATCH_SENT_AND_WAIT, PopupModels::RematchRequestSentAndWaitModel{
-                                                                       30, {&*listener, [&] { hasGivenUp = true; }}});
+    EventsModel::ShowPopup.Raise(
+        PopupType::REMATCH_SENT_AND_WAIT,
+        PopupModels::RematchRequestSentAndWaitModel{30, {&*listener, [&] { hasGivenUp = true; }}});
     Step(0.5);
     EXPECT_THAT(Texts(), testing::Contains("27"));
     Hear(OpCode::REMATCH_REQUEST_ACK, RelayRematchRequestAck{"m", 9.5F});
@@ -208,10 +212,13 @@ TEST_F(BattleMessages, TheRematchWaitCountsFromTheServersFigureAndThenGivesUp) {
 TEST_F(BattleMessages, TheRematchQuestionGivesOneAnswerOrNone) {
     Hear(OpCode::INIT, Init());
     std::string answers;
-    const auto answer = [&](char letter) { return Action(&*listener, [&answers, letter] { answers += letter; }); };
+    const auto answer = [&](char letter) {
+        return Action(&*listener, [&answers, letter] { answers += letter; });
+    };
     for (const std::string button : {"confirm", "reject", "close", ""}) {
-        EventsModel::ShowPopup.Raise(PopupType::REMATCH_REQUEST,
-                                     PopupModels::RematchRequestModel{answer('a'), answer('r'), answer('c'), 3});
+        EventsModel::ShowPopup.Raise(
+            PopupType::REMATCH_REQUEST,
+            PopupModels::RematchRequestModel{answer('a'), answer('r'), answer('c'), 3});
         if (!button.empty()) Tap(button);
         Step(button.empty() ? 3.3 : 0.1);
         EXPECT_FALSE(HasText("Rematch?"));

@@ -74,7 +74,8 @@ public:
 private:
     struct Seat final : Component {
         explicit Seat(const std::shared_ptr<backend::Backend>& server)
-            : player(server, Platform::Current().settings->servers.serverKey, "rival-device", *Platform::Current().clock) {}
+            : player(server, Platform::Current().settings->servers.serverKey, "rival-device",
+                     *Platform::Current().clock) {}
         void OnFrame() override { player.Update(); }
 
         backend::ScriptedPlayer player;

@@ -17,7 +17,8 @@ TEST(Journals, StayBoundedOverManyRunsAndKeepTheLatestLines) {
     const ManualClock clock({});
     for (int run = 0; run < 4; ++run) {
         Journal journal(folder.Path() / "reports/a.jsonl", clock);
-        for (int line = 0; line < 40; ++line) journal.Record("line", {{"run", run}, {"text", std::string(10'000, 'x')}});
+        for (int line = 0; line < 40; ++line)
+            journal.Record("line", {{"run", run}, {"text", std::string(10'000, 'x')}});
     }
     int files = 0;
     for (const auto& file : fs::directory_iterator(folder.Path() / "reports")) {
@@ -32,10 +33,12 @@ TEST(Journals, StayBoundedOverManyRunsAndKeepTheLatestLines) {
 }
 
 TEST(DesktopLinks, AreOnlyWebAndMail) {
-    for (const char* url : {"https://a.example/?q=$(x)", "HTTP://a.example", "mailto:a@b.example?subject=Hi%20there"}) {
+    for (const char* url :
+         {"https://a.example/?q=$(x)", "HTTP://a.example", "mailto:a@b.example?subject=Hi%20there"}) {
         EXPECT_TRUE(IsSafeToOpen(url)) << url;
     }
-    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https:x", "https://a b", "https://a\nb"}) {
+    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https:x",
+                            "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(IsSafeToOpen(url)) << url;
     }
 }

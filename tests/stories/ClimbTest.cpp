@@ -29,7 +29,8 @@ TEST_F(Climb, PassesTwoWaitingRewardsADemotionAndAnArenaThatOpensOnItsDate) {
 
     // The first two battles give no trophies, and the third's result screen hands out no reward yet.
     for (int battle = 1; battle <= 4; ++battle) Fight(Answer::Right);
-    EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"), R"([{"id":"SM_0_2","type":1},{"id":"BM_1","type":0}])");
+    EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"),
+              R"([{"id":"SM_0_2","type":1},{"id":"BM_1","type":0}])");
     WaitForText("Here is your reward");
     TapThrough(*this, [&] { return HasText("You have unlocked an Arena!"); }, {"home"});
 

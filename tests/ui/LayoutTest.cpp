@@ -1,6 +1,7 @@
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
 #include "engine/scene/Screen.h"
+#include "platform/Platform.h"
 #include "scenes/kit/Kit.h"
 #include "tests/ui/UiTest.h"
 #include "ui/layout/AutoScrollHelper.h"
@@ -10,7 +11,6 @@
 #include "ui/layout/ScrollRectConfig.h"
 #include "ui/layout/SelectiveTouchBlocker.h"
 #include "ui/layout/UIElement.h"
-#include "platform/Platform.h"
 
 namespace torvik {
 namespace {
@@ -162,7 +162,8 @@ TEST_F(UiLayout, AnElementShownWhileItLeavesStays) {
 
 TEST_F(UiLayout, TheKeyThatHidesASlidingElementIsDeadInProduction) {
     auto& sliding = AddNode().Add<SlidingUIElement>(AddNode().SetOffset({0, -500}), 0.5F);
-    for (const auto& [environment, y] : {std::pair{Environment::Production, 0}, {Environment::Staging, -500}}) {
+    for (const auto& [environment, y] :
+         {std::pair{Environment::Production, 0}, {Environment::Staging, -500}}) {
         Platform::Current().environment = environment;
         Input::Post(Input::Typed{"h"});
         engine.StepFor(1);

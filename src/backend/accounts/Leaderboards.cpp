@@ -23,10 +23,11 @@ constexpr int kEveryone = -1;
 
 std::vector<Standing> Best(Database& database, const std::string& board, int count) {
     SQLite::Statement rows = database.Query(
-        "SELECT account, score FROM standings WHERE board = ? ORDER BY score DESC, reached, account LIMIT ?", board,
-        count);
+        "SELECT account, score FROM standings WHERE board = ? ORDER BY score DESC, reached, account LIMIT ?",
+        board, count);
     std::vector<Standing> standings;
-    while (rows.executeStep()) standings.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64()});
+    while (rows.executeStep())
+        standings.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64()});
     return standings;
 }
 
@@ -55,15 +56,17 @@ void Leaderboards::CloseLeague(std::size_t league) {
     const std::vector<Standing> standings = Best(database_, board, kEveryone);
     const std::size_t firstDemoted = standings.size() - standings.size() / kOneInThisManyIsDemoted;
     const auto move = [&](const Standing& standing, int step) {
-        const int target = std::clamp(static_cast<int>(league) + step, 0, static_cast<int>(kLeagues.size()) - 1);
+        const int target =
+            std::clamp(static_cast<int>(league) + step, 0, static_cast<int>(kLeagues.size()) - 1);
         database_.Run("UPDATE accounts SET league = ? WHERE number = ?", target, standing.account);
     };
 
     for (std::size_t place = 0; place < standings.size(); ++place) {
         const Standing& standing = standings[place];
         if (place < prizes.size() && standing.score > 0) {
-            database_.Run("INSERT INTO prizes VALUES(?, ?) ON CONFLICT DO UPDATE SET coins = coins + excluded.coins",
-                          standing.account, prizes[place]);
+            database_.Run(
+                "INSERT INTO prizes VALUES(?, ?) ON CONFLICT DO UPDATE SET coins = coins + excluded.coins",
+                standing.account, prizes[place]);
             move(standing, +1);
         } else if (place >= firstDemoted && league > 0) {
             move(standing, -1);
@@ -91,7 +94,8 @@ void Leaderboards::SetScore(const std::string& board, const Account& account, st
 }
 
 std::int64_t Leaderboards::ScoreOf(const std::string& board, const Account& account) {
-    return database_.Number("SELECT score FROM standings WHERE board = ? AND account = ?", board, account.number);
+    return database_.Number("SELECT score FROM standings WHERE board = ? AND account = ?", board,
+                            account.number);
 }
 
 // Two counts rather than one with an OR, so that each is a single stretch of the index.
@@ -104,7 +108,8 @@ std::int64_t Leaderboards::RankOf(const std::string& board, const Account& accou
         board, account.number);
 }
 
-LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Account& account, std::int64_t rank) {
+LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Account& account,
+                                         std::int64_t rank) {
     const LeaderBoardMetaData shown{.dp = account.metadata.profile.dp,
                                     .arena = std::max(0, account.metadata.progress.arena),
                                     .country = account.metadata.profile.country,
@@ -127,7 +132,8 @@ LeaderboardPage Leaderboards::List(const LeaderboardRequest& request) {
 
     LeaderboardPage page;
     for (const Standing& standing : Best(database_, board, std::clamp(request.limit, 0, kMaxRecords))) {
-        page.records.push_back(RecordOf(board, accounts_.Get(standing.account), std::ssize(page.records) + 1));
+        page.records.push_back(
+            RecordOf(board, accounts_.Get(standing.account), std::ssize(page.records) + 1));
     }
     for (const std::string& id : request.ownerIds) {
         const std::optional<Account> owner = accounts_.FindById(id);

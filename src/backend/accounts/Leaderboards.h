@@ -1,6 +1,6 @@
-// The world board, by trophies held, and the weekly leagues, by trophies gained that week. Of two equal scores
-// the one reached first ranks higher. When a week ends, the prize winners of each league move up and its last
-// fifth moves down; a prize needs at least one trophy gained.
+// The world board, by trophies held, and the weekly leagues, by trophies gained that week. Of two equal
+// scores the one reached first ranks higher. When a week ends, the prize winners of each league move up and
+// its last fifth moves down; a prize needs at least one trophy gained.
 #pragma once
 
 #include <cstdint>

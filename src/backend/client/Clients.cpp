@@ -67,10 +67,11 @@ public:
         if (!address) return Future<HttpResponse>::Resolved({.error = "ConnectionError"});
 
         const Promise<HttpResponse> promise;
-        exchange_->Request({.port = address->port, .target = address->target, .locale = locale_}, timeout,
-                           [promise](const Arrival& arrival) {
-                               promise.Resolve({arrival.status, arrival.status ? arrival.text : "", FailureKind(arrival)});
-                           });
+        exchange_->Request(
+            {.port = address->port, .target = address->target, .locale = locale_}, timeout,
+            [promise](const Arrival& arrival) {
+                promise.Resolve({arrival.status, arrival.status ? arrival.text : "", FailureKind(arrival)});
+            });
         return promise.GetFuture();
     }
 
@@ -97,15 +98,16 @@ public:
 
     Future<std::string> Download(const std::string& key) override {
         const Promise<std::string> promise;
-        Attempt({.port = Port::kGame, .target = std::string(Route::kFile) + "?key=" + PercentEncode(key)}, promise,
-                kDownloadRetries);
+        Attempt({.port = Port::kGame, .target = std::string(Route::kFile) + "?key=" + PercentEncode(key)},
+                promise, kDownloadRetries);
         return promise.GetFuture();
     }
 
 private:
     void Attempt(const HttpRequest& request, const Promise<std::string>& promise, int retries) {
         exchange_->Request(request, kContentTimeout, [=, this](const Arrival& arrival) {
-            if (arrival.kind != Arrival::Kind::Reply && retries > 0) return Attempt(request, promise, retries - 1);
+            if (arrival.kind != Arrival::Kind::Reply && retries > 0)
+                return Attempt(request, promise, retries - 1);
             Settle(promise, arrival, ReadText);
         });
     }
@@ -126,7 +128,8 @@ public:
     }
 
     Future<Session> RefreshSession(const Session& session) override {
-        return Call({}, Route::kRefresh, DumpJson(TokenPair{.refreshToken = session.refreshToken}), ReadTokens);
+        return Call({}, Route::kRefresh, DumpJson(TokenPair{.refreshToken = session.refreshToken}),
+                    ReadTokens);
     }
 
     Future<User> GetAccount(const Session& session) override {
@@ -135,7 +138,8 @@ public:
 
     Future<std::vector<User>> GetUsers(const Session& session, const std::vector<std::string>& ids,
                                        const std::vector<std::string>& usernames) override {
-        return Call(session, Route::kUsers, DumpJson(UsersRequest{ids, usernames}), ReadJson<std::vector<User>>);
+        return Call(session, Route::kUsers, DumpJson(UsersRequest{ids, usernames}),
+                    ReadJson<std::vector<User>>);
     }
 
     Future<std::string> Rpc(const Session& session, const std::string& procedure,
@@ -146,16 +150,18 @@ public:
 
     Future<LeaderboardPage> ListLeaderboard(const Session& session, const std::string& leaderboardId,
                                             const std::vector<std::string>& ownerIds, int limit) override {
-        return Call(session, Route::kLeaderboard, DumpJson(LeaderboardRequest{leaderboardId, ownerIds, limit}),
-                    ReadJson<LeaderboardPage>);
+        return Call(session, Route::kLeaderboard,
+                    DumpJson(LeaderboardRequest{leaderboardId, ownerIds, limit}), ReadJson<LeaderboardPage>);
     }
 
     std::unique_ptr<RealtimeSocket> NewSocket() override { return MakeRealtimeSocket(exchange_); }
 
 private:
     template <class T>
-    Future<T> Call(const Session& session, std::string target, std::string body, T (*read)(const std::string&)) {
-        return Ask(*exchange_, {.target = std::move(target), .body = std::move(body), .token = session.authToken},
+    Future<T> Call(const Session& session, std::string target, std::string body,
+                   T (*read)(const std::string&)) {
+        return Ask(*exchange_,
+                   {.target = std::move(target), .body = std::move(body), .token = session.authToken},
                    kGameServerTimeout, read);
     }
 

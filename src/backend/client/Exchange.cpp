@@ -76,7 +76,8 @@ void Exchange::Shutdown() {
 
 ServiceError ErrorOf(const Arrival& arrival) {
     if (!arrival.text.empty()) return {arrival.status, arrival.text};
-    return {arrival.status, arrival.status ? "Status " + std::to_string(arrival.status) : "The connection ended"};
+    return {arrival.status,
+            arrival.status ? "Status " + std::to_string(arrival.status) : "The connection ended"};
 }
 
 }  // namespace torvik::backend

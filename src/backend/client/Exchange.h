@@ -1,5 +1,5 @@
-// Stands between the service clients and a transport: numbers their calls, hands each arrival to whoever waits
-// for it, and holds the switch that turns the network off. Listeners are called only from Pump.
+// Stands between the service clients and a transport: numbers their calls, hands each arrival to whoever
+// waits for it, and holds the switch that turns the network off. Listeners are called only from Pump.
 #pragma once
 
 #include <functional>

@@ -30,12 +30,14 @@ public:
     }
 
     void Request(CallId id, HttpRequest request, TimeSpan) override {
-        line_.emplace_back([this, id, request = std::move(request)] { Answer(id, service_->Handle(request)); });
+        line_.emplace_back(
+            [this, id, request = std::move(request)] { Answer(id, service_->Handle(request)); });
     }
 
     void Open(CallId id, HttpRequest request, TimeSpan) override {
         line_.emplace_back([this, id, request = std::move(request)] {
-            HttpReply verdict = service_->OpenSocket(request, peers_.try_emplace(id, id, arrivals_).first->second);
+            HttpReply verdict =
+                service_->OpenSocket(request, peers_.try_emplace(id, id, arrivals_).first->second);
             if (verdict.status != HttpStatus::kOk) return Answer(id, std::move(verdict));
             arrivals_.push_back({id, Kind::Opened});
         });

@@ -27,11 +27,12 @@ void ReachabilityProbe::Update() {
     if (isAsking_ || now < nextQuestion_ || !exchange_.IsOn()) return;
 
     isAsking_ = true;
-    exchange_.Request({.port = Port::kGame, .target = Route::kHealth}, kPatience, [this](const Arrival& arrival) {
-        isAsking_ = false;
-        nextQuestion_ = steady_clock::now() + kInterval;
-        if (exchange_.IsOn()) isAnswering_ = arrival.kind == Arrival::Kind::Reply;
-    });
+    exchange_.Request({.port = Port::kGame, .target = Route::kHealth}, kPatience,
+                      [this](const Arrival& arrival) {
+                          isAsking_ = false;
+                          nextQuestion_ = steady_clock::now() + kInterval;
+                          if (exchange_.IsOn()) isAnswering_ = arrival.kind == Arrival::Kind::Reply;
+                      });
 }
 
 bool ReachabilityProbe::IsReachable() const {

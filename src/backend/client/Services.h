@@ -1,5 +1,5 @@
-// The game's clients of the outside services, for either way in. All of it belongs to the main thread: futures
-// settle, and socket events become ready for Poll, only inside Pump.
+// The game's clients of the outside services, for either way in. All of it belongs to the main thread:
+// futures settle, and socket events become ready for Poll, only inside Pump.
 //
 //     auto backend = std::make_shared<Backend>(options, clock);
 //     Services game(backend, {.serverKey = key});      // in-process; several may share one backend

@@ -127,7 +127,8 @@ private:
     void OnFrame(const std::string& type, const Json& data, int call) {
         if (type == Frame::kMessage) return Queue(&Handlers::matchMessage, data.get<MatchMessage>());
         if (type == Frame::kPresence) return Queue(&Handlers::matchPresence, data.get<MatchPresence>());
-        if (type == Frame::kMatched) return Queue(&Handlers::matchmakerMatched, data.get<MatchmakerMatched>());
+        if (type == Frame::kMatched)
+            return Queue(&Handlers::matchmakerMatched, data.get<MatchmakerMatched>());
 
         const auto found = waiting_.find(call);
         if (found == waiting_.end()) return;

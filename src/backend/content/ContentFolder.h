@@ -1,5 +1,5 @@
-// What the backend serves from its content folder. Files are read when they are asked for, so they can be changed
-// while it runs. Whatever is missing or broken is refused.
+// What the backend serves from its content folder. Files are read when they are asked for, so they can be
+// changed while it runs. Whatever is missing or broken is refused.
 #pragma once
 
 #include <filesystem>

@@ -1,5 +1,5 @@
-// The realtime side of the backend: the signed-in sockets, the matchmaker and the matches. A user has one socket
-// and is in one match at a time. A socket that sends too much, too fast or nonsense is closed.
+// The realtime side of the backend: the signed-in sockets, the matchmaker and the matches. A user has one
+// socket and is in one match at a time. A socket that sends too much, too fast or nonsense is closed.
 #pragma once
 
 #include <map>
@@ -34,7 +34,7 @@ private:
         SocketPeer& peer;
         std::string userId;
         UtcTime sessionEnd;
-        std::string matchId;   // of the match it has joined
+        std::string matchId;  // of the match it has joined
         UtcTime paidUntil{};  // each frame pushes it on; running far ahead of the clock is flooding
     };
 

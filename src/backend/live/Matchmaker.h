@@ -1,5 +1,5 @@
-// The pool of players who wait for an opponent. Two are paired when each meets what the other requires; a newcomer
-// gets the best fit, and of equal fits the one who has waited longest.
+// The pool of players who wait for an opponent. Two are paired when each meets what the other requires; a
+// newcomer gets the best fit, and of equal fits the one who has waited longest.
 #pragma once
 
 #include <map>

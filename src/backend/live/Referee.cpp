@@ -69,13 +69,15 @@ void Referee::Acknowledge(Side side, Phase phase, UtcTime now) {
     if (phase != Phase::Puzzle) return;
 
     listener.needsHistory = false;
-    // A game that comes late to a puzzle starts its clocks full after its countdown, and must then be put right.
+    // A game that comes late to a puzzle starts its clocks full after its countdown, and must then be put
+    // right.
     const TimeSpan countdown = SpanOf(kTimings.puzzleStartCountdownDelay);
     if (now - phaseBegan_ > std::chrono::seconds(1)) listener.resyncAt = now + countdown;
 }
 
 void Referee::StartPuzzle(UtcTime now) {
-    round_.emplace(battle_, static_cast<std::size_t>(++index_), now + SpanOf(kTimings.puzzleStartCountdownDelay));
+    round_.emplace(battle_, static_cast<std::size_t>(++index_),
+                   now + SpanOf(kTimings.puzzleStartCountdownDelay));
     Announce(Phase::Puzzle, now);
 }
 
@@ -128,7 +130,8 @@ void Referee::Receive(Side side, const MatchMessage& message, UtcTime now) {
         case OpCode::REQUEST_STATE: return OnStateRequest(side, Read<RequestState>(message), now);
         case OpCode::MOVE: return OnMove(side, Read<MoveMessage>(message), now);
         case OpCode::HINT_USED: return OnBooster(side, message, &Round::UseHint, OpCode::HINT_BROADCAST, now);
-        case OpCode::RETRY_USED: return OnBooster(side, message, &Round::UseRetry, OpCode::RETRY_BROADCAST, now);
+        case OpCode::RETRY_USED:
+            return OnBooster(side, message, &Round::UseRetry, OpCode::RETRY_BROADCAST, now);
         case OpCode::EXTRA_TIME_USED:
             return OnBooster(side, message, &Round::UseExtraTime, OpCode::EXTRA_TIME_BROADCAST, now);
         default: break;
@@ -161,8 +164,8 @@ void Referee::OnMove(Side side, const MoveMessage& message, UtcTime now) {
     table_.Send(side, OpCode::MOVE_ACK, message);
 }
 
-void Referee::OnBooster(Side side, const MatchMessage& message, bool (Round::*use)(Side, UtcTime), int broadcast,
-                        UtcTime now) {
+void Referee::OnBooster(Side side, const MatchMessage& message, bool (Round::*use)(Side, UtcTime),
+                        int broadcast, UtcTime now) {
     if (!IsRunning(Read<BoosterUsedMsg>(message).puzzleIdx) || !std::invoke(use, *round_, side, now)) return;
     table_.SendToBoth(broadcast, BoosterUsedBroadcast{round_->StateAt(now), table_.seats[side].player.pid,
                                                       battle_.battleId, index_});
@@ -173,7 +176,8 @@ BattleInit Referee::Init() const {
 }
 
 PuzzleStart Referee::Start(UtcTime now, bool withHistory) const {
-    return {round_->StateAt(now), withHistory ? past_ : PastPuzzleInfos{}, battle_.battleId, index_, PuzzleId()};
+    return {round_->StateAt(now), withHistory ? past_ : PastPuzzleInfos{}, battle_.battleId, index_,
+            PuzzleId()};
 }
 
 PuzzleMoveBroadcast Referee::LastMove(Side side, UtcTime now) const {
@@ -186,7 +190,8 @@ PuzzleEnd Referee::LastEnd() const {
 }
 
 BattleEnd Referee::End() const {
-    return {past_, table_.matchId, battle_.battleId, endReason_, table_.seats[0].player, table_.seats[1].player};
+    return {past_,      table_.matchId,         battle_.battleId,
+            endReason_, table_.seats[0].player, table_.seats[1].player};
 }
 
 }  // namespace torvik::backend

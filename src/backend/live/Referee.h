@@ -1,5 +1,5 @@
-// Runs a live battle from INIT to BATTLE_END: starts and ends each puzzle, judges and relays what the players do,
-// repeats what they have not acknowledged, and brings a player who lost track up to date.
+// Runs a live battle from INIT to BATTLE_END: starts and ends each puzzle, judges and relays what the players
+// do, repeats what they have not acknowledged, and brings a player who lost track up to date.
 #pragma once
 
 #include <array>

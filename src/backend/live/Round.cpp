@@ -15,14 +15,17 @@ using State = PlayerPuzzlesInfo::State;
 constexpr std::chrono::seconds kHeadStart{1};
 
 bool Lists(const std::string& moves, const std::string& move) {
-    return !move.empty() &&
-           std::ranges::any_of(text::Split(moves, ','), [&](const auto& entry) { return text::Trim(entry) == move; });
+    return !move.empty() && std::ranges::any_of(text::Split(moves, ','),
+                                                [&](const auto& entry) { return text::Trim(entry) == move; });
 }
 
 }  // namespace
 
 Round::Round(const BattleConfig& battle, std::size_t index, UtcTime clocksStart)
-    : battle_(battle), index_(index), timeLimit_(SpanOf(battle.timeLimits[index])), clocksStart_(clocksStart) {
+    : battle_(battle),
+      index_(index),
+      timeLimit_(SpanOf(battle.timeLimits[index])),
+      clocksStart_(clocksStart) {
     for (Attempt& attempt : attempts_) attempt.deadline = clocksStart + timeLimit_;
 }
 
@@ -61,8 +64,8 @@ bool Round::UseExtraTime(Side side, UtcTime now) {
     Attempt& attempt = attempts_[side];
     if (!MayAct(side, now) || attempt.hasUsedExtraTime) return false;
     attempt.hasUsedExtraTime = true;
-    attempt.deadline =
-        std::min(attempt.deadline + SpanOf(kTimings.extraTimeOnBooster), std::max(now, clocksStart_) + timeLimit_);
+    attempt.deadline = std::min(attempt.deadline + SpanOf(kTimings.extraTimeOnBooster),
+                                std::max(now, clocksStart_) + timeLimit_);
     return true;
 }
 
@@ -79,7 +82,8 @@ PlayerPuzzlesInfo Round::InfoAt(Side side, UtcTime now) const {
     const TimeSpan left = attempt.deadline - attempt.solvedAt.value_or(now);
     PlayerPuzzlesInfo info = attempt.info;
     info.timeRemain = SecondsOf(std::clamp(left, TimeSpan::zero(), timeLimit_));
-    if (left <= TimeSpan::zero()) info.puzzleState = info.IsIncorrect() ? State::WRONG_TIMEOUT : State::TIMEOUT;
+    if (left <= TimeSpan::zero())
+        info.puzzleState = info.IsIncorrect() ? State::WRONG_TIMEOUT : State::TIMEOUT;
     return info;
 }
 

@@ -1,5 +1,5 @@
-// One puzzle of a live battle: both clocks, the answers and the boosters. Each action tells whether it was allowed;
-// one that was not has changed nothing.
+// One puzzle of a live battle: both clocks, the answers and the boosters. Each action tells whether it was
+// allowed; one that was not has changed nothing.
 #pragma once
 
 #include <array>

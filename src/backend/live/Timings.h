@@ -21,8 +21,8 @@ inline constexpr ConfigMessage kTimings{
     .extraTimeOnBooster = 10,
 };
 
-// From the last INIT_ACK to the first PUZZLE_START. A game does not hear that until its battle scene is up, and
-// the matchmaking screen takes longer when it has stakes to show.
+// From the last INIT_ACK to the first PUZZLE_START. A game does not hear that until its battle scene is up,
+// and the matchmaking screen takes longer when it has stakes to show.
 inline constexpr std::chrono::seconds kMatchmadeLeadIn{7};
 inline constexpr std::chrono::seconds kFriendlyLeadIn{4};
 

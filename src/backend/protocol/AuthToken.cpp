@@ -13,7 +13,8 @@ namespace {
 // A token travels in a header, so a damaged one must not bring line breaks or any length with it.
 bool FitsHeader(std::string_view token) {
     constexpr std::size_t kMaxBytes = 512;
-    return token.size() <= kMaxBytes && std::ranges::all_of(token, [](char c) { return c > ' ' && c <= '~'; });
+    return token.size() <= kMaxBytes &&
+           std::ranges::all_of(token, [](char c) { return c > ' ' && c <= '~'; });
 }
 
 }  // namespace

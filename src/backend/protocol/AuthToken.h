@@ -1,5 +1,5 @@
-// The form of an access token: "<expiry in Unix seconds>.<user name>.<secret>". The first two parts let a game
-// restore its session without asking. The server believes neither: it knows a token only by its hash.
+// The form of an access token: "<expiry in Unix seconds>.<user name>.<secret>". The first two parts let a
+// game restore its session without asking. The server believes neither: it knows a token only by its hash.
 #pragma once
 
 #include <string>

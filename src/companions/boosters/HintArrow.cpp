@@ -35,8 +35,8 @@ void HintArrow::Paint(const Painter& painter, Rect /*rect*/) const {
     const Vec2 tip = toLocal.Apply(to_->WorldPosition());
     if (tail == tip) return;
     // The tapered shaft alone would be a hair at its tail, so it is drawn boldened, and then edged.
-painter.Draw(Outline(tail, tip, kBoldness + kEdge), kEdgeColor);
-painter.Draw(Outline(tail, tip, kBoldness), GetColor());
+    painter.Draw(Outline(tail, tip, kBoldness + kEdge), kEdgeColor);
+    painter.Draw(Outline(tail, tip, kBoldness), GetColor());
 }
 
 }  // namespace torvik

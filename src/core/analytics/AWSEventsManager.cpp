@@ -95,7 +95,8 @@ void AWSEventsManager::OnStarted() {
 }
 
 void AWSEventsManager::SendEvent(std::string name, EventData::Properties properties) {
-    if (const auto sink = ProcessState<Sink>().instance) sink->SendEvent(EventData{std::move(name), std::move(properties)});
+    if (const auto sink = ProcessState<Sink>().instance)
+        sink->SendEvent(EventData{std::move(name), std::move(properties)});
 }
 
 void AWSEventsManager::SendEvent(const EventData& data) const {

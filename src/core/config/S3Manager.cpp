@@ -139,7 +139,9 @@ void S3Manager::AnnounceFiles() {
         return ReportBadConfig("The game's configuration", error);
     }
     using enum ConfigFileType;
-    const std::string variant = fmt::format("e:{} || i:{} || j:{} || f:{} || m:{}", File(ConfigFileType::Economy).EndPoint, File(IapConfig).EndPoint, File(Journey).EndPoint, File(Feature).EndPoint, File(Milestone).EndPoint);
+    const std::string variant = fmt::format(
+        "e:{} || i:{} || j:{} || f:{} || m:{}", File(ConfigFileType::Economy).EndPoint,
+        File(IapConfig).EndPoint, File(Journey).EndPoint, File(Feature).EndPoint, File(Milestone).EndPoint);
     AWSEventsManager::SendEvent("ab_test_impression", {{"variant_name", variant}});
 }
 

@@ -14,9 +14,11 @@ std::optional<int> ReadWholeNumber(std::string_view typed) {
     return number;
 }
 
-std::optional<TimeSpan> ReadSpan(std::string_view months, std::string_view days, std::string_view hours, std::string_view minutes) {
+std::optional<TimeSpan> ReadSpan(std::string_view months, std::string_view days, std::string_view hours,
+                                 std::string_view minutes) {
     using namespace std::chrono_literals;
-    const std::pair<std::string_view, TimeSpan> fields[] = {{months, 30 * 24h}, {days, 24h}, {hours, 1h}, {minutes, 1min}};
+    const std::pair<std::string_view, TimeSpan> fields[] = {
+        {months, 30 * 24h}, {days, 24h}, {hours, 1h}, {minutes, 1min}};
     TimeSpan span{};
     for (const auto& [typed, unit] : fields) {
         if (text::Trim(typed).empty()) continue;

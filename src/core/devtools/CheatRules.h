@@ -12,7 +12,8 @@ namespace torvik::Cheats {
 std::optional<int> ReadWholeNumber(std::string_view typed);
 
 // A month is 30 days and a blank field is 0. Absent if a field is no whole number.
-std::optional<TimeSpan> ReadSpan(std::string_view months, std::string_view days, std::string_view hours, std::string_view minutes);
+std::optional<TimeSpan> ReadSpan(std::string_view months, std::string_view days, std::string_view hours,
+                                 std::string_view minutes);
 
 // Whole steps above normal speed, quarters below.
 float Slower(float speed);

@@ -28,7 +28,8 @@ void InfoManager::OnStarted() {
 void InfoManager::ShowInfo() const {
     const bool shows = !view_.InfoMenu->IsActive();
     view_.InfoMenu->SetActive(shows);
-    Logger::PrintInfoLog(fmt::format("InfoManager :: InfoButton clicked :: Showing = {}", Logger::NameOf(shows)));
+    Logger::PrintInfoLog(
+        fmt::format("InfoManager :: InfoButton clicked :: Showing = {}", Logger::NameOf(shows)));
 }
 
 void InfoManager::ShowFileNames() const {
@@ -47,6 +48,8 @@ void InfoManager::OnBattleInit(const BattleInit& init) const {
     if (DI::di().pvpGameManager->isPvP()) view_.BattleN->SetText(init.battleConfig.battleId);
 }
 
-void InfoManager::OnPuzzleStart(const PuzzleStart& start, bool /*isDuplicate*/) const { view_.puzzleId->SetText(start.puzzleId); }
+void InfoManager::OnPuzzleStart(const PuzzleStart& start, bool /*isDuplicate*/) const {
+    view_.puzzleId->SetText(start.puzzleId);
+}
 
 }  // namespace torvik

@@ -15,6 +15,8 @@ void InfoButtonManager::OnStarted() {
     HideInfoButton();
 }
 
-Ref<InfoButtonManager>& OndrixUtils::infoButtonManager() { return ProcessState<Ref<InfoButtonManager>>(); }
+Ref<InfoButtonManager>& OndrixUtils::infoButtonManager() {
+    return ProcessState<Ref<InfoButtonManager>>();
+}
 
 }  // namespace torvik

@@ -25,6 +25,8 @@ void TimeCheatHelper::ProcessCheat() const {
     if (span) DI::di().dateTimeProvider->AddCheatOffset(*span);
 }
 
-void TimeCheatHelper::ResetTimeCheat() { DI::di().dateTimeProvider->ResetTimeCheat(); }
+void TimeCheatHelper::ResetTimeCheat() {
+    DI::di().dateTimeProvider->ResetTimeCheat();
+}
 
 }  // namespace torvik

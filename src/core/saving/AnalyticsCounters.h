@@ -1,4 +1,5 @@
-// The battle and puzzle being played, and the balances as of the last analytics event. Both savers offer them.
+// The battle and puzzle being played, and the balances as of the last analytics event. Both savers offer
+// them.
 #pragma once
 
 #include "core/saving/PreferenceStore.h"

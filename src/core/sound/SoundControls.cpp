@@ -8,7 +8,8 @@
 namespace torvik {
 namespace {
 
-void BindToggle(Component& owner, const std::string& logPrefix, const BusEvent<>& unmute, const BusEvent<>& mute) {
+void BindToggle(Component& owner, const std::string& logPrefix, const BusEvent<>& unmute,
+                const BusEvent<>& mute) {
     const auto announce = [&owner](std::string line, const BusEvent<>& event) {
         return Action(&owner, [line = std::move(line), &event] {
             Log::Info(line);
@@ -32,7 +33,8 @@ void Popups::VfxToggleManager::OnStarted() {
 }
 
 void Utils::SoundableButton::OnStarted() {
-    if (const auto button = GetNode().Get<Button>()) button->onClick.Subscribe(this, OndrixUtils::PlayDefaultButtonClickSound);
+    if (const auto button = GetNode().Get<Button>())
+        button->onClick.Subscribe(this, OndrixUtils::PlayDefaultButtonClickSound);
 }
 
 }  // namespace torvik

@@ -9,7 +9,8 @@
 namespace torvik {
 
 std::string SoundConf::ToString() const {
-    return fmt::format("name={} :: volume={} :: delay={} :: callback={}", soundName, volume, delay, Logger::NameOf(static_cast<bool>(onComplete)));
+    return fmt::format("name={} :: volume={} :: delay={} :: callback={}", soundName, volume, delay,
+                       Logger::NameOf(static_cast<bool>(onComplete)));
 }
 
 namespace Sound {
@@ -24,7 +25,8 @@ BgmPlayer::BgmPlayer(Ref<AudioSource> speaker) : ISoundPlayer(std::move(speaker)
 void BgmPlayer::Play(const SoundConf& conf) {
     Speaker().SetClip(conf.soundName);
     Speaker().Play();
-    Log::Info(fmt::format("BgmPlayer :: Playing :: {} :: length={}", conf.ToString(), AudioSource::ClipSeconds(conf.soundName)));
+    Log::Info(fmt::format("BgmPlayer :: Playing :: {} :: length={}", conf.ToString(),
+                          AudioSource::ClipSeconds(conf.soundName)));
 }
 
 SfxPlayer::SfxPlayer(Ref<AudioSource> speaker) : ISoundPlayer(std::move(speaker)) {
@@ -35,7 +37,8 @@ SfxPlayer::SfxPlayer(Ref<AudioSource> speaker) : ISoundPlayer(std::move(speaker)
 
 void SfxPlayer::Play(const SoundConf& conf) {
     Run(PlayThrough(conf));
-    Log::Info(fmt::format("Playing :: {} :: length={}", conf.ToString(), AudioSource::ClipSeconds(conf.soundName)));
+    Log::Info(
+        fmt::format("Playing :: {} :: length={}", conf.ToString(), AudioSource::ClipSeconds(conf.soundName)));
 }
 
 Task<> SfxPlayer::PlayThrough(SoundConf conf) const {

@@ -52,8 +52,8 @@ void AdCooldownModel::Complete(LocalTime now, const RewardAdModel& limits) {
 
 void AdCooldownModel::Retime(LocalTime now, const RewardAdModel& limits) {
     if (DayOf(adCompleteTime) != DayOf(now)) Reset(now);
-    nextAdTime =
-        count < limits.countPerDay ? adCompleteTime + std::chrono::seconds(limits.cooldown) : DayOf(now) + days(1);
+    nextAdTime = count < limits.countPerDay ? adCompleteTime + std::chrono::seconds(limits.cooldown)
+                                            : DayOf(now) + days(1);
 }
 
 Json AdCooldownModel::ToJson(TimeSpan utcOffset) const {

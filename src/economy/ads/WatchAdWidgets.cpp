@@ -27,19 +27,22 @@ void RewardedAdComponent::Refresh() {
 
 void RewardedAdComponent::SetAdKey() {
     const EconomyManager& wallet = *DI::di().economyManager;
-    adKey_ = view_.placementScreen == "iapAd" ? wallet.CurrentArena().iapAd : wallet.CurrentArena().lobbyCoinsAd;
+    adKey_ =
+        view_.placementScreen == "iapAd" ? wallet.CurrentArena().iapAd : wallet.CurrentArena().lobbyCoinsAd;
     placement_ = wallet.GetPlacementID(adKey_);
 }
 
 void RewardedAdComponent::SetupAdProfile() const {
     const std::string coins = std::to_string(DI::di().economyManager->GetReward(adKey_).economy.coins);
     for (const auto& text : view_.rewardTexts) text->SetText(coins);
-    for (const auto& text : view_.additionalRewardTexts) text->SetText(StringFormatter::FormatAdMessage(coins));
+    for (const auto& text : view_.additionalRewardTexts)
+        text->SetText(StringFormatter::FormatAdMessage(coins));
 }
 
 void RewardedAdComponent::WatchAd() {
     OndrixUtils::PlayDefaultButtonClickSound();
-    EventsModel::SHOW_AD.Raise({.adId = adKey_, .adPlacement = placement_}, {this, &RewardedAdComponent::OnAdFinish});
+    EventsModel::SHOW_AD.Raise({.adId = adKey_, .adPlacement = placement_},
+                               {this, &RewardedAdComponent::OnAdFinish});
 }
 
 void RewardedAdComponent::OnAdFinish(bool success) const {

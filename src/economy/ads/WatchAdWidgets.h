@@ -65,7 +65,9 @@ public:
 
     void TurnOn() const { Turn(true); }
     void TurnOff() const { Turn(false); }
-    void AddListener(Action listener) const { view_.watchAdButtonEnabled->onClick.Subscribe(std::move(listener)); }
+    void AddListener(Action listener) const {
+        view_.watchAdButtonEnabled->onClick.Subscribe(std::move(listener));
+    }
     void RemoveAllListeners() const { view_.watchAdButtonEnabled->onClick.Clear(); }
     void SetText(const std::string& text) const;
 

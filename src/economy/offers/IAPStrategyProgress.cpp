@@ -15,13 +15,15 @@ namespace torvik::Economy::Purchasing {
 namespace {
 
 // A product comes back week after week: this is its last pack to appear by then.
-const IAPConfig::DailyLimitedPackModel* DailyPackSoldAs(const IAPConfigModel& config, const std::string& productId, UtcTime paidAt) {
+const IAPConfig::DailyLimitedPackModel* DailyPackSoldAs(const IAPConfigModel& config,
+                                                        const std::string& productId, UtcTime paidAt) {
     const IAPConfig::DailyLimitedPackModel* best = nullptr;
     std::optional<UtcTime> bestDate;
     for (const auto& [key, pack] : config.dailyLimitedPacks) {
         if (pack.prod_id != productId) continue;
         if (!best) best = &pack;
-        if (const UtcTime date = DateTimeUtils::ParseDate(pack.appearDate); date <= paidAt && date > bestDate) {
+        if (const UtcTime date = DateTimeUtils::ParseDate(pack.appearDate);
+            date <= paidAt && date > bestDate) {
             best = &pack;
             bestDate = date;
         }
@@ -31,7 +33,8 @@ const IAPConfig::DailyLimitedPackModel* DailyPackSoldAs(const IAPConfigModel& co
 
 }  // namespace
 
-TORVIK_JSON_FIELDS(IAPStrategyProgress, starterPackPurchased, offerStarterPackViewedTime, offerStarterPackViewed, purchasedLimitedPacks);
+TORVIK_JSON_FIELDS(IAPStrategyProgress, starterPackPurchased, offerStarterPackViewedTime,
+                   offerStarterPackViewed, purchasedLimitedPacks);
 
 IAPStrategyProgress IAPStrategyProgress::Load() {
     const std::string text = SystemProgressSaver::LoadData(SaverKeysConstants::iapStrategyProgress);

@@ -17,7 +17,8 @@ std::optional<double> ReadNumber(std::string text) {
         text.erase(comma, 1);
     }
     double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
@@ -30,9 +31,13 @@ std::string OriginalPrice(std::string_view priceText, float discount) {
     return price ? fmt::format("{}{:.2f}", priceText.substr(0, firstDigit), *price / (1 - discount)) : "";
 }
 
-std::string RoundedDiscount(float discount) { return fmt::format("{:.0f}% OFF", discount * 100); }
+std::string RoundedDiscount(float discount) {
+    return fmt::format("{:.0f}% OFF", discount * 100);
+}
 
-std::string ExactDiscount(float discount) { return fmt::format("{:.7g}% OFF", discount * 100); }
+std::string ExactDiscount(float discount) {
+    return fmt::format("{:.7g}% OFF", discount * 100);
+}
 
 std::string Countdown(TimeSpan left) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(std::max(left, TimeSpan{})).count();

@@ -14,7 +14,9 @@ namespace torvik::Economy::Purchasing {
 namespace {
 
 // One key for each transaction that was granted. They stay, since a store may repeat even a finished one.
-std::string GrantKey(const StorePurchase& purchase) { return "iap-granted-" + purchase.transactionId; }
+std::string GrantKey(const StorePurchase& purchase) {
+    return "iap-granted-" + purchase.transactionId;
+}
 
 Task<> FinishOnceSaved(StorePurchase purchase) {
     co_await Until([key = GrantKey(purchase)] { return Platform::Current().preferences->IsSaved(key); });
@@ -66,7 +68,8 @@ void IAPManager::Fulfil(const Request& request) {
     purchaseHandler_->OnPurchaseSuccessful(*FindModule(*request.cardId));
     purchaseHandler_->ListenUserClaimReward({this, [onResult = request.onResult] { onResult(true); }});
     Report("iap_successful", request);
-    Platform::Current().analytics->LogRevenue(request.productId, 1, GetIAPProductDetails(request.productId)->price);
+    Platform::Current().analytics->LogRevenue(request.productId, 1,
+                                              GetIAPProductDetails(request.productId)->price);
 }
 
 void IAPManager::OnPurchaseFailed(const std::string& productId, StoreFailure reason) {
@@ -84,7 +87,9 @@ void IAPManager::Report(std::string eventName, const Request& request, std::stri
     const std::string iapId = request.cardId.value_or("");
     const Ref<IIAPModule> card = FindModule(iapId);
     EventData event{std::move(eventName),
-                    {{"iap_sku", request.productId}, {"sku_type", iapId}, {"event_location", card ? card->placement() : ""}}};
+                    {{"iap_sku", request.productId},
+                     {"sku_type", iapId},
+                     {"event_location", card ? card->placement() : ""}}};
     if (!reason.empty()) event.Add("reason", std::string(reason));
     event.Send();
 }

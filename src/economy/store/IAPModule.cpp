@@ -9,7 +9,9 @@
 
 namespace torvik::Economy::Purchasing {
 
-void IAPModule::OnStarted() { IAPManager::GetInstance()->RegisterIAPModule(*this); }
+void IAPModule::OnStarted() {
+    IAPManager::GetInstance()->RegisterIAPModule(*this);
+}
 
 void IAPModule::Configure(const IAPProductModel& model) {
     UpdateRewards(model);
@@ -28,7 +30,8 @@ void IAPModule::UpdateRewards(const IAPProductModel& model) {
     write(view_.title, model.title);
     write(view_.description, model.description);
     write(view_.rewardText, model.rewards.GetOriginalRewards().economy.coins);
-    if (model.rewards.HasOffer()) write(view_.offerRewardText, model.rewards.GetOfferRewards().rewards.economy.coins);
+    if (model.rewards.HasOffer())
+        write(view_.offerRewardText, model.rewards.GetOfferRewards().rewards.economy.coins);
 }
 
 void IAPModule::AddListener(PurchaseRequest listener) {

@@ -14,7 +14,9 @@
 namespace torvik::Economy::Purchasing {
 namespace {
 
-EconomyManager& Wallet() { return *DI::di().economyManager; }
+EconomyManager& Wallet() {
+    return *DI::di().economyManager;
+}
 
 // An offer replaces the product's own reward.
 BaseCombinedEconomyModel RewardOfCard(const std::string& iapId, const std::string& productId) {
@@ -32,7 +34,9 @@ std::string CardThatSells(const std::string& productId) {
 }
 
 void ReportGrant(const std::string& iapId, const BaseCombinedEconomyModel& reward) {
-    AnalyticsEventBuilders::BuildCurrencySourced("bundle_pack", iapId, "iap", reward.economy.coins, 0, reward.inventory.hint, reward.inventory.retry).Send();
+    AnalyticsEventBuilders::BuildCurrencySourced("bundle_pack", iapId, "iap", reward.economy.coins, 0,
+                                                 reward.inventory.hint, reward.inventory.retry)
+        .Send();
 }
 
 PopupModels::RewardPopup PopupFor(const BaseCombinedEconomyModel& reward, Action onClaim) {
@@ -49,7 +53,8 @@ Task<> AnnounceInLobby(BaseCombinedEconomyModel reward) {
 void IAPPurchaseHandler::OnPurchaseSuccessful(const IIAPModule& item) {
     const BaseCombinedEconomyModel reward = RewardOfCard(item.iapId(), item.prodId());
     Wallet().AddReward(reward);
-    EventsModel::SHOW_OVERLAP_POPUP.Raise(PopupType::RewardFeedback, PopupFor(reward, {this, &IAPPurchaseHandler::OnUserAcceptedReward}));
+    EventsModel::SHOW_OVERLAP_POPUP.Raise(
+        PopupType::RewardFeedback, PopupFor(reward, {this, &IAPPurchaseHandler::OnUserAcceptedReward}));
     ReportGrant(item.iapId(), reward);
 }
 
@@ -61,8 +66,10 @@ void IAPPurchaseHandler::OnUserAcceptedReward() {
 bool IAPPurchaseHandler::OnPurchaseRecovered(const StorePurchase& purchase) {
     return IfConfigured("IAPPurchaseHandler :: " + purchase.productId, [&] {
         const std::string iapId = CardThatSells(purchase.productId);
-        const auto packReward = iapId.empty() ? RedeemPack(purchase.productId, purchase.paidAt) : std::nullopt;
-        const BaseCombinedEconomyModel reward = packReward ? *packReward : RewardOfCard(iapId, purchase.productId);
+        const auto packReward =
+            iapId.empty() ? RedeemPack(purchase.productId, purchase.paidAt) : std::nullopt;
+        const BaseCombinedEconomyModel reward =
+            packReward ? *packReward : RewardOfCard(iapId, purchase.productId);
         // It can be spent at once, since the popup may have to wait.
         Wallet().AddReward(reward);
         Wallet().UpdateCoinsInView();

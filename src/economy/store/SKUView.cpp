@@ -4,7 +4,9 @@
 
 namespace torvik::Economy::Purchasing {
 
-void SKUView::SetRewardData(const BaseCombinedEconomyModel& reward) const { view_.panels.Show(reward); }
+void SKUView::SetRewardData(const BaseCombinedEconomyModel& reward) const {
+    view_.panels.Show(reward);
+}
 
 void SKUView::SetOfferRewardData(const OfferEconomyModel& offer) const {
     if (!offer.HasValue() || !view_.coinsRewardOfferPanelView) return;

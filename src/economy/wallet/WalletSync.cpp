@@ -22,8 +22,8 @@ bool HoldsAllTotals(const SelfMetaData& record) {
     const EconomyManager& wallet = *DI::di().economyManager;
     const InventoryManager& stock = *DI::di().inventoryManager;
     return record.economy == Metadata_Economy{wallet.totalCoins(), wallet.totalTrophy()} &&
-           record.inventory ==
-               Metadata_Inventory{stock.totalHintCount(), stock.totalRetryCount(), stock.totalExtraTimeCount()};
+           record.inventory == Metadata_Inventory{stock.totalHintCount(), stock.totalRetryCount(),
+                                                  stock.totalExtraTimeCount()};
 }
 
 Task<> NoteWhenReceived(Future<bool> received, std::string key, int revision) {
@@ -34,7 +34,8 @@ void Push(Future<bool> (NakamaClient::*request)()) {
     if (!AccountRecord()) return;
     NakamaClient& client = *DI::di().nakamaClient;
     const Future<bool> received = (client.*request)();
-    if (HoldsAllTotals(*AccountRecord())) client.Run(NoteWhenReceived(received, ReceivedKey(), kRevision.Get()));
+    if (HoldsAllTotals(*AccountRecord()))
+        client.Run(NoteWhenReceived(received, ReceivedKey(), kRevision.Get()));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/saving/ExpertiseLevel.h"
-#include "core/saving/ExpertiseLevel.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {

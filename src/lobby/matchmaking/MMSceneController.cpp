@@ -114,7 +114,8 @@ Task<> MMSceneController::WaitForRealOpponent() {
     for (float elapsed = 0; !isMatchMakingDone_;) {
         if (elapsed >= searchSeconds + hesitation) co_return co_await FallBackToBot(hesitation);
         elapsed += Time::Delta();
-        view_.pvpMatchMakingWaitTimeText->SetText(static_cast<int>(searchSeconds + kLongestHesitation - elapsed));
+        view_.pvpMatchMakingWaitTimeText->SetText(
+            static_cast<int>(searchSeconds + kLongestHesitation - elapsed));
         co_await NextFrame();
     }
 }

@@ -32,8 +32,9 @@ Sprite FaceOf(const std::string& dp) {
 Profile PlayerProfile() {
     const NakamaClient& server = *DI::di().nakamaClient;
     const EconomyManager& wallet = *DI::di().economyManager;
-    const Metadata_Profile looks = server.isReady() ? server.selfMetaData().value().profile
-                                                    : Metadata_Profile{ProfileSaver::dp(), ProfileSaver::country()};
+    const Metadata_Profile looks = server.isReady()
+                                       ? server.selfMetaData().value().profile
+                                       : Metadata_Profile{ProfileSaver::dp(), ProfileSaver::country()};
     return {.name = server.selfUsernameFailsafe(),
             .image = FaceOf(looks.dp),
             .trophyCount = wallet.totalTrophy(),
@@ -43,7 +44,11 @@ Profile PlayerProfile() {
 
 Profile BotProfile() {
     const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
-    return {.name = bot.name, .image = bot.dp, .trophyCount = bot.trophyCount, .elo = bot.elo(), .country = bot.flag};
+    return {.name = bot.name,
+            .image = bot.dp,
+            .trophyCount = bot.trophyCount,
+            .elo = bot.elo(),
+            .country = bot.flag};
 }
 
 Profile LiveProfile(const User& account, const SelfMetaData& record) {
@@ -104,7 +109,8 @@ void MMSceneController::SetupOpponentProfile() const {
     if (const PVPGameManager& game = *DI::di().pvpGameManager; game.isPvP()) {
         const SelfMetaData& record = DI::di().nakamaClient->oppMetaData;
         profile = LiveProfile(game.oppAccount.value(), record);
-        if (record.progress.arena != -1) view_.milestoneBadgeView->SetOpponentIndex(record.progress.arena + 1);
+        if (record.progress.arena != -1)
+            view_.milestoneBadgeView->SetOpponentIndex(record.progress.arena + 1);
     }
     if (IsFreeMatch()) profile.name = "Bot-" + std::to_string(CurrentBattleNumber());
     Fill(*view_.opponentPanel, profile);

@@ -9,7 +9,9 @@ void BattleButton::OnStarted() {
     if (view_.autoUpdateFee) SetBattleFee();
 }
 
-void BattleButton::SetBattleFee() { ShowFee(DI::di().economyManager->GetBattleFee()); }
+void BattleButton::SetBattleFee() {
+    ShowFee(DI::di().economyManager->GetBattleFee());
+}
 
 void BattleButton::UpdateValues(int entryFee, int reward, int trophies) {
     ShowFee(entryFee);
@@ -19,6 +21,8 @@ void BattleButton::UpdateValues(int entryFee, int reward, int trophies) {
     view_.rewardTrophies->GetNode().Parent()->SetActive(trophies > 0);
 }
 
-void BattleButton::ShowFee(int fee) { view_.entryFeeText->SetText(fee > 0 ? std::to_string(fee) : "Free"); }
+void BattleButton::ShowFee(int fee) {
+    view_.entryFeeText->SetText(fee > 0 ? std::to_string(fee) : "Free");
+}
 
 }  // namespace torvik

@@ -27,15 +27,23 @@ namespace {
 
 constexpr float kCoinSinkSeconds = 0.7F;
 
-EconomyManager& Wallet() { return *DI::di().economyManager; }
+EconomyManager& Wallet() {
+    return *DI::di().economyManager;
+}
 
-bool HasFought() { return DI::di().progressSaver->MatchCount() != 0; }
+bool HasFought() {
+    return DI::di().progressSaver->MatchCount() != 0;
+}
 
 }  // namespace
 
-void MainMenuScene::OnEnabled() { EventsModel::HUD_SWITCH_SHOPBUTTON.Raise(true); }
+void MainMenuScene::OnEnabled() {
+    EventsModel::HUD_SWITCH_SHOPBUTTON.Raise(true);
+}
 
-void MainMenuScene::OnDisabled() { EventsModel::HUD_SWITCH_SHOPBUTTON.Raise(false); }
+void MainMenuScene::OnDisabled() {
+    EventsModel::HUD_SWITCH_SHOPBUTTON.Raise(false);
+}
 
 void MainMenuScene::OnStarted() {
     GameRuntimeData::RegisterLobbyVisit();
@@ -71,15 +79,23 @@ void MainMenuScene::BlockUserInteraction(bool state) {
     view_.touchBlocker->SetActive(state);
 }
 
-void MainMenuScene::HideBattleButton() { view_.battlePanel->Hide(); }
+void MainMenuScene::HideBattleButton() {
+    view_.battlePanel->Hide();
+}
 
-void MainMenuScene::ShowBattleButton() { view_.battlePanel->Show(); }
+void MainMenuScene::ShowBattleButton() {
+    view_.battlePanel->Show();
+}
 
-void MainMenuScene::OnSagaMapButtonClicked() { OndrixUtils::PlaySoundFX("sfxBadFeedbackAdded"); }
+void MainMenuScene::OnSagaMapButtonClicked() {
+    OndrixUtils::PlaySoundFX("sfxBadFeedbackAdded");
+}
 
 void MainMenuScene::OnPlayButtonClicked() {
     if (!ExtraUtils::isConnected() || battleStart_.IsRunning()) return;
-    AnalyticsEventBuilders::Build_UI_CLICK_Event("play_button", view_.progressionView->GetCurrentLobbyScreenName()).Send();
+    AnalyticsEventBuilders::Build_UI_CLICK_Event("play_button",
+                                                 view_.progressionView->GetCurrentLobbyScreenName())
+        .Send();
     if (!CheckEntryFee()) return OndrixUtils::PlayDefaultButtonClickSound();
     CheckBoosterBalance({this, &MainMenuScene::StartBattle});
 }
@@ -88,12 +104,15 @@ bool MainMenuScene::CheckEntryFee() {
     if (Wallet().CheckEnoughCoinForBattle()) return true;
     OndrixUtils::Match().isOOCEntreeFeeActive = true;
     const BaseCombinedEconomyModel fee{.economy = {.coins = Wallet().GetBattleFee()}};
-    EventsModel::ShowPopup.Raise(PopupType::OO_COINS, PopupModels::OOResourceModel{fee, {this, &OnPopupClosed}});
+    EventsModel::ShowPopup.Raise(PopupType::OO_COINS,
+                                 PopupModels::OOResourceModel{fee, {this, &OnPopupClosed}});
     EntryFeeOOCAnalytics();
     return false;
 }
 
-void MainMenuScene::OnPopupClosed() { OndrixUtils::Match().isOOCEntreeFeeActive = false; }
+void MainMenuScene::OnPopupClosed() {
+    OndrixUtils::Match().isOOCEntreeFeeActive = false;
+}
 
 void MainMenuScene::EntryFeeOOCAnalytics() {
     EventData{"screen_viewed", {{"screen_name", "ooc_entry_fee"}, {"event_location", "lobby_screen"}}}.Send();
@@ -103,8 +122,9 @@ void MainMenuScene::CheckBoosterBalance(const Action& onFlowFinish) {
     if (Wallet().CheckEnoughBoosterForBattle() || FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) {
         return onFlowFinish();
     }
-    EventsModel::ShowPopup.Raise(PopupType::OO_BOOSTERS,
-                                 PopupModels::OOResourceModel{Wallet().IdealBoosterBalanceForBattle(), onFlowFinish});
+    EventsModel::ShowPopup.Raise(
+        PopupType::OO_BOOSTERS,
+        PopupModels::OOResourceModel{Wallet().IdealBoosterBalanceForBattle(), onFlowFinish});
     AnalyticsEventBuilders::BuildScreenView("oob_popup", "lobby_screen").Send();
 }
 

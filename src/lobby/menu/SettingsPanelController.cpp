@@ -18,10 +18,16 @@ void SettingsPanelController::OnStarted() {
     view_.hapticToggleButton->SetToggleState(DI::di().hapticsManager->isHapticsEnabled(), true);
 }
 
-void SettingsPanelController::OnSoundToggleValueChanged(bool isOn) { OndrixUtils::MuteUnMuteAllSFX(!isOn); }
+void SettingsPanelController::OnSoundToggleValueChanged(bool isOn) {
+    OndrixUtils::MuteUnMuteAllSFX(!isOn);
+}
 
-void SettingsPanelController::OnHapticToggleValueChanged(bool isOn) { DI::di().hapticsManager->EnableHaptics(isOn); }
+void SettingsPanelController::OnHapticToggleValueChanged(bool isOn) {
+    DI::di().hapticsManager->EnableHaptics(isOn);
+}
 
-void SettingsPanelController::OnCloseButton() { Scenes::Unload(SceneNameConstants::settingsPanel); }
+void SettingsPanelController::OnCloseButton() {
+    Scenes::Unload(SceneNameConstants::settingsPanel);
+}
 
 }  // namespace torvik

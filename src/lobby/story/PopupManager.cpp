@@ -8,7 +8,9 @@
 
 namespace torvik {
 
-PopupConfig& OndrixUtils::popupConfig() { return ProcessState<PopupConfig>(); }
+PopupConfig& OndrixUtils::popupConfig() {
+    return ProcessState<PopupConfig>();
+}
 
 void PopupManager::OnStarted() {
     Logger::PrintFlowLog("Popup :: Initializing the Popup scene", Logger::popupColor);

@@ -10,16 +10,20 @@
 namespace torvik::Ondrix {
 
 void PuzzleLevelButtonManager::OnStarted() {
-    GetNode().Find("Button")->Get<Button>()->onClick.Subscribe(this, &PuzzleLevelButtonManager::OnButtonClicked);
+    GetNode().Find("Button")->Get<Button>()->onClick.Subscribe(this,
+                                                               &PuzzleLevelButtonManager::OnButtonClicked);
 }
 
 Task<> PuzzleLevelButtonManager::OnButtonClicked() const {
     OndrixUtils::PlayDefaultButtonClickSound();
     if (!confActActivityNode) {
-        co_return Logger::PrintError("ERROR: Player has tapped on the Level Button to start a puzzle level but the target activity NodeID has not been set. Its -1. Aborting. ");
+        co_return Logger::PrintError(
+            "ERROR: Player has tapped on the Level Button to start a puzzle level but the target activity "
+            "NodeID has not been set. Its -1. Aborting. ");
     }
     EventsModel::SCREEN_TRANSITION.Raise("");
-    Log::Info("<color=green>Player has chosen a level to play: confActActivityNode is " + confActActivityNode.NodeName());
+    Log::Info("<color=green>Player has chosen a level to play: confActActivityNode is " +
+              confActActivityNode.NodeName());
     co_await Seconds(6 * OndrixUtils::floatPieceMoveAnimationDelay);
     OndrixUtils::GoToNode(confActActivityNode);
 }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kSecondsPerLetter = 0.03F;
 
-bool ContinuesALetter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool ContinuesALetter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 bool CanBePlayed(const std::string& name) {
     return LeadsToScreen(OndrixUtils::Journey().confPlayerJourney, OndrixUtils::FindNode(name));

@@ -40,7 +40,8 @@ private:
 // Makes images opaque while it shows, and clear otherwise.
 class FTUE_ImageEnableHelper final : public FTUEFunction {
 public:
-    explicit FTUE_ImageEnableHelper(std::vector<Ref<Image>> imagesToShow) : imagesToShow_(std::move(imagesToShow)) {}
+    explicit FTUE_ImageEnableHelper(std::vector<Ref<Image>> imagesToShow)
+        : imagesToShow_(std::move(imagesToShow)) {}
 
     void Show() override;
     void Hide() override;

@@ -94,7 +94,9 @@ Task<> XPSystemUIScreen::Finish() {
     Close("XPSystemUIScreen: timeout");
 }
 
-int XPSystemUIScreen::Threshold() const { return OndrixUtils::Journey().xpModel.GetMaxXpInLevel(currLevel_); }
+int XPSystemUIScreen::Threshold() const {
+    return OndrixUtils::Journey().xpModel.GetMaxXpInLevel(currLevel_);
+}
 
 void XPSystemUIScreen::UpdateElements() const {
     view_.goProgressMetric->SetText(fmt::format("{}/{}", currXp_, Threshold()));

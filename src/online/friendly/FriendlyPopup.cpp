@@ -53,7 +53,8 @@ void FriendlyPopup::NativeShare(int type) {
 
 Task<> FriendlyPopup::ShareNewRoom(std::string level, int type) {
     try {
-        const std::string request = DumpJson(FriendlyRequestPayload{level, DI::di().economyManager->GetSelfElo()});
+        const std::string request =
+            DumpJson(FriendlyRequestPayload{level, DI::di().economyManager->GetSelfElo()});
         const std::string reply = co_await DI::di().nakamaClient->RequestFriendlyBattle(request);
         const std::string roomId = ParseJson(reply).get<FriendlyResponsePayload>().matchId;
         if (roomId.empty()) throw std::runtime_error("The reply names no room");

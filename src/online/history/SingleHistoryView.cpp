@@ -20,7 +20,8 @@ void SingleHistoryView::SetData(const BattleHistory& record) {
     view_.playerProfile->SetForSelf();
     view_.opponentNameText->SetText(record.opp.username);
     view_.battleWinLossIndicatorImage->SetWinIndicator(record.stats.MatchOutcome);
-    view_.battleWinCountText->SetText(fmt::format("{}/{}", record.stats.TotalCorrect(), record.stats.TotalPuzzles()));
+    view_.battleWinCountText->SetText(
+        fmt::format("{}/{}", record.stats.TotalCorrect(), record.stats.TotalPuzzles()));
     ShowSolutionIndicator(!record.isSolutionShown);
     EventsModel::SOLUTION_SHOWN.Resubscribe(this, &SingleHistoryView::OnSolutionViewed);
 }

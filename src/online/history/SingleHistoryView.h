@@ -40,7 +40,9 @@ public:
     explicit SingleHistoryView(View view) : view_(std::move(view)) {}
 
     void SetData(const BattleHistory& record);
-    void SubscribeClick(Callback<const BattleHistory&> callback) { onBattleHistoryClicked_ = std::move(callback); }
+    void SubscribeClick(Callback<const BattleHistory&> callback) {
+        onBattleHistoryClicked_ = std::move(callback);
+    }
     void OnClick() const { onBattleHistoryClicked_(data_); }
 
 private:

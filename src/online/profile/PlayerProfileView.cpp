@@ -31,11 +31,13 @@ void PlayerProfileView::SetProfileElo(int elo) {
 }
 
 void PlayerProfileView::SetProfileCountry(const std::string& country) {
-    if (view_.playerFlagImage) view_.playerFlagImage->SetSprite(FlagsManager::obj().GetSpriteForCountry(country));
+    if (view_.playerFlagImage)
+        view_.playerFlagImage->SetSprite(FlagsManager::obj().GetSpriteForCountry(country));
 }
 
 void PlayerProfileView::SetProfileImage(const std::string& dpId, bool isBot) {
-    const Sprite face = isBot ? OndrixUtils::GetBotFace(dpId) : DI::di().dpOptionManager->config().GetDpSprite(dpId);
+    const Sprite face =
+        isBot ? OndrixUtils::GetBotFace(dpId) : DI::di().dpOptionManager->config().GetDpSprite(dpId);
     if (view_.profileImage) view_.profileImage->SetSprite(face);
 }
 
@@ -63,6 +65,8 @@ void PlayerProfileController::Fill() {
     }
 }
 
-void PlayerProfileController::UpdateElo() { view_->SetProfileElo(DI::di().economyManager->GetSelfElo()); }
+void PlayerProfileController::UpdateElo() {
+    view_->SetProfileElo(DI::di().economyManager->GetSelfElo());
+}
 
 }  // namespace torvik

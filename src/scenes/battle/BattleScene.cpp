@@ -52,8 +52,10 @@ PuzzleHeader& AddHeader(Node& page) {
     view.tmpMovesLeftCount = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(36).Colored(palette::kGold));
     view.tmpMovesLeftText = AddLabel(*view.goTopPanel, "", font::kOnGlass.Sized(32));
 
-    Node& counter =
-        AddPanel(header, surface::kGlass, "MovesCounter").Place(anchor::kRight, {-16, -6}).SetSize(144, 100).Pad(8);
+    Node& counter = AddPanel(header, surface::kGlass, "MovesCounter")
+                        .Place(anchor::kRight, {-16, -6})
+                        .SetSize(144, 100)
+                        .Pad(8);
     view.coinsCollectMovesCounterGO = counter;
     view.movesCounter = AddLabel(counter, "", font::kSmall.Sized(31));
     return header.Add<PuzzleHeader>(std::move(view));
@@ -104,8 +106,9 @@ Animator& AddCurtain(Node& root, const ArenaLook& look) {
 }
 
 Image& AddStatusDot(const SideCard& card) {
-    Image& dot = AddIcon(*card.face->GetNode().Parent(), Box{.radius = Box::kRound, .border = 4, .borderColor = palette::kInk}, 32);
-dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {10, 10});
+    Image& dot = AddIcon(*card.face->GetNode().Parent(),
+                         Box{.radius = Box::kRound, .border = 4, .borderColor = palette::kInk}, 32);
+    dot.GetNode().Place(anchor::kBottomLeft, anchor::kCenter, {10, 10});
     return dot;
 }
 

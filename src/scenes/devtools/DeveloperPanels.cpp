@@ -60,7 +60,8 @@ Node& AddTimePanel(Node& parent) {
     view.minuteInputField = AddField(AddRow(sheet, "Minutes"), "minutes", 4);
     Node& keys = sheet.AddChild().Row(14);
     view.cheatButton = AddKey(keys, "addTime", "Add", Tone::Green).gameButton;
-    AddKey(keys, "resetTime", "Reset", Tone::Red).gameButton.AddListener(&sheet, TimeCheatHelper::ResetTimeCheat);
+    AddKey(keys, "resetTime", "Reset", Tone::Red)
+        .gameButton.AddListener(&sheet, TimeCheatHelper::ResetTimeCheat);
     view.closeButton = AddCloseButton(sheet).gameButton;
     sheet.Add<TimeCheatHelper>(std::move(view));
     return sheet;
@@ -90,14 +91,16 @@ public:
         AddWalletRows();
         AddDeviceRows();
         auto& cheats = tools.Add<CheatManager>(view_);
-        for (const auto& [tapped, operation] : keys_) tapped->Subscribe(&cheats, [&cheats, operation] { operation(cheats); });
+        for (const auto& [tapped, operation] : keys_)
+            tapped->Subscribe(&cheats, [&cheats, operation] { operation(cheats); });
     }
 
 private:
     using Operation = std::function<void(CheatManager&)>;
 
     void Key(Node& row, std::string name, std::string caption, Operation operation) {
-        keys_.emplace_back(&AddKey(row, std::move(name), std::move(caption)).button.onClick, std::move(operation));
+        keys_.emplace_back(&AddKey(row, std::move(name), std::move(caption)).button.onClick,
+                           std::move(operation));
     }
     void Key(Node& row, std::string name, std::string caption, Action action) {
         AddKey(row, std::move(name), std::move(caption)).gameButton.AddListener(std::move(action));
@@ -114,7 +117,8 @@ private:
         Node& arenas = AddRow(sheet_, "Arena").Row(6);
         for (int arena = 0; arena < kArenaCount; ++arena) {
             const std::string key = "BM_" + std::to_string(arena);
-            Key(arenas, key, std::to_string(arena + 1), Action(&tools_, [key] { CheatManager::ChangeBM(key); }));
+            Key(arenas, key, std::to_string(arena + 1),
+                Action(&tools_, [key] { CheatManager::ChangeBM(key); }));
         }
     }
 
@@ -151,8 +155,10 @@ private:
         }
         Key(haptics, "vibrate", "Raw", Action(&tools_, CheatManager::Vibrate));
         Node& info = AddRow(sheet_, "Info tab");
-        Key(info, "showInfoTab", "Show", Action(&tools_, [] { OndrixUtils::infoButtonManager()->ShowInfoButton(); }));
-        Key(info, "hideInfoTab", "Hide", Action(&tools_, [] { OndrixUtils::infoButtonManager()->HideInfoButton(); }));
+        Key(info, "showInfoTab", "Show",
+            Action(&tools_, [] { OndrixUtils::infoButtonManager()->ShowInfoButton(); }));
+        Key(info, "hideInfoTab", "Hide",
+            Action(&tools_, [] { OndrixUtils::infoButtonManager()->HideInfoButton(); }));
         AddKey(AddRow(sheet_, "Reports"), "crashTest", "Throw test exceptions until restart", Tone::Red)
             .gameButton.AddListener(&tools_, [&tools = tools_] { tools.AddChild().Add<CrashlyticsTest>(); });
     }
@@ -167,18 +173,22 @@ void AddInfoPanel(Node& parent) {
     const ButtonParts tab = AddTab(parent, "devInfo", "info", 80);
     Node& sheet = AddToolPanel(parent, "infoMenu", "Information");
     const auto line = [&sheet](std::string caption) -> GameText& {
-        GameText& value = AddGameText(AddRow(sheet, std::move(caption)), "", font::kSmall.Aligned(Align::Start));
+        GameText& value =
+            AddGameText(AddRow(sheet, std::move(caption)), "", font::kSmall.Aligned(Align::Start));
         value.GetNode().Grow();
         return value;
     };
     // In this order, so that the tab starts out shown.
     parent.Add<InfoButtonManager>(tab.node);
-    auto& info = parent.Add<InfoManager>(InfoManager::View{tab.node, sheet, line("Version"), line("Journey"), line("Economy"),
-                                                           line("Features"), line("Milestones"), line("Battle"), line("Puzzle")});
+    auto& info = parent.Add<InfoManager>(
+        InfoManager::View{tab.node, sheet, line("Version"), line("Journey"), line("Economy"),
+                          line("Features"), line("Milestones"), line("Battle"), line("Puzzle")});
     tab.gameButton.AddListener(&info, &InfoManager::ShowInfo);
 }
 
-Node& AddLayer(Node& kept, std::string name) { return kept.AddChild(std::move(name)).Fill().SetSortingOrder(layer::kDeveloper); }
+Node& AddLayer(Node& kept, std::string name) {
+    return kept.AddChild(std::move(name)).Fill().SetSortingOrder(layer::kDeveloper);
+}
 
 }  // namespace
 

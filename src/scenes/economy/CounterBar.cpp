@@ -15,7 +15,8 @@ HUDView::CounterView AddCounter(Node& bar, Sprite picture, float width) {
     count.GetNode().SetName("CountText").SetSize(170, 70).Place(anchor::kLeft, {96, 0});
 
     constexpr Box kBadge{.top = palette::kInk, .radius = Box::kRound, .border = 4, .borderColor = kWhite};
-    Node& badge = AddPanel(root, kBadge).Pad({22, 4, 22, 6}).Place(anchor::kBottomLeft, anchor::kTop, {180, 10});
+    Node& badge =
+        AddPanel(root, kBadge).Pad({22, 4, 22, 6}).Place(anchor::kBottomLeft, anchor::kTop, {180, 10});
     PopInWhenShown(badge);
     return {.root = root,
             .icon = icon,

@@ -15,7 +15,8 @@ RewardPopupBase::Content AddRewardContent(const DialogParts& dialog, std::string
 
     GameText& messageText = AddGameText(dialog.content, std::move(message), font::kMessage);
     Node& tiles = dialog.content.AddChild().Row(14);
-    return {dialog.title, messageText,
+    return {dialog.title,
+            messageText,
             {AddRewardTile(tiles, icon::kCoin), AddRewardTile(tiles, icon::kHint),
              AddRewardTile(tiles, icon::kRetry), AddRewardTile(tiles, icon::kExtraTime)}};
 }
@@ -37,7 +38,8 @@ Popup& BuildClaimRewardPopup(Node& node) {
 }
 
 Popup& BuildAutoClaimPopup(Node& node) {
-    return node.Add<AutoClaimPopup>(AddRewardContent(AddDialog(node, "WELL DONE!", Tone::Gold), "Here is your reward"));
+    return node.Add<AutoClaimPopup>(
+        AddRewardContent(AddDialog(node, "WELL DONE!", Tone::Gold), "Here is your reward"));
 }
 
 }  // namespace torvik::scenes

@@ -23,8 +23,9 @@ public:
 
 void AddSoundPads(Node& stage) {
     const std::pair<const char*, Sprite> pads[] = {
-        {"sfxAnswerIsCorrect", icon::kStar}, {"sfxAnswerIsWrong", Drawing{"mark-cross"}}, {"sfxAnswerTimeOut", Drawing{"mark-clock"}},
-        {"HintPurchased", icon::kHint},      {"DailyGiftOpening", icon::kGift}, {"sfxMatchWon", icon::kTrophy},
+        {"sfxAnswerIsCorrect", icon::kStar},         {"sfxAnswerIsWrong", Drawing{"mark-cross"}},
+        {"sfxAnswerTimeOut", Drawing{"mark-clock"}}, {"HintPurchased", icon::kHint},
+        {"DailyGiftOpening", icon::kGift},           {"sfxMatchWon", icon::kTrophy},
     };
     auto& grid = AddPanel(stage).Grid(3, {220, 220}, {28, 28}).Pad(30).Add<BasicGrid>();
     for (const auto& [sound, picture] : pads) {

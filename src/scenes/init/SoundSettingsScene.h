@@ -1,4 +1,5 @@
-// A room to listen in, off the player's road: the music and effect channels, and the popup with their switches.
+// A room to listen in, off the player's road: the music and effect channels, and the popup with their
+// switches.
 #pragma once
 
 #include "engine/scene/Node.h"

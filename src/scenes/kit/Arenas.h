@@ -31,7 +31,8 @@ const ArenaLook& LookOfArena(int index);
 // The arena's sky, for a backdrop.
 Box ArenaSky(int index);
 
-// The sky of the player's arena with a few clouds and a floor, over the whole parent. It changes with the arena.
+// The sky of the player's arena with a few clouds and a floor, over the whole parent. It changes with the
+// arena.
 void AddArenaBackdrop(Node& parent);
 
 // The arena's floating island with its pieces, `width` wide and 0.9 of that high.

@@ -85,7 +85,8 @@ ButtonParts AddIconButton(Node& parent, std::string name, Sprite icon, Tone tone
 }
 
 ButtonParts AddPageButton(Node& parent, bool isNext, float size) {
-    const ButtonParts parts = AddIconButton(parent, isNext ? "next" : "previous", icon::kChevron, Tone::Blue, size);
+    const ButtonParts parts =
+        AddIconButton(parent, isNext ? "next" : "previous", icon::kChevron, Tone::Blue, size);
     parts.body.Children().front()->SetRotation(isNext ? 0 : 180);
     return parts;
 }

@@ -40,7 +40,12 @@ private:
 }  // namespace
 
 void AddChequeredFloor(Node& sky, float alpha) {
-    sky.AddChild("floor").SetHeight(800).Place(anchor::kBottom).FillWidth().Add<ChequeredFloor>().SetAlpha(alpha);
+    sky.AddChild("floor")
+        .SetHeight(800)
+        .Place(anchor::kBottom)
+        .FillWidth()
+        .Add<ChequeredFloor>()
+        .SetAlpha(alpha);
 }
 
 }  // namespace torvik::scenes

@@ -24,12 +24,15 @@ constexpr std::array<Shades, 6> kShades{{
     {0xC3CBE0, 0x8793B5, 0x566083},
 }};
 
-const Shades& ShadesOf(Tone tone) { return kShades.at(static_cast<std::size_t>(tone)); }
+const Shades& ShadesOf(Tone tone) {
+    return kShades.at(static_cast<std::size_t>(tone));
+}
 
 }  // namespace
 
 Box surface::Flat(Tone tone, float radius) {
-    return {.top = Color::Hex(ShadesOf(tone).top), .bottom = Color::Hex(ShadesOf(tone).bottom), .radius = radius};
+    return {
+        .top = Color::Hex(ShadesOf(tone).top), .bottom = Color::Hex(ShadesOf(tone).bottom), .radius = radius};
 }
 
 Box surface::Raised(Tone tone, float radius) {
@@ -48,7 +51,8 @@ Box surface::Rimmed(Tone tone, float rim) {
 }
 
 Box surface::Plaque(float radius, float rim) {
-    return {.top = kNight.top, .bottom = kNight.bottom, .radius = radius, .border = rim, .borderColor = kWhite};
+    return {
+        .top = kNight.top, .bottom = kNight.bottom, .radius = radius, .border = rim, .borderColor = kWhite};
 }
 
 Sprite icon::ChessPiece(char letter) {

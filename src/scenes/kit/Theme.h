@@ -30,8 +30,10 @@ inline constexpr TextStyle kNumber = kHeading.Colored(palette::kGold);
 // Without an outline: for dark glass, and for light cards.
 inline constexpr TextStyle kOnGlass{.size = 40, .color = palette::kMist};
 inline constexpr TextStyle kOnCard{.size = 46, .color = palette::kInk};
-inline constexpr TextStyle kMessage{.size = 46, .color = palette::kInk, .weight = FontWeight::Medium, .wraps = true};
-inline constexpr TextStyle kNote{.size = 34, .color = palette::kSlate, .weight = FontWeight::Medium, .wraps = true};
+inline constexpr TextStyle kMessage{
+    .size = 46, .color = palette::kInk, .weight = FontWeight::Medium, .wraps = true};
+inline constexpr TextStyle kNote{
+    .size = 34, .color = palette::kSlate, .weight = FontWeight::Medium, .wraps = true};
 }  // namespace font
 
 // Green is the screen's one main action, blue the others, gold what gives something, red what takes away.
@@ -51,7 +53,8 @@ Box Plaque(float radius = 56, float rim = 8);
 inline constexpr Box kGlass{.top = palette::kInk.WithAlpha(0.5F), .radius = 36};
 inline constexpr Box kPill{.top = palette::kInk.WithAlpha(0.6F), .radius = Box::kRound};
 // Light and solid, and a hollow within it.
-inline constexpr Box kCard{.top = kWhite, .bottom = Color::Hex(0xDCEFFC), .radius = 44, .lip = 10, .lipColor = Color::Hex(0x9DBBDD)};
+inline constexpr Box kCard{
+    .top = kWhite, .bottom = Color::Hex(0xDCEFFC), .radius = 44, .lip = 10, .lipColor = Color::Hex(0x9DBBDD)};
 inline constexpr Box kWell{.top = Color::Hex(0xC6DFF4), .radius = 32};
 // Dark and solid: tab bars, toasts.
 inline constexpr Box kNight{.top = Color::Hex(0x24377A), .bottom = palette::kInk};

@@ -14,12 +14,15 @@ using namespace Leaderboard;
 using View = LeaderBoardManager::View;
 
 // Of the leagues, from Bronze up, and of the first four places.
-constexpr std::array kLeagueColors{Color::Hex(0xF0A065), Color::Hex(0xDCE4F2), palette::kGold, Color::Hex(0x9CF0DC), Color::Hex(0x8FCBFF)};
-constexpr std::array kPlaceColors{palette::kGold, Color::Hex(0xC9D3E6), Color::Hex(0xF0A065), Color::Hex(0x8793B5)};
+constexpr std::array kLeagueColors{Color::Hex(0xF0A065), Color::Hex(0xDCE4F2), palette::kGold,
+                                   Color::Hex(0x9CF0DC), Color::Hex(0x8FCBFF)};
+constexpr std::array kPlaceColors{palette::kGold, Color::Hex(0xC9D3E6), Color::Hex(0xF0A065),
+                                  Color::Hex(0x8793B5)};
 
 Node& AddPlaceDisc(Node& parent, std::size_t place, float size) {
     const Color color = kPlaceColors.at(place);
-    const Box disc{.top = color, .radius = Box::kRound, .lip = 5, .lipColor = Lerp(color, palette::kInk, 0.4F)};
+    const Box disc{
+        .top = color, .radius = Box::kRound, .lip = 5, .lipColor = Lerp(color, palette::kInk, 0.4F)};
     return AddPanel(parent, disc).SetSize(size, size + 5);
 }
 
@@ -39,11 +42,16 @@ SingleLeaderBoardView& AddRow(Node& list) {
     Node& lines = row.AddChild().Grow().Column().Pad({.left = 4});
     GameText& name = AddGameText(lines, "", font::kOnCard.Aligned(Align::Start));
     name.GetNode().SetHeight(54);
-    view.arenaNameText = AddLabel(lines, "", font::kOnCard.Sized(30).Colored(palette::kSlate).Aligned(Align::Start)).GetNode().Add<TextTMP>("Arena ");
-    view.profile = row.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, nullptr, AddIcon(row, {}, 64)});
+    view.arenaNameText =
+        AddLabel(lines, "", font::kOnCard.Sized(30).Colored(palette::kSlate).Aligned(Align::Start))
+            .GetNode()
+            .Add<TextTMP>("Arena ");
+    view.profile =
+        row.Add<PlayerProfileView>(PlayerProfileView::View{avatar.face, name, nullptr, AddIcon(row, {}, 64)});
 
     Node& score = AddPanel(row, surface::kWell).SetSize(230, 80).Row(10).Pad(Insets::Axes(16, 0));
-    view.counterObject = {AddIcon(score, icon::kTrophy, 52).GetNode(), AddIcon(score, icon::kMedal, 52).GetNode()};
+    view.counterObject = {AddIcon(score, icon::kTrophy, 52).GetNode(),
+                          AddIcon(score, icon::kMedal, 52).GetNode()};
     view.playerScoreText = AddGameText(score, "", font::kOnCard);
     view.playerScoreText->GetNode().Grow();
     return row.Add<SingleLeaderBoardView>(std::move(view));
@@ -61,7 +69,8 @@ Button& AddWeeklyPanel(Node& page, View& view) {
     Node& panel = AddPanel(page).Column(12).Pad({28, 18, 28, 24});
     Node& heading = panel.AddChild().Row(22);
     Node& badges = heading.AddChild().SetSize(160, 160);
-    for (std::size_t league = 0; league < kLeagueColors.size(); ++league) view.tournamentBadges.emplace_back(AddLeagueBadge(badges, league));
+    for (std::size_t league = 0; league < kLeagueColors.size(); ++league)
+        view.tournamentBadges.emplace_back(AddLeagueBadge(badges, league));
     Node& lines = heading.AddChild().Grow().Column();
     view.tournamentText = AddGameText(lines, "", font::kTitle.Sized(66).Aligned(Align::Start));
     view.expiryText = AddGameText(lines, "Win trophies to take part", font::kOnGlass.Aligned(Align::Start));
@@ -119,9 +128,11 @@ BoardTab AddBoardTab(Node& row, std::string name, std::string caption) {
     const ButtonParts button = AddBareButton(slot, std::move(name), surface::kPill);
     AddSpacer(slot, 0.5F);
     // The tab sets small type sizes of its own.
- Label& label = AddLabel(button.body, "", font::kBody);
- label.GetNode().SetScale(1.3F);
-    return {slot.Add<MainMenuTabManager>(MainMenuTabManager::View{std::move(caption), label, button.button, surface::Flat(Tone::Blue, Box::kRound), surface::kPill}),
+    Label& label = AddLabel(button.body, "", font::kBody);
+    label.GetNode().SetScale(1.3F);
+    return {slot.Add<MainMenuTabManager>(MainMenuTabManager::View{std::move(caption), label, button.button,
+                                                                  surface::Flat(Tone::Blue, Box::kRound),
+                                                                  surface::kPill}),
             button.button};
 }
 
@@ -152,7 +163,9 @@ void BuildLeagueTab(Node& panel) {
     const ScrollParts list = AddScroll(page, 14);
     AddScrollArrow(list.scroll);
     view.scrollRect = list.scroll;
-    view.emptyNotice = AddEmptyNotice(list.node, icon::kMedal, "Nobody is on this board yet.\nWin a battle to lead it!").SetActive(false);
+    view.emptyNotice =
+        AddEmptyNotice(list.node, icon::kMedal, "Nobody is on this board yet.\nWin a battle to lead it!")
+            .SetActive(false);
 
     view.SelfPositionView = AddRow(page.AddChild().Column().Pad({.bottom = 44}));
     Node& ownRow = view.SelfPositionView->GetNode().SetName("profile").SetActive(false);

@@ -14,7 +14,11 @@ GameToggleButton& AddSwitch(Node& parent, std::string name) {
     Image& face = track.Add<Image>(surface::Flat(Tone::Grey, Box::kRound));
     auto& toggle = track.Add<Toggle>();
     track.Add<OndrixUIButton>();
-    const Box knob{.top = kWhite, .bottom = palette::kMist, .radius = Box::kRound, .lip = 5, .lipColor = palette::kSlate};
+    const Box knob{.top = kWhite,
+                   .bottom = palette::kMist,
+                   .radius = Box::kRound,
+                   .lip = 5,
+                   .lipColor = palette::kSlate};
     return track.Add<GameToggleButton>(GameToggleButton::View{
         .toggleControl = toggle,
         .toggleBgImage = face,

@@ -23,8 +23,10 @@ LobbyNavButton& AddTab(Node& row, const LobbyTab& tab) {
     AddFace(selected, tab, 116, font::kSmall.Sized(40)).Fill();
     PopInWhenShown(selected);
 
-    auto& navButton = node.Add<LobbyNavButton>(
-        LobbyNavButton::View{.activeStateObject = selected, .disabledStateObject = unselected, .linkedPanel = tab.panel, .isHudHidden = tab.hidesHud});
+    auto& navButton = node.Add<LobbyNavButton>(LobbyNavButton::View{.activeStateObject = selected,
+                                                                    .disabledStateObject = unselected,
+                                                                    .linkedPanel = tab.panel,
+                                                                    .isHudHidden = tab.hidesHud});
     node.Add<Button>().onClickInScene.Subscribe(&navButton, &LobbyNavButton::OnClick);
     return navButton;
 }
@@ -32,7 +34,11 @@ LobbyNavButton& AddTab(Node& row, const LobbyTab& tab) {
 }  // namespace
 
 LobbyNavigator& AddTabBar(Node& root, const std::vector<LobbyTab>& tabs) {
-    Node& bar = AddPanel(root, surface::kNight, "tabBar").Place(anchor::kBottom).FillWidth().SetHeight(metrics::kTabBarHeight).BlockPointer();
+    Node& bar = AddPanel(root, surface::kNight, "tabBar")
+                    .Place(anchor::kBottom)
+                    .FillWidth()
+                    .SetHeight(metrics::kTabBarHeight)
+                    .BlockPointer();
     Node& row = bar.AddChild().SetWidth(metrics::kPageWidth).FillHeight().Row().AlignAcross(Align::Stretch);
     std::vector<Ref<LobbyNavButton>> buttons;
     for (const LobbyTab& tab : tabs) buttons.emplace_back(AddTab(row, tab));

@@ -46,7 +46,8 @@ Node& AddDoor(Node& parent, Tone tone, Vec2 seam, char piece) {
 }  // namespace
 
 Action AddDoors(Node& root) {
-    Node& frame = root.AddChild("doors").Fill().SetSortingOrder(layer::kSheet).IgnorePointer().SetActive(false);
+    Node& frame =
+        root.AddChild("doors").Fill().SetSortingOrder(layer::kSheet).IgnorePointer().SetActive(false);
     Node& upper = AddDoor(frame, Tone::Red, anchor::kBottom, 'k');
     Node& lower = AddDoor(frame, Tone::Blue, anchor::kTop, 'K');
     return {&frame.Add<Doors>(upper, lower), &Doors::CloseAndOpen};

@@ -83,9 +83,8 @@ void AddPracticeTerms(Node& parent) {
 
 void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const VersusCard& player, View& view) {
     view.rewardSection = parent.AddChild("rewardSection");
-    view.rewardsPanel =
-        AddTermsCard(*view.rewardSection, "PRIZE POT", 700).Row(70);
- if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) AddPracticeTerms(*view.rewardSection);
+    view.rewardsPanel = AddTermsCard(*view.rewardSection, "PRIZE POT", 700).Row(70);
+    if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) AddPracticeTerms(*view.rewardSection);
 
     const TextStyle style = font::kNumber.Sized(80);
     const AmountParts coins = AddAmount(*view.rewardsPanel, icon::kCoin, "0", style);
@@ -103,8 +102,7 @@ void AddPrize(Node& root, Node& parent, const VersusCard& opponent, const Versus
 }
 
 void AddFriendlySection(Node& parent, View& view) {
-    Node& card =
-        AddTermsCard(parent, "FRIENDLY BATTLE", 940).Row(56);
+    Node& card = AddTermsCard(parent, "FRIENDLY BATTLE", 940).Row(56);
     view.friendlySection = card;
     view.friendlyHardnessText = AddGameText(card, "", font::kOnCard);
     const AmountParts clock = AddAmount(card, icon::kExtraTime, "02:00", font::kOnCard.Sized(52));

@@ -18,7 +18,8 @@ constexpr float kDetailsWidth = 520;
 // The portrait is at the card's outer end, and the details at its inner end.
 Node& AddPortraitSlot(Node& card, Side side) {
     const bool isLeft = side == Side::Player;
-    return card.AddChild("portrait").Place(isLeft ? anchor::kLeft : anchor::kRight, {isLeft ? kInset : -kInset, 6});
+    return card.AddChild("portrait")
+        .Place(isLeft ? anchor::kLeft : anchor::kRight, {isLeft ? kInset : -kInset, 6});
 }
 
 Node& AddDetails(Node& card, Side side) {
@@ -51,7 +52,8 @@ void AddFaceReel(Node& parent) {
         face->GetNode().SetOffset({0, Lerp(24, -24, position - static_cast<float>(index))});
     };
     avatar.node.Add<Animator>().AddState("Roll", {5, roll, true}).SetEntry("Roll");
-    Bob(AddIcon(avatar.node, icon::kMagnifier, 130).GetNode().Place(anchor::kBottomLeft, {-50, -24}), 10, 1.1F);
+    Bob(AddIcon(avatar.node, icon::kMagnifier, 130).GetNode().Place(anchor::kBottomLeft, {-50, -24}), 10,
+        1.1F);
 }
 
 }  // namespace
@@ -69,7 +71,8 @@ VersusCard AddVersusCard(Node& parent, Side side) {
     const AvatarParts avatar = AddAvatar(portrait, kPortrait);
     PopInWhenShown(portrait);
     Badge& badge = AddArenaBadge(portrait, 96);
-    badge.GetNode().Place(isPlayer ? anchor::kBottomRight : anchor::kBottomLeft, anchor::kCenter, {isPlayer ? -14.0F : 14.0F, 26});
+    badge.GetNode().Place(isPlayer ? anchor::kBottomRight : anchor::kBottomLeft, anchor::kCenter,
+                          {isPlayer ? -14.0F : 14.0F, 26});
     if (!isPlayer) AddSparkleBurst(portrait);
 
     Node& details = AddDetails(card, side);
@@ -112,7 +115,8 @@ SearchPanel AddSearchPanel(Node& opponentCard) {
 
 Node& AddWaitingPanel(Node& opponentCard) {
     Node& panel = opponentCard.AddChild("waiting").Fill();
-    const AvatarParts seat = AddAvatar(AddPortraitSlot(panel, Side::Opponent), kPortrait, {}, palette::kSlate);
+    const AvatarParts seat =
+        AddAvatar(AddPortraitSlot(panel, Side::Opponent), kPortrait, {}, palette::kSlate);
     Bob(AddLabel(seat.node, "?", font::kHero.Sized(160)).GetNode(), 8);
     Node& details = AddDetails(panel, Side::Opponent);
     AddLabel(details, "Waiting", font::kTitle);

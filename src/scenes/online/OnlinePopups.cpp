@@ -31,7 +31,9 @@ Button& AddLevel(Node& row, const Level& level) {
     AddIcon(parts.body, icon::ChessPiece(level.piece), 150);
     AddLabel(parts.body, level.caption);
 
-    Node& tick = AddPanel(choice, surface::Rimmed(Tone::Green, 6), "tick").SetSize(88, 88).Place(anchor::kTopRight, {18, 22});
+    Node& tick = AddPanel(choice, surface::Rimmed(Tone::Green, 6), "tick")
+                     .SetSize(88, 88)
+                     .Place(anchor::kTopRight, {18, 22});
     AddIcon(tick, icon::kCheck, 54);
     PopInWhenShown(tick);
     return Clicking(parts);

@@ -5,11 +5,11 @@
 #include "lobby/progression/badges/BadgeSystem.h"
 #include "lobby/progression/widgets/EloBar.h"
 #include "match/journey/JourneyProgress.h"
+#include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/progression/ProgressViews.h"
 #include "ui/sound/Sounds.h"
-#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 namespace {

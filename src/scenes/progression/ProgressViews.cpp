@@ -27,7 +27,8 @@ private:
         frame_->DestroyChildren();
         Node& picture = AddArenaPicture(*frame_, number - 1, kPictureWidth);
         name_->SetText(arenas[static_cast<std::size_t>(number - 1)].city);
-        if (std::exchange(shown_, number) != 0) tween::Scale(picture.SetScale(0.6F), 1, 0.5F).SetEase(Ease::OutBack);
+        if (std::exchange(shown_, number) != 0)
+            tween::Scale(picture.SetScale(0.6F), 1, 0.5F).SetEase(Ease::OutBack);
     }
 
     Ref<Node> frame_;
@@ -56,13 +57,15 @@ BadgeProgressbar& AddBadgeProgressbar(Node& parent) {
     const auto addMarker = [markers = Ref(markers)]() -> Node& {
         // Each begins a segment as wide as the first.
         Node& segment = markers->AddChild().Grow().SetHeight(62);
-        AddPanel(segment, {.top = kWhite.WithAlpha(0.4F)}).SetSize(4, 50).Place(anchor::kLeft, anchor::kCenter, {});
+        AddPanel(segment, {.top = kWhite.WithAlpha(0.4F)})
+            .SetSize(4, 50)
+            .Place(anchor::kLeft, anchor::kCenter, {});
         return segment;
     };
-    return bar.node.Add<BadgeProgressbar>(BadgeProgressbar::View{
-        .filler = bar.fill,
-        .trophyCountIndicator = AddGameText(bar.node, "", font::kSmall.Sized(38)),
-        .addMarker = addMarker});
+    return bar.node.Add<BadgeProgressbar>(
+        BadgeProgressbar::View{.filler = bar.fill,
+                               .trophyCountIndicator = AddGameText(bar.node, "", font::kSmall.Sized(38)),
+                               .addMarker = addMarker});
 }
 
 ProgressWidget::Bar AddProgressRow(Node& parent) {
@@ -72,8 +75,8 @@ ProgressWidget::Bar AddProgressRow(Node& parent) {
     bar.badge = AddArenaBadge(row);
     bar.badge->GetNode().Place(anchor::kLeft);
     // Ends the bar near the top of the ladder, where there is no next badge to cover it.
- AddIcon(row, icon::kCrown, 96).GetNode().Place(anchor::kRight, {-4, 4});
- bar.nextBadge = AddArenaBadge(row, 104, Tone::Grey);
+    AddIcon(row, icon::kCrown, 96).GetNode().Place(anchor::kRight, {-4, 4});
+    bar.nextBadge = AddArenaBadge(row, 104, Tone::Grey);
     bar.nextBadge->GetNode().Place(anchor::kRight);
     return bar;
 }
@@ -90,19 +93,19 @@ ProgressArea AddProgressArea(Node& parent, Node& sceneRoot, std::vector<Ref<Node
     const ButtonParts open = AddBareButton(area, "ladder");
     Node& column = open.body.Column(14).AddChild().SetWidth(880).Column(14);
     Node& frame = column.AddChild().SetHeight(kPictureWidth * 0.9F);
-    
- Label& name = AddLabel(column, "", font::kTitle);
+
+    Label& name = AddLabel(column, "", font::kTitle);
     const ProgressWidget::Bar bar = AddProgressRow(column);
     column.Add<ArenaPortrait>(frame, name, *bar.badge);
     auto& collapsed = column.Add<ProgressCollapsedView>(bar);
 
     const LadderScreen ladder = AddLadderScreen(sceneRoot);
-    auto& controller = area.Add<ProgressionViewController>(ProgressionViewController::View{
-        .collapsedView = collapsed,
-        .expandedView = ladder.controller,
-        .openButton = open.button,
-        .expandButton = ladder.close,
-        .itemsToHide = std::move(itemsToHide)});
+    auto& controller = area.Add<ProgressionViewController>(
+        ProgressionViewController::View{.collapsedView = collapsed,
+                                        .expandedView = ladder.controller,
+                                        .openButton = open.button,
+                                        .expandButton = ladder.close,
+                                        .itemsToHide = std::move(itemsToHide)});
     return {area, controller, ladder.controller};
 }
 

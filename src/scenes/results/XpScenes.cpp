@@ -3,10 +3,10 @@
 #include "lobby/xp/RewardsChest.h"
 #include "lobby/xp/XPSystemUIScreen.h"
 #include "match/journey/JourneyProgress.h"
+#include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/results/ResultScenes.h"
-#include "scenes/kit/Arenas.h"
 
 namespace torvik::scenes {
 
@@ -19,14 +19,19 @@ void BuildXpProgressScene(Node& root) {
     view.goLevelUpCelebration = AddLabel(page, "Level up!", font::kHeading.Colored(palette::kGold)).GetNode();
     Node& medal = page.AddChild().SetHeight(440);
     AddSunburst(medal, 900);
-    Node& badge = AddPanel(medal, surface::Raised(Tone::Gold, 110)).SetSize(380, 392).Column().AlignAlong(Align::Center);
+    Node& badge = AddPanel(medal, surface::Raised(Tone::Gold, 110))
+                      .SetSize(380, 392)
+                      .Column()
+                      .AlignAlong(Align::Center);
     AddLabel(badge, "LEVEL", font::kHeading);
     view.goXPLevelReadoutText = AddGameText(badge, "", font::kHero.Sized(190));
 
     view.goProgressBar = AddSliderBar(page, Tone::Green, 84);
     view.goProgressMetric = AddGameText(view.goProgressBar->GetNode(), "", font::kBody);
-    view.goCaptionText = AddLabel(page, "", font::kTitle.Colored(palette::kGood)).GetNode().Add<TextTMP>("+", " XP");
-    view.goTapToContinueText = AddLabel(page, "Tap to continue", font::kBody).GetNode().Place(anchor::kBottom, {0, 200});
+    view.goCaptionText =
+        AddLabel(page, "", font::kTitle.Colored(palette::kGood)).GetNode().Add<TextTMP>("+", " XP");
+    view.goTapToContinueText =
+        AddLabel(page, "Tap to continue", font::kBody).GetNode().Place(anchor::kBottom, {0, 200});
     root.Add<XPSystemUIScreen>(std::move(view));
 }
 
@@ -36,11 +41,19 @@ void BuildRewardsChestScene(Node& root) {
     AddRibbon(page, "Tap to Open").GetNode().Parent()->SetWidth(700);
     Node& chest = page.AddChild("chest").SetSize(520, 520);
     AddSunburst(chest, 1000, kWhite);
-    Node& shadow = AddPanel(chest, {.top = palette::kInk.WithAlpha(0.25F), .radius = Box::kRound}).SetSize(440, 70).Place(anchor::kBottom, {0, 10});
+    Node& shadow = AddPanel(chest, {.top = palette::kInk.WithAlpha(0.25F), .radius = Box::kRound})
+                       .SetSize(440, 70)
+                       .Place(anchor::kBottom, {0, 10});
     Node& picture = Bob(AddIcon(chest, Drawing{"chest"}, 460).GetNode()).GetNode();
     Node& coins = chest.AddChild().SetActive(false);
-    coins.Add<Particles>(Particles::Recipe{.sprites = {icon::kCoin}, .burst = 40, .seconds = {1.2F, 1.9F}, .size = {60, 100},
-                                           .speed = {700, 1700}, .direction = {55, 125}, .spin = {-200, 200}, .gravity = 2200});
+    coins.Add<Particles>(Particles::Recipe{.sprites = {icon::kCoin},
+                                           .burst = 40,
+                                           .seconds = {1.2F, 1.9F},
+                                           .size = {60, 100},
+                                           .speed = {700, 1700},
+                                           .direction = {55, 125},
+                                           .spin = {-200, 200},
+                                           .gravity = 2200});
     chest.Add<RewardsChest>(RewardsChest::View{chest.Add<Button>(), coins, picture, shadow});
 
     // In a battle the match answers these two.

@@ -1,4 +1,5 @@
-// The store's cards, which the out-of-resource popups hold too. A tile shares its row equally with the others.
+// The store's cards, which the out-of-resource popups hold too. A tile shares its row equally with the
+// others.
 #pragma once
 
 #include "economy/store/SKUView.h"
@@ -45,6 +46,8 @@ Box BannerSurface(Tone tone);
 RewardPanelView& AddAmountPanel(Node& row, Sprite picture, const TextStyle& style);
 RewardPanels AddAmountPanels(Node& parent, const TextStyle& style);
 
-inline std::vector<Sprite> AllBoosters() { return {icon::kRetry, icon::kExtraTime, icon::kHint}; }
+inline std::vector<Sprite> AllBoosters() {
+    return {icon::kRetry, icon::kExtraTime, icon::kHint};
+}
 
 }  // namespace torvik::scenes

@@ -11,7 +11,8 @@ namespace {
 
 // Its size is fixed and its text starts at the top left, so that nothing moves while the line is typed.
 Label& AddSpeechBubble(Node& page) {
-    Node& bubble = AddPanel(page, {.top = kWhite, .radius = 56}, "speech").SetHeight(430).Column().Pad({56, 70, 56, 30});
+    Node& bubble =
+        AddPanel(page, {.top = kWhite, .radius = 56}, "speech").SetHeight(430).Column().Pad({56, 70, 56, 30});
     AddIcon(bubble, Drawing{"speech-tail"}, 100).GetNode().Place(anchor::kBottom, anchor::kTop, {-270, 4});
     Node& name = AddPanel(bubble, surface::Raised(Tone::Purple, 32)).Pad({40, 6, 40, 18});
     AddLabel(name.Place(anchor::kTopLeft, anchor::kLeft, {44, 0}), "Odda", font::kHeading);
@@ -44,7 +45,8 @@ void BuildConversationScene(Node& root) {
     Node& answers = page.AddChild("answers").SetHeight(480).Column(26).Pad({40, 8, 40, 0});
     for (std::size_t i = 0; i < view.btPlayerResponses.size(); ++i) {
         const float delay = story::kListenerDelay + 0.08F * static_cast<float>(i);
-        view.btPlayerResponses[i] = AddStoryButton(answers, "answer" + std::to_string(i + 1), delay).gameButton;
+        view.btPlayerResponses[i] =
+            AddStoryButton(answers, "answer" + std::to_string(i + 1), delay).gameButton;
     }
     AddSpacer(page);
     root.Add<NPCConversationSceneManager>(std::move(view));

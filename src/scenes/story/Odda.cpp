@@ -6,9 +6,13 @@
 namespace torvik::scenes {
 namespace {
 
-void Wave(Node& wing, float t) { wing.SetRotation(16 * (1 - t) * Direction(3 * 360 * t).y); }
+void Wave(Node& wing, float t) {
+    wing.SetRotation(16 * (1 - t) * Direction(3 * 360 * t).y);
+}
 
-void Blink(Node& lids, float t) { lids.SetOpacity(t > 0.95F ? 1 : 0); }
+void Blink(Node& lids, float t) {
+    lids.SetOpacity(t > 0.95F ? 1 : 0);
+}
 
 }  // namespace
 
@@ -37,7 +41,8 @@ ButtonParts AddStoryButton(Node& parent, std::string name, float delay) {
     Breathe(arrow, 0.2F);
     const auto springIn = [](Node& node, float t) { node.SetScale(Eased(Ease::OutBack, t)); };
     button.node.SetScale(0).Add<Animator>().AddState(OndrixButtonManager::kIntroAnimation, {0.25F, springIn});
-    button.node.Add<OndrixButtonManager>(OndrixButtonManager::View{arrow, surface::Raised(Tone::Green), delay});
+    button.node.Add<OndrixButtonManager>(
+        OndrixButtonManager::View{arrow, surface::Raised(Tone::Green), delay});
     return button;
 }
 

@@ -25,7 +25,9 @@ Node& AddStoryPage(Node& root) {
     return AddPage(root, Insets::Axes(70, 140)).Column(44);
 }
 
-Button& AddTapAnywhere(Node& root) { return root.AddChild("next").Fill().Add<Button>(); }
+Button& AddTapAnywhere(Node& root) {
+    return root.AddChild("next").Fill().Add<Button>();
+}
 
 Node& AddTapPrompt(Node& page, std::string text) {
     Node& prompt = AddLabel(page.AddChild().SetHeight(90), std::move(text), font::kHeading).GetNode();
@@ -64,7 +66,9 @@ void BuildIntroScene(Node& root) {
     Node& page = AddStoryPage(root);
     AddSpacer(page);
     AddLabel(page, "Welcome to", font::kTitle);
-    AddLabel(page, std::string(AppManager::ProductName()), font::kHero.Sized(170).Colored(palette::kGold)).GetNode().SetHeight(180);
+    AddLabel(page, std::string(AppManager::ProductName()), font::kHero.Sized(170).Colored(palette::kGold))
+        .GetNode()
+        .SetHeight(180);
     Node& stage = page.AddChild().SetHeight(660);
     AddSunburst(stage, 1000, kWhite);
     PopInWhenShown(AddOdda(stage, 620));
@@ -85,8 +89,9 @@ void BuildPieceUnlockScene(Node& root) {
     AddSunburst(stage, 1000);
     PopInWhenShown(AddIcon(stage, icon::ChessPiece('N'), 560).GetNode());
     AddSparkleBurst(stage);
-    Label& details = AddLabel(AddPanel(page, surface::kCard).Column().Pad({50, 44, 50, 54}),
-                              "It moves in an L, and is the only piece that leaps over others.", font::kMessage);
+    Label& details =
+        AddLabel(AddPanel(page, surface::kCard).Column().Pad({50, 44, 50, 54}),
+                 "It moves in an L, and is the only piece that leaps over others.", font::kMessage);
     AddSpacer(page);
     AddTapPrompt(page, "Tap to continue");
     root.Add<PieceUnlockSceneManager>(PieceUnlockSceneManager::View{heading, details, AddTapAnywhere(root)});
@@ -94,15 +99,19 @@ void BuildPieceUnlockScene(Node& root) {
 
 void BuildJourneyPopupScene(Node& root) {
     if (!OndrixUtils::popupConfig().button1Callback) {
-        OndrixUtils::popupConfig() = {"The boards are polished and a rival is waiting. Shall we?", "Let's go", {&root, OndrixUtils::GoToLobby}};
+        OndrixUtils::popupConfig() = {"The boards are polished and a rival is waiting. Shall we?",
+                                      "Let's go",
+                                      {&root, OndrixUtils::GoToLobby}};
     }
     AddStoryPage(root);
     Node& popup = root.AddChild("journeyPopup").Fill();
     AddShade(popup);
     const DialogParts dialog = AddDialog(popup, "Odda", Tone::Purple);
     AddOdda(dialog.content, 380);
-    Label& message = AddLabel(dialog.content.AddChild().SetHeight(170).Column(), "", font::kMessage.Aligned(Align::Start));
-    popup.Add<PopupManager>(PopupManager::View{message, AddStoryButton(dialog.content, "ok", story::kListenerDelay).gameButton});
+    Label& message =
+        AddLabel(dialog.content.AddChild().SetHeight(170).Column(), "", font::kMessage.Aligned(Align::Start));
+    popup.Add<PopupManager>(
+        PopupManager::View{message, AddStoryButton(dialog.content, "ok", story::kListenerDelay).gameButton});
 }
 
 void BuildLevelSelectScene(Node& root) {
@@ -117,7 +126,8 @@ void BuildLevelSelectScene(Node& root) {
     home.button.onClick.Subscribe(&root, OndrixUtils::GoToLobby);
     AddLoadingScreen(root).SetActive(true);
 
-    for (int number = 1; const PropertyCollection node = OndrixUtils::FindNode(fmt::format("M_{}", number)); ++number) {
+    for (int number = 1; const PropertyCollection node = OndrixUtils::FindNode(fmt::format("M_{}", number));
+         ++number) {
         AddLevelButton(grid, number, node);
     }
 }

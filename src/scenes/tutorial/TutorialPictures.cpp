@@ -21,7 +21,8 @@ constexpr int kRookRanks = kSide - 1;
 // Returns the grid. The rook is added by itself, since it may move.
 Node& AddCorner(Node& parent, float square) {
     const ArenaLook& look = LookOfArena(0);
-    Node& frame = AddPanel(parent.AddChild(), {.top = palette::kInk, .radius = square * 0.16F}).Pad(square * 0.1F);
+    Node& frame =
+        AddPanel(parent.AddChild(), {.top = palette::kInk, .radius = square * 0.16F}).Pad(square * 0.1F);
     Node& grid = frame.AddChild().Grid(kSide, {square, square});
     for (std::size_t i = 0; i < kCorner.size(); ++i) {
         Node& tile = AddPanel(grid, {.top = i % 2 == 0 ? look.lightSquare : look.darkSquare});
@@ -38,16 +39,21 @@ void AddDuellist(Node& row, const char* name, const char* face, const char* scor
     constexpr float kSquare = 72;
     Node& side = row.AddChild().Column(14).Pad({.top = 90});
     const AvatarParts avatar = AddAvatar(side, 200, Emoji{face});
-    if (hasWon) AddIcon(avatar.node, icon::kCrown, 120).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -18});
+    if (hasWon)
+        AddIcon(avatar.node, icon::kCrown, 120).GetNode().Place(anchor::kTop, anchor::kBottom, {0, -18});
     AddLabel(side, name, font::kOnCard.Sized(52));
     AddRook(AddCorner(side, kSquare), kSquare);
     Node& marks = side.AddChild().Row(10);
-    for (const char* mark : {"mark-star", hasWon ? "mark-star" : "mark-cross", "mark-star"}) AddIcon(marks, Drawing{mark}, 76);
-    AddLabel(side, score, font::kHero.Sized(96).Colored(hasWon ? palette::kGold : kWhite)).GetNode().SetHeight(104);
+    for (const char* mark : {"mark-star", hasWon ? "mark-star" : "mark-cross", "mark-star"})
+        AddIcon(marks, Drawing{mark}, 76);
+    AddLabel(side, score, font::kHero.Sized(96).Colored(hasWon ? palette::kGold : kWhite))
+        .GetNode()
+        .SetHeight(104);
 }
 
-
-Node& AddRule(Node& card) { return AddPanel(card, surface::kWell).Grow().Row(30).Pad(Insets::Axes(34, 0)); }
+Node& AddRule(Node& card) {
+    return AddPanel(card, surface::kWell).Grow().Row(30).Pad(Insets::Axes(34, 0));
+}
 
 void AddWords(Node& row, const char* heading, const char* detail) {
     Node& words = row.AddChild().Grow().Column(2);
@@ -64,7 +70,8 @@ void AddScoreRule(Node& card, Sprite picture, const char* heading, const char* d
 
 void AddBoosterRule(Node& card, Sprite picture, const char* heading, const char* detail) {
     Node& row = AddRule(card);
-    AddIcon(AddPanel(row, surface::Raised(Tone::Gold)).SetSize(190, 180).Pad({.bottom = 12}), std::move(picture), 112);
+    AddIcon(AddPanel(row, surface::Raised(Tone::Gold)).SetSize(190, 180).Pad({.bottom = 12}),
+            std::move(picture), 112);
     AddWords(row, heading, detail);
 }
 
@@ -81,12 +88,15 @@ void DrawMove(Node& card) {
     constexpr float kSquare = 156;
     AddLabel(card, "Find the move that checkmates", font::kOnCard.Sized(50));
     Node& grid = AddCorner(card, kSquare);
-    auto& arrow = grid.AddChild().Place(anchor::kBottomLeft, {kSquare / 2, kSquare / 2}).Add<Line>(Line::Style{30, 64, 84});
+    auto& arrow = grid.AddChild()
+                      .Place(anchor::kBottomLeft, {kSquare / 2, kSquare / 2})
+                      .Add<Line>(Line::Style{30, 64, 84});
     arrow.SetPoints({{0, 0}, {0, kRookRanks * kSquare}});
     arrow.SetColor(Color::Hex(0x62C92E, 0.85F));
     Node& rook = AddRook(grid, kSquare);
     Node& hand = AddIcon(rook, icon::kHand, 150).GetNode().Place(anchor::kCenter, {34, -84});
-    Node& mate = AddRibbon(grid, "Checkmate!", Tone::Green).GetNode().Parent()->Place(anchor::kCenter, {50, -20});
+    Node& mate =
+        AddRibbon(grid, "Checkmate!", Tone::Green).GetNode().Parent()->Place(anchor::kCenter, {50, -20});
 
     const auto play = [hand = Ref(hand), mate = Ref(mate)](Node& piece, float t) {
         const auto phase = [t](float from, float to) { return Clamp01((t - from) / (to - from)); };

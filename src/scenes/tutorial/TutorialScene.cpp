@@ -34,8 +34,11 @@ FTUEFunction& AddLesson(Node& book, const Lesson& lesson) {
 
 PageIndicationDot& AddDot(Node& row) {
     Image& dot = AddIcon(row, Box{.radius = Box::kRound, .border = 5, .borderColor = palette::kInk}, 48);
-    return dot.GetNode().Add<PageIndicationDot>(PageIndicationDot::View{
-        .dotImage = dot, .usedColor = kWhite, .unUsedColor = palette::kSlate, .focusColor = palette::kGold, .unfocusedSize = 0.66F});
+    return dot.GetNode().Add<PageIndicationDot>(PageIndicationDot::View{.dotImage = dot,
+                                                                        .usedColor = kWhite,
+                                                                        .unUsedColor = palette::kSlate,
+                                                                        .focusColor = palette::kGold,
+                                                                        .unfocusedSize = 0.66F});
 }
 
 }  // namespace
@@ -56,7 +59,8 @@ void BuildTutorialScene(Node& root) {
     const ButtonParts next = AddButton(controls, "next", "Next");
     next.node.Grow();
     view.nextButton = next.button;
-    view.ftueSteps.back()->onShow.Subscribe(&root, [caption = next.text] { caption->SetText("Let's play!"); });
+    view.ftueSteps.back()->onShow.Subscribe(&root,
+                                            [caption = next.text] { caption->SetText("Let's play!"); });
     view.ftueSteps.back()->onHide.Subscribe(&root, [caption = next.text] { caption->SetText("Next"); });
     const ButtonParts close = AddCloseButton(page);
     close.node.Place(anchor::kTopRight, {-28, -28});

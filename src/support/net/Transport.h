@@ -16,11 +16,11 @@ using CallId = std::uint64_t;
 
 struct Arrival {
     enum class Kind {
-        Opened,    // a socket was let in
-        Text,      // on an open socket
-        Reply,     // to a request, or to a socket that was not let in
-        Closed,    // by the service, on purpose
-        Lost,      // no connection could be made, or it broke
+        Opened,  // a socket was let in
+        Text,    // on an open socket
+        Reply,   // to a request, or to a socket that was not let in
+        Closed,  // by the service, on purpose
+        Lost,    // no connection could be made, or it broke
         TimedOut,
     };
 

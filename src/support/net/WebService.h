@@ -1,5 +1,5 @@
-// Something that answers requests and talks over sockets, without knowing what carries them. All its calls come
-// from one thread, and none may throw.
+// Something that answers requests and talks over sockets, without knowing what carries them. All its calls
+// come from one thread, and none may throw.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,8 @@ public:
 
     virtual HttpReply Handle(const HttpRequest& request) = 0;
 
-    // The socket is let in if the reply's status is OK. The service may use `peer` until it hears SocketClosed.
+    // The socket is let in if the reply's status is OK. The service may use `peer` until it hears
+    // SocketClosed.
     virtual HttpReply OpenSocket(const HttpRequest& request, SocketPeer& peer) = 0;
     virtual void Receive(const SocketPeer& peer, std::string_view text) = 0;
     virtual void SocketClosed(const SocketPeer& peer) = 0;

@@ -84,7 +84,8 @@ private:
         if (isWriting_ || (outbox_.empty() && !isClosing_)) return;
         isWriting_ = true;
         if (outbox_.empty()) {
-            return stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](ErrorCode) {});
+            return stream_.async_close(websocket::close_code::normal,
+                                       [self = shared_from_this()](ErrorCode) {});
         }
         stream_.async_write(asio::buffer(outbox_.front()),
                             [this, self = shared_from_this()](ErrorCode error, std::size_t) {

@@ -73,15 +73,17 @@ private:
         deadline_.async_wait([this, self = shared_from_this()](ErrorCode cancelled) {
             if (!cancelled && !isOpen_) End(Kind::TimedOut, "The server did not answer in time");
         });
-        resolver_.async_resolve(host_, std::to_string(request_.port),
-                                Then([this, connected](const Tcp::resolver::results_type& addresses) {
-                                    asio::async_connect(Stream().next_layer(), addresses,
-                                                        Then([this, connected](const Tcp::endpoint&) { (this->*connected)(); }));
-                                }));
+        resolver_.async_resolve(
+            host_, std::to_string(request_.port),
+            Then([this, connected](const Tcp::resolver::results_type& addresses) {
+                asio::async_connect(Stream().next_layer(), addresses,
+                                    Then([this, connected](const Tcp::endpoint&) { (this->*connected)(); }));
+            }));
     }
 
     void SendRequest() {
-        wire_ = {request_.body.empty() ? http::verb::get : http::verb::post, request_.target, 11, request_.body};
+        wire_ = {request_.body.empty() ? http::verb::get : http::verb::post, request_.target, 11,
+                 request_.body};
         wire_.set(http::field::host, host_);
         SetHeaders(wire_, request_);
         wire_.prepare_payload();
@@ -97,14 +99,16 @@ private:
     void Handshake() {
         Stream().set_option(websocket::stream_base::decorator(
             [this](websocket::request_type& upgrade) { SetHeaders(upgrade, request_); }));
-        Stream().async_handshake(verdict_, host_, request_.target, [this, self = shared_from_this()](ErrorCode error) {
-            if (error == websocket::error::upgrade_declined) return EndWith(verdict_);
-            if (error || hasEnded_) return End(Kind::Lost, error.message());
-            isOpen_ = true;
-            deadline_.cancel();
-            mailbox_.Put({id_, Kind::Opened});
-            Start();
-        });
+        Stream().async_handshake(verdict_, host_, request_.target,
+                                 [this, self = shared_from_this()](ErrorCode error) {
+                                     if (error == websocket::error::upgrade_declined)
+                                         return EndWith(verdict_);
+                                     if (error || hasEnded_) return End(Kind::Lost, error.message());
+                                     isOpen_ = true;
+                                     deadline_.cancel();
+                                     mailbox_.Put({id_, Kind::Opened});
+                                     Start();
+                                 });
     }
 
     void OnText(std::string text) override { mailbox_.Put({id_, Kind::Text, 0, std::move(text)}); }
@@ -149,7 +153,8 @@ public:
     }
 
     void Request(CallId id, HttpRequest request, TimeSpan timeout) override {
-        asio::post(io_, [=, this] { std::make_shared<Call>(io_, mailbox_, id, host_, request)->Fetch(timeout); });
+        asio::post(io_,
+                   [=, this] { std::make_shared<Call>(io_, mailbox_, id, host_, request)->Fetch(timeout); });
     }
 
     void Open(CallId id, HttpRequest request, TimeSpan timeout) override {

@@ -4,7 +4,8 @@
 
 namespace torvik::ResultRules {
 
-std::string RatingLine(int oldElo, int newElo, std::string_view upgradeColor, std::string_view downgradeColor) {
+std::string RatingLine(int oldElo, int newElo, std::string_view upgradeColor,
+                       std::string_view downgradeColor) {
     std::string line = fmt::format("ELO  {} ", oldElo);
     if (newElo > oldElo) line += fmt::format(" <color=#{0}>(+{1})</color>", upgradeColor, newElo - oldElo);
     if (newElo < oldElo) line += fmt::format(" <color=#{0}>({1})</color>", downgradeColor, newElo - oldElo);

@@ -37,10 +37,11 @@ Task<> BadgeScrollerView::RewardFlow() {
         // The popup before stays open while its coins fly, and the router would refuse this one.
         co_await UntilNoPopupIsOpen();
         const Promise<> claimed;
-        badgeSystem_->ProcessRewardWithView(badgeSystem_->pendingRewards().front(), {this, [claimed] {
-            DI::di().economyManager->UpdateEconomyInView();
-            claimed.Resolve();
-        }});
+        badgeSystem_->ProcessRewardWithView(badgeSystem_->pendingRewards().front(),
+                                            {this, [claimed] {
+                                                 DI::di().economyManager->UpdateEconomyInView();
+                                                 claimed.Resolve();
+                                             }});
         co_await claimed.GetFuture();
     }
 }

@@ -6,7 +6,8 @@
 namespace torvik {
 
 void EloBar::OnStarted() {
-    DI::di().WhenPrerequisitesReady({this, [this] { eloText_->SetText(DI::di().economyManager->GetSelfElo()); }});
+    DI::di().WhenPrerequisitesReady(
+        {this, [this] { eloText_->SetText(DI::di().economyManager->GetSelfElo()); }});
 }
 
 }  // namespace torvik

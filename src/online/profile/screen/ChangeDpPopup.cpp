@@ -20,7 +20,9 @@ void SingleDpOption::SetData(std::string id, Sprite face) {
     view_.image->SetSprite(std::move(face));
 }
 
-Sprite GameNakama::ChangeDpPopup::GetDpSprite(std::string_view id) { return DI::di().dpOptionManager->config().GetDpSprite(id); }
+Sprite GameNakama::ChangeDpPopup::GetDpSprite(std::string_view id) {
+    return DI::di().dpOptionManager->config().GetDpSprite(id);
+}
 
 namespace GameNakama {
 
@@ -30,11 +32,14 @@ void ChangeDpPopup::OnCreated() {
     view_.okButton->onClick.Subscribe(this, &ChangeDpPopup::ChangeDp);
     view_.closeButton->onClick.Subscribe(this, &ChangeDpPopup::Close);
     for (const DpOption& option : DI::di().dpOptionManager->config().GetDpOptions()) {
-        dpOptions_.emplace_back(view_.dpOptionTemplate(view_.scrollRect->Content()))->SetData(std::string(option.id), GetDpSprite(option.id));
+        dpOptions_.emplace_back(view_.dpOptionTemplate(view_.scrollRect->Content()))
+            ->SetData(std::string(option.id), GetDpSprite(option.id));
     }
 }
 
-void ChangeDpPopup::OnEnabled() { Select(ProfileSaver::dp()); }
+void ChangeDpPopup::OnEnabled() {
+    Select(ProfileSaver::dp());
+}
 
 void ChangeDpPopup::Select(const std::string& id) {
     if (isDpChangeRequested_) return;

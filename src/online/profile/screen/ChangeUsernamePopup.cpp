@@ -13,10 +13,14 @@ namespace {
 
 constexpr std::size_t characterLimit = 9;
 
-NakamaClient& Server() { return *DI::di().nakamaClient; }
+NakamaClient& Server() {
+    return *DI::di().nakamaClient;
+}
 
 // The server keeps its own prefix for the names it hands out.
-bool MayBeChosen(const std::string& name) { return utf8::Length(name) >= 4 && !name.starts_with("plyr"); }
+bool MayBeChosen(const std::string& name) {
+    return utf8::Length(name) >= 4 && !name.starts_with("plyr");
+}
 
 }  // namespace
 
@@ -52,7 +56,8 @@ void ChangeUsernamePopup::OnValueChanged(const std::string& typed) {
 Task<> ChangeUsernamePopup::CheckAvailability(std::string name) {
     ShowIndicator(view_.checkingLooper);
     const bool isTaken = co_await Server().DoesThisUserExist(name);
-    Log::Info(fmt::format("Nakama :: checking for existing username = {} :: {}", name, isTaken ? "invalid" : "valid"));
+    Log::Info(fmt::format("Nakama :: checking for existing username = {} :: {}", name,
+                          isTaken ? "invalid" : "valid"));
     ShowIndicator(isTaken ? view_.invalidImage : view_.validImage);
 }
 
@@ -77,7 +82,8 @@ void ChangeUsernamePopup::Close() {
 }
 
 void ChangeUsernamePopup::ShowIndicator(const Ref<Node>& indicator) const {
-    for (const auto& each : {view_.validImage, view_.invalidImage, view_.checkingLooper}) each->SetActive(each == indicator);
+    for (const auto& each : {view_.validImage, view_.invalidImage, view_.checkingLooper})
+        each->SetActive(each == indicator);
     view_.okButton->SetInteractable(indicator == view_.validImage);
 }
 

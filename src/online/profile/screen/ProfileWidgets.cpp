@@ -10,12 +10,15 @@
 namespace torvik {
 
 void SelfProfileTrigger::OnStarted() {
-    button_->onClick.Subscribe(this, [this] { (shouldEnable_ ? Scenes::LoadAdditive : Scenes::Unload)(SceneNameConstants::selfProfile); });
+    button_->onClick.Subscribe(this, [this] {
+        (shouldEnable_ ? Scenes::LoadAdditive : Scenes::Unload)(SceneNameConstants::selfProfile);
+    });
 }
 
 void GameNakama::MiniPlayerProfile::OnStarted() {
     if (playerNameText_) playerNameText_->SetText(DI::di().nakamaClient->selfUsernameFailsafe());
-    if (playerDPImage_) playerDPImage_->SetSprite(DI::di().dpOptionManager->config().GetDpSprite(ProfileSaver::dp()));
+    if (playerDPImage_)
+        playerDPImage_->SetSprite(DI::di().dpOptionManager->config().GetDpSprite(ProfileSaver::dp()));
 }
 
 }  // namespace torvik

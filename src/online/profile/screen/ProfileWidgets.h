@@ -9,7 +9,8 @@ namespace torvik {
 // Makes a button open the profile, or close it.
 class SelfProfileTrigger final : public Component {
 public:
-    explicit SelfProfileTrigger(Ref<Button> button, bool shouldEnable = true) : button_(std::move(button)), shouldEnable_(shouldEnable) {}
+    explicit SelfProfileTrigger(Ref<Button> button, bool shouldEnable = true)
+        : button_(std::move(button)), shouldEnable_(shouldEnable) {}
 
 private:
     void OnStarted() override;

@@ -13,7 +13,9 @@
 namespace torvik::GameNakama {
 namespace {
 
-void ReportClick(const std::string& name) { AnalyticsEventBuilders::Build_UI_CLICK_Event(name, "player_profile_screen").Send(); }
+void ReportClick(const std::string& name) {
+    AnalyticsEventBuilders::Build_UI_CLICK_Event(name, "player_profile_screen").Send();
+}
 
 }  // namespace
 
@@ -29,8 +31,9 @@ void SelfProfileAccountView::OnCreated() {
 
 void SelfProfileAccountView::OnStarted() {
     const NakamaClient& client = *DI::di().nakamaClient;
-    const Metadata_Profile profile = client.isReady() && client.selfMetaData() ? client.selfMetaData()->profile
-                                                                               : Metadata_Profile{ProfileSaver::dp(), ProfileSaver::country()};
+    const Metadata_Profile profile = client.isReady() && client.selfMetaData()
+                                         ? client.selfMetaData()->profile
+                                         : Metadata_Profile{ProfileSaver::dp(), ProfileSaver::country()};
     ShowUsername(client.selfUsernameFailsafe());
     ShowDp(profile.dp);
     ShowCountry(profile.country);
@@ -63,15 +66,16 @@ void SelfProfileAccountView::ShowCountry(const std::string& iso) const {
 void SelfProfileAccountView::EditUsername() {
     ReportClick("name_edit");
     view_.changeUsernamePopup->SetCompleteCallback({this, [this] {
-        view_.changeUsernamePopup->GetNode().SetActive(false);
-        ReportClick("name_edit_successful");
-    }});
+                                                        view_.changeUsernamePopup->GetNode().SetActive(false);
+                                                        ReportClick("name_edit_successful");
+                                                    }});
     view_.changeUsernamePopup->GetNode().SetActive(true);
 }
 
 void SelfProfileAccountView::EditDp() {
     ReportClick("profile_edit");
-    view_.changeDpPopup->SetCompleteCallback({this, [this] { view_.changeDpPopup->GetNode().SetActive(false); }});
+    view_.changeDpPopup->SetCompleteCallback(
+        {this, [this] { view_.changeDpPopup->GetNode().SetActive(false); }});
     view_.changeDpPopup->GetNode().SetActive(true);
 }
 

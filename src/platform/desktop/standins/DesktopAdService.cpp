@@ -21,7 +21,8 @@ void DesktopAdService::ShowInterstitial() {
     Show(isAvailable, {}, listener_.onInterstitialClosed, listener_.onInterstitialFailed);
 }
 
-void DesktopAdService::Show(bool isAvailable, Action onWatched, Action onClosed, Callback<const Error&> onFailed) {
+void DesktopAdService::Show(bool isAvailable, Action onWatched, Action onClosed,
+                            Callback<const Error&> onFailed) {
     if (!isAvailable || supply_ == Supply::FailsToShow) {
         Run([onFailed]() -> Task<> {
             co_await NextFrame();

@@ -1,5 +1,5 @@
-// What a desktop has in place of an advertising network: every ad is a placeholder that the game draws, with a
-// countdown of five seconds that stands still while the game is in the background.
+// What a desktop has in place of an advertising network: every ad is a placeholder that the game draws, with
+// a countdown of five seconds that stands still while the game is in the background.
 #pragma once
 
 #include <functional>
@@ -18,7 +18,8 @@ public:
     // The ways in which a real network lets a game down.
     enum class Supply { Plenty, None, FailsToShow };
 
-    DesktopAdService(const Reachability& network, Screen screen) : network_(network), screen_(std::move(screen)) {}
+    DesktopAdService(const Reachability& network, Screen screen)
+        : network_(network), screen_(std::move(screen)) {}
 
     void SetSupply(Supply supply) { supply_ = supply; }
 

@@ -40,7 +40,9 @@ Task<> DesktopPurchaseService::Connect(std::vector<std::string> productIds) {
     } catch (const std::exception& error) {
         co_return listener_.onInitializeFailed(StoreFailure::StoreUnavailable, error.what());
     }
-    std::erase_if(products_, [&](const StoreProduct& product) { return std::ranges::count(productIds, product.id) == 0; });
+    std::erase_if(products_, [&](const StoreProduct& product) {
+        return std::ranges::count(productIds, product.id) == 0;
+    });
     listener_.onInitialized();
     for (const StorePurchase& purchase : OpenTransactions()) listener_.onPurchase(purchase);
 }
@@ -54,7 +56,8 @@ void DesktopPurchaseService::Purchase(const std::string& productId) {
     const StoreProduct* product = FindProduct(productId);
     if (!product) return listener_.onPurchaseFailed(productId, StoreFailure::ProductUnavailable);
     sheet_(*product, {this, [this, productId](bool confirmed) {
-                          if (!confirmed) return listener_.onPurchaseFailed(productId, StoreFailure::Cancelled);
+                          if (!confirmed)
+                              return listener_.onPurchaseFailed(productId, StoreFailure::Cancelled);
                           Run(Charge(productId));
                       }});
 }

@@ -14,8 +14,12 @@ public:
     // Asks the player, and answers whether they confirmed.
     using Sheet = std::function<void(const StoreProduct&, Callback<bool>)>;
 
-    DesktopPurchaseService(std::filesystem::path catalogue, std::filesystem::path transactions, const Clock& clock, Sheet sheet)
-        : catalogue_(std::move(catalogue)), transactions_(std::move(transactions)), clock_(clock), sheet_(std::move(sheet)) {}
+    DesktopPurchaseService(std::filesystem::path catalogue, std::filesystem::path transactions,
+                           const Clock& clock, Sheet sheet)
+        : catalogue_(std::move(catalogue)),
+          transactions_(std::move(transactions)),
+          clock_(clock),
+          sheet_(std::move(sheet)) {}
 
     void Start(std::vector<std::string> productIds, Listener listener) override;
     const StoreProduct* FindProduct(std::string_view id) const override;
