@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -43,7 +44,8 @@ public:
         const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "torvik-drive";
         std::array<int, 2> in{};
         std::array<int, 2> out{};
-        if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0) throw std::runtime_error("No pipe");
+        if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0)
+            throw std::runtime_error("No pipe");
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -73,7 +75,8 @@ public:
 
     Json Receive() {
         std::string line;
-        for (int letter = 0; (letter = std::fgetc(answers_)) != '\n' && letter != EOF;) line += static_cast<char>(letter);
+        for (int letter = 0; (letter = std::fgetc(answers_)) != '\n' && letter != EOF;)
+            line += static_cast<char>(letter);
         return ParseJson(line);
     }
 
@@ -82,7 +85,13 @@ public:
         return Receive();
     }
 
-    bool IsIn(const std::string& scene) const { return screen.is_object() && screen.at("scenes").at(0) == scene; }
+    bool IsIn(const std::string& scene) const {
+        return screen.is_object() && screen.at("scenes").at(0) == scene;
+    }
+    bool HasButton(std::string_view name) const {
+        return std::ranges::any_of(screen.at("buttons"),
+                                   [&](const Json& button) { return button["name"] == name; });
+    }
     bool CanMove() const { return screen.at("board").is_object() && screen["board"]["canMove"] == true; }
     int Coins() { return Ask("pref progress-coins")["value"]; }
 
@@ -136,18 +145,21 @@ public:
     }
 
     // All games step side by side.
-    void RunUntil(const std::function<bool()>& holds, std::string_view what, std::chrono::seconds patience = 60s) {
+    void RunUntil(const std::function<bool()>& holds, std::string_view what,
+                  std::chrono::seconds patience = 60s) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         do {
             if (std::chrono::steady_clock::now() > deadline) {
-                throw std::runtime_error(fmt::format("Waited in vain for {}:\n{}\n{}", what, players.front().screen.dump(),
+                throw std::runtime_error(fmt::format("Waited in vain for {}:\n{}\n{}", what,
+                                                     players.front().screen.dump(),
                                                      players.back().screen.dump()));
             }
             for (GameProcess& player : players) player.Send("step 0.2");
             for (GameProcess& player : players) {
                 player.Receive();
                 player.screen = player.Ask("look");
-                if (player.screen["errors"] != 0) throw std::runtime_error("An exception reached a frame loop");
+                if (player.screen["errors"] != 0)
+                    throw std::runtime_error("An exception reached a frame loop");
             }
         } while (!holds());
     }
@@ -156,8 +168,15 @@ public:
         RunUntil([&] { return AreAllIn(scene); }, scene);
     }
 
+    // The day's gift boxes open by themselves over the lobby, sooner or later; a player closes them.
     void Tap(GameProcess& player, const std::string& button) {
-        RunUntil([&] { return player.Ask("tap " + button)["ok"] == true; }, button);
+        RunUntil(
+            [&] {
+                if (player.Ask("tap " + button)["ok"] == true) return true;
+                if (player.HasButton("box1")) player.Ask("tap close");
+                return false;
+            },
+            button);
     }
 
     // Both solve every puzzle, the winner sooner.
@@ -167,11 +186,13 @@ public:
             player.looksAtTheBoard = player.CanMove() ? player.looksAtTheBoard + 1 : 0;
             if (player.looksAtTheBoard == looksToThink) player.Solve();
         };
-        RunUntil([&] {
-            play(winner, 1);
-            play(loser, 6);
-            return AreAllIn("ResultScene");
-        }, "the result", 180s);
+        RunUntil(
+            [&] {
+                play(winner, 1);
+                play(loser, 6);
+                return AreAllIn("ResultScene");
+            },
+            "the result", 180s);
         ExpectTheSameScores(winner, loser);
     }
 
@@ -211,7 +232,8 @@ TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRe
     RunUntil([&] { return ann.CanMove() && bob.CanMove(); }, "the rematch");
     server->Stop(SIGKILL);
     WaitForAllIn("MainMenuScene");
-    RunUntil([&] { return !ann.TextWith("Try Again").empty() && !bob.TextWith("Try Again").empty(); }, "the offline popup");
+    RunUntil([&] { return !ann.TextWith("Try Again").empty() && !bob.TextWith("Try Again").empty(); },
+             "the offline popup");
 
     server.emplace(folder.Path() / "server");
     Tap(ann, "play");
