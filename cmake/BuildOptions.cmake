@@ -39,3 +39,11 @@ if(TORVIK_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TORVIK_SANITIZE})
 endif()
+
+# The fuzzers live in the sanitizer build, so CI builds the libraries once for both. Coverage is added only to
+# the floors whose readers they reach, which keeps the tests of the engine and the renderer at full speed.
+option(TORVIK_FUZZ "Build the fuzzers (clang, with the address sanitizer)" OFF)
+if(TORVIK_FUZZ AND (NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT TORVIK_SANITIZE MATCHES "address"))
+    message(FATAL_ERROR "TORVIK_FUZZ needs clang and -DTORVIK_SANITIZE=address,undefined")
+endif()
+set(TORVIK_FUZZ_COVERAGE -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)

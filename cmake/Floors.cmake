@@ -19,6 +19,9 @@ function(torvik_floor name)
     target_include_directories(torvik_${name} PUBLIC "${includes}")
     target_link_libraries(torvik_${name} PUBLIC ${floor_ON} PRIVATE ${floor_PRIVATELY})
     target_precompile_headers(torvik_${name} REUSE_FROM torvik_common_headers)
+    if(TORVIK_FUZZ AND name IN_LIST TORVIK_FUZZED_FLOORS)
+        target_compile_options(torvik_${name} PRIVATE ${TORVIK_FUZZ_COVERAGE})
+    endif()
 endfunction()
 
 # Links src/<folder> into <includes>; entry by entry when a part of it belongs to another floor.

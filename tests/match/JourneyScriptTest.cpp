@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "match/journey/JourneyRules.h"
 #include "match/journey/script/DefaultScript.h"
 #include "match/journey/script/IniDataParser.h"
 
@@ -62,6 +64,20 @@ TEST(JourneyScript, ADownloadedScriptOverridesTheDefaultKeyByKey) {
     EXPECT_FALSE(script.Item("absent"));
     EXPECT_EQ(script.Sections.Count(), 4u);
     EXPECT_EQ(before.Item("NodeType"), "Lobby") << "a node handed out earlier keeps its values";
+}
+
+// The runner would throw only when it came to the node, in the middle of play.
+TEST(JourneyScript, AYesOrNoThatCannotBeReadTurnsTheScriptDown) {
+    for (const std::string_view key :
+         {"boolIsResponse2Emphasized", "markFtueComplete", "boolSkipProgressSave"}) {
+        IniData script = Parse("[manifest]\nJourneyStartPoint = Lobby\n[Lobby]\nNodeType = Lobby");
+        script.Merge(Parse(fmt::format("[Lobby]\n{} = maybe", key)));
+        EXPECT_THAT([&] { CheckJourneyScript(script); },
+                    testing::Throws<std::runtime_error>(
+                        testing::Property(&std::exception::what, testing::HasSubstr(std::string(key)))));
+        script.Merge(Parse(fmt::format("[Lobby]\n{} = Yes", key)));
+        EXPECT_NO_THROW(CheckJourneyScript(script)) << key;
+    }
 }
 
 TEST(JourneyScript, TheParserCanBeMadeLenient) {

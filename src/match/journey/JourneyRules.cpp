@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "match/journey/JourneyProgress.h"
 #include "match/journey/script/IniData.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"
@@ -23,6 +24,24 @@ PropertyCollection SkipAhead(const IniData& script, PropertyCollection node) {
         node = script.Item(node.Unquoted(JourneyKeys::DefaultNextNode));
     }
     return node;
+}
+
+// Each is read as a yes or a no when its node runs, which is too late to turn the script down.
+constexpr std::string_view kYesOrNoKeys[] = {
+    JourneyKeys::boolSkipProgressSave,      JourneyKeys::markFtueComplete,
+    JourneyKeys::boolExitToLobby,           JourneyKeys::boolIsResponse1Emphasized,
+    JourneyKeys::boolIsResponse2Emphasized, JourneyKeys::boolIsResponse3Emphasized,
+};
+
+void CheckYesOrNo(const Kestrin::Model::Section& section) {
+    for (const std::string_view key : kYesOrNoKeys) {
+        try {
+            OndrixUtils::TranslateConfigBoolToRealBool(section.Properties.Item(key));
+        } catch (const std::runtime_error&) {
+            throw std::runtime_error(
+                fmt::format("The node {} says neither yes nor no for {}", section.Name, key));
+        }
+    }
 }
 
 }  // namespace
@@ -46,6 +65,7 @@ void CheckJourneyScript(const IniData& script) {
     for (const auto& section : script.Sections.All()) {
         if (IsSkipped(SkipAhead(script, section.Properties)))
             throw std::runtime_error("The node " + section.Name + " skips in a circle");
+        CheckYesOrNo(section);
     }
 }
 

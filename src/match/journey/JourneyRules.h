@@ -15,7 +15,8 @@ PropertyCollection StartPointOf(const IniData& script);
 // Whether executing the node ends on a screen, however many nodes it skips on the way.
 bool LeadsToScreen(const IniData& script, const PropertyCollection& node);
 
-// Throws, saying why, for a merged script that the game could not start from or would skip through for ever.
+// Throws, saying why, for a merged script that the game could not start from, would skip through for ever, or
+// that gives a node a yes or no that cannot be read.
 void CheckJourneyScript(const IniData& script);
 
 struct RoomLink {

@@ -57,12 +57,6 @@ void MergeDownloadedScript(const std::string& text) {
     IniData script = Journey().confPlayerJourney.DeepClone();
     script.Merge(Kestrin::IniDataParser().Parse(text));
     CheckJourneyScript(script);
-    for (const auto& section : script.Sections.All()) {
-        for (const auto key : {JourneyKeys::boolSkipProgressSave, JourneyKeys::markFtueComplete,
-                               JourneyKeys::boolExitToLobby}) {
-            ReadsTrue(section.Properties, key);
-        }
-    }
     UseScript(std::move(script));
 }
 
