@@ -243,6 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "easy.ini"}),
     [](const auto& test) { return test.param.name; });
 
+TEST_F(StartUp, AnUnreadableLeastVersionIsLoggedAndAsksForNothing) {
+    for (const auto& [version, verdict] :
+         {std::pair{"1.2", "Invalid version format."}, {"1.2.x", "Invalid numeric component in version."}}) {
+        EditJson("cloud/Prod/Feature-Switch-Set/features-solo.json",
+                 [&](Json& features) { features["minAppVersion"] = version; });
+        Start();
+        WaitForScene(kLobby);
+        ReachPlay();
+        EXPECT_FALSE(HasText("New Update Available!")) << version;
+        EXPECT_EQ(log.Count(verdict), 1) << version;
+        Quit();
+    }
+}
+
 TEST_F(StartUp, KeepsAskingForAnUpdateWhileTheGameIsTooOld) {
     EditJson("cloud/Prod/Feature-Switch-Set/features-solo.json",
              [](Json& features) { features["minAppVersion"] = "99.0.0"; });

@@ -94,6 +94,23 @@ TEST_F(ProgressionFlow, TheTicksAndCardsKeepUpWithMilestonesThatWereJumpedOver) 
     EXPECT_EQ(std::ranges::count_if(items, isShown), std::ssize(ticks));
 }
 
+TEST_F(ProgressionFlow, ASubMilestoneShowsItsLockUntilItIsReachedAndThenItsCheck) {
+    SignInToProgressArea();
+    SetTrophies(30);
+    Claim("You have cleared a Milestone!");
+
+    // A mark for each sub-milestone of the ladder: o reached, x locked, ? drawn otherwise than it is.
+    std::string marks;
+    for (const auto& item : Scenes::Find("ladderScreen")->GetAllWithin<SubMilestoneView>()) {
+        const bool showsLock = item->GetNode().Find("lock")->IsActive();
+        const bool showsCheck = item->GetNode().Find("claimed")->IsActive();
+        const bool isDrawnRight = showsLock == item->isLocked() && showsCheck != item->isLocked();
+        marks += !isDrawnRight ? '?' : item->isLocked() ? 'x' : 'o';
+    }
+    EXPECT_EQ(std::ranges::count(marks, 'o'), 1) << marks;
+    EXPECT_EQ(std::ranges::count(marks, '?'), 0) << marks;
+}
+
 TEST_F(ProgressionFlow, ClosingTheLadderInMidFlowLeavesItIdleAndKeepsTheReward) {
     SignInToProgressArea();
     SetTrophies(30);

@@ -52,6 +52,20 @@ TEST_F(PastBattles, APlayedBattleIsFoundAfterARestartAndPagedThrough) {
     EXPECT_TRUE(HasText("4/5"));
 }
 
+TEST_F(PastBattles, ABattleReviewedOnItsResultScreenIsListedAsSeen) {
+    Store({});
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle({Answer::Wrong, Answer::Right});
+    Tap("solutions");
+    WaitForText("1 / 5");
+    Tap("close");
+    Tap("home");
+    OpenTab("tabHistory");
+    WaitForButton("battle8");
+    EXPECT_TRUE(HasText("4/5"));
+}
+
 TEST_F(PastBattles, OnlyTheBattleShownIsMarkedAsViewed) {
     Store({Battle({{}}), Battle({{}}), Battle({{}}, MatchStatsData::Outcome::DRAW)});
     StartInLobby();

@@ -4,6 +4,8 @@
 #include "platform/Settings.h"
 #include "platform/desktop/standins/DesktopUrlOpener.h"
 #include "platform/desktop/standins/Journal.h"
+#include "platform/desktop/standins/StandIns.h"
+#include "platform/device/Device.h"
 #include "support/Json.h"
 #include "tests/harness/TempFolder.h"
 
@@ -30,6 +32,32 @@ TEST(Journals, StayBoundedOverManyRunsAndKeepTheLatestLines) {
     std::string line;
     std::getline(latest, line);
     EXPECT_EQ(ParseJson(line)["run"], 3);
+}
+
+TEST(DeviceStandIns, WriteDownWhatTheGameAsksOfThem) {
+    const harness::TempFolder folder;
+    ManualClock clock({});
+    AppLinks links;
+    links.launchUrl = "https://torvik.example/join";
+    Platform platform;
+    platform.clock = clock;
+    platform.appLinks = links;
+    InstallStandIns(platform, folder.Path());
+
+    EXPECT_FALSE(platform.notifications->HasPermission());
+    platform.notifications->RequestPermission();
+    EXPECT_TRUE(platform.notifications->HasPermission());
+    platform.notifications->Schedule({.title = "FASTER!"});
+    platform.haptics->PlayPreset(Haptics::Preset::Warning);
+    platform.reviewPrompt->Launch("");
+    platform.urlOpener->Open("mailto:a@b.example");
+
+    std::vector<std::string> asked;
+    std::ifstream journal(folder.Path() / "reports/device.jsonl");
+    for (std::string line; std::getline(journal, line);)
+        asked.push_back(ParseJson(line)["what"].get<std::string>());
+    EXPECT_THAT(asked, testing::ElementsAre("appLink", "notificationPermission", "reminder", "vibrate",
+                                            "reviewPrompt", "openUrl"));
 }
 
 TEST(DesktopLinks, AreOnlyWebAndMail) {

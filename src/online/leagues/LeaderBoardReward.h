@@ -1,4 +1,5 @@
-// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once.
+// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once,
+// and repeats its answer to a claim until the game has saved the coins.
 #pragma once
 
 #include "engine/scene/Component.h"

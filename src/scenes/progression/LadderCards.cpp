@@ -156,8 +156,8 @@ SubMilestoneView& AddMilestoneRung(Node& rungs, const MSChildViewData& data) {
     const auto onCorner = [](Node& node) -> Node& {
         return node.Place(anchor::kTopRight, anchor::kCenter, {-22, -18});
     };
-    look.lockedPanel = onCorner(AddIcon(card, icon::kLock, 72).GetNode());
-    Node& claimed = onCorner(AddPanel(card, surface::Rimmed(Tone::Green)).SetSize(80, 80));
+    look.lockedPanel = onCorner(AddIcon(card, icon::kLock, 72).GetNode().SetName("lock"));
+    Node& claimed = onCorner(AddPanel(card, surface::Rimmed(Tone::Green)).SetSize(80, 80).SetName("claimed"));
     AddIcon(claimed, icon::kCheck, 54);
     rung.Add<SubMSDisabler>(std::move(look), claimed);
     return rung.Add<SubMilestoneView>(SubMilestoneView::View{coins, name});
