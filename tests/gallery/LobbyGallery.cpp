@@ -159,6 +159,20 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     TapAndShoot("ladder", "ladder-midway", 2);
 }
 
+// A step and an arena passed in one battle: the ladder opens by itself and hands out both.
+TEST_F(LobbyGallery, TheLadderHandsOutItsRewards) {
+    SetPref("progress-trophy", 70);
+    EnterLobby();
+    for (const int trophies : {80, 100}) DI::di().economyManager->SetTrophyTo(trophies, true, false);
+    WaitForButton("claim");
+    Shot("ladder-reward-step", 1.5);
+    Tap("claim");
+    WaitForText("You have unlocked an Arena!", 60);
+    Shot("ladder-reward-arena", 1.5);
+    Tap("claim");
+    Shot("ladder-reward-after", 2);
+}
+
 TEST_F(LobbyGallery, PopupsAndToasts) {
     using namespace PopupModels;
     const BaseCombinedEconomyModel plenty{{kSixDigits}, {25, 3, 3}};
