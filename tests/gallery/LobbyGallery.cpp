@@ -96,9 +96,13 @@ protected:
         const char* const names[] = {"Bao", kWidestName, "Matilda", "Otto", "Hana"};
         for (int number = 0; number < kBattles; ++number) {
             const char* name = names[number % 5];
-            const MatchStatsData stats{
-                .MatchOutcome = static_cast<Outcome>(number % 3),
-                .perPuzzleStats = std::vector(5, PerPuzzleStatsData{.isSelfCorrect = number % 3 == 0})};
+            const bool right = number % 3 == 0;
+            const PerPuzzleStatsData puzzle{.isSelfCorrect = right,
+                                            .playerMove = right ? "e1e8" : "e1e2",
+                                            .correctMove = "e1e8",
+                                            .fen = "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1"};
+            const MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
+                                       .perPuzzleStats = std::vector(5, puzzle)};
             SetPref(fmt::format("history-battle-{}", number),
                     DumpJson(BattleHistory{number % 4 != 1, number, {.username = name, .dp = name}, stats}));
         }
@@ -150,6 +154,8 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     Tap("close");
     Shot("lobby-widest", 1.5);
     TapAndShoot("tabHistory", "history-full");
+    TapAndShoot("battle13", "history-review", 1.5);
+    Tap("close");
     FillLeague();
     DI::di().economyManager->AddReward({{.trophy = 30}});
     EnterLobby();
