@@ -49,6 +49,18 @@ TEST_F(StartGallery, TheWelcomeAndTheFirstBattles) {
     Shot("welcome-multiplier");
 }
 
+// The second edition greets a newcomer on its own colours.
+TEST_F(StartGallery, TheSecondEditionsWelcome) {
+    options.edition = App::Zandrel;
+    Start();
+    TapAndShoot("easy", "welcome-zandrel-odda", 6);
+    Tap("answer1");
+    Step(6);
+    Tap("answer1");
+    WaitForButton("next");
+    Shot("welcome-zandrel-page-1", 1.5);
+}
+
 TEST_F(StartGallery, Errors) {
     SetPref("player-expertise", "EASY");
     EditContent("cloud/Prod/Game-Economy-Set/economy.json", [](std::string& text) { text = "{"; });
