@@ -194,7 +194,7 @@ TEST_F(Boosters, AHintFollowsALongerMateAndCoolsDownBetweenItsMoves) {
     EXPECT_FALSE(HasButton("hint"));
 
     Player().Move("d1d8");
-    WaitForText("seconds left");
+    WaitForText("Ready in");
     EXPECT_THAT(ArrowTargets(), IsEmpty());
     Step(2.8);
     EXPECT_FALSE(HasButton("hint"));

@@ -44,6 +44,7 @@ TEST_F(BoardGallery, BoostersAndWarnings) {
     WaitUntil([] { return Match().PlayerCountdown().floatSecondsLeft() < 2.5F; }, "the warning");
     Shot("battle-low-time", 0);
     Shot("battle-out-of-time", 3);
+    TapAndShoot("extraTime", "battle-extra-time", 0.3);
     Player().Solve();
     Shot("battle-right", 0.8);
     WaitUntil([] { return Scenes::Find("verdict")->IsActive(); }, "the verdict");

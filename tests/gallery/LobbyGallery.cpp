@@ -49,6 +49,18 @@ TEST_F(StartGallery, TheWelcomeAndTheFirstBattles) {
     Shot("welcome-multiplier");
 }
 
+// The second edition greets a newcomer on its own colours.
+TEST_F(StartGallery, TheSecondEditionsWelcome) {
+    options.edition = App::Zandrel;
+    Start();
+    TapAndShoot("easy", "welcome-zandrel-odda", 6);
+    Tap("answer1");
+    Step(6);
+    Tap("answer1");
+    WaitForButton("next");
+    Shot("welcome-zandrel-page-1", 1.5);
+}
+
 TEST_F(StartGallery, Errors) {
     SetPref("player-expertise", "EASY");
     EditContent("cloud/Prod/Game-Economy-Set/economy.json", [](std::string& text) { text = "{"; });
@@ -96,9 +108,13 @@ protected:
         const char* const names[] = {"Bao", kWidestName, "Matilda", "Otto", "Hana"};
         for (int number = 0; number < kBattles; ++number) {
             const char* name = names[number % 5];
-            const MatchStatsData stats{
-                .MatchOutcome = static_cast<Outcome>(number % 3),
-                .perPuzzleStats = std::vector(5, PerPuzzleStatsData{.isSelfCorrect = number % 3 == 0})};
+            const bool right = number % 3 == 0;
+            const PerPuzzleStatsData puzzle{.isSelfCorrect = right,
+                                            .playerMove = right ? "e1e8" : "e1e2",
+                                            .correctMove = "e1e8",
+                                            .fen = "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1"};
+            const MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
+                                       .perPuzzleStats = std::vector(5, puzzle)};
             SetPref(fmt::format("history-battle-{}", number),
                     DumpJson(BattleHistory{number % 4 != 1, number, {.username = name, .dp = name}, stats}));
         }
@@ -150,6 +166,8 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     Tap("close");
     Shot("lobby-widest", 1.5);
     TapAndShoot("tabHistory", "history-full");
+    TapAndShoot("battle13", "history-review", 1.5);
+    Tap("close");
     FillLeague();
     DI::di().economyManager->AddReward({{.trophy = 30}});
     EnterLobby();
@@ -157,6 +175,20 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     TapAndShoot("world", "league-world");
     Tap("tabBattle");
     TapAndShoot("ladder", "ladder-midway", 2);
+}
+
+// A step and an arena passed in one battle: the ladder opens by itself and hands out both.
+TEST_F(LobbyGallery, TheLadderHandsOutItsRewards) {
+    SetPref("progress-trophy", 70);
+    EnterLobby();
+    for (const int trophies : {80, 100}) DI::di().economyManager->SetTrophyTo(trophies, true, false);
+    WaitForButton("claim");
+    Shot("ladder-reward-step", 1.5);
+    Tap("claim");
+    WaitForText("You have unlocked an Arena!", 60);
+    Shot("ladder-reward-arena", 1.5);
+    Tap("claim");
+    Shot("ladder-reward-after", 2);
 }
 
 TEST_F(LobbyGallery, PopupsAndToasts) {

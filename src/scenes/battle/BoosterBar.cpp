@@ -68,8 +68,9 @@ BoosterCooldown& AddCooldown(BoosterButtonHelper& booster) {
     Node& veil = AddPanel(booster.GetNode(), {.top = palette::kInk, .radius = 40}, "cooldown");
     // Over the face, under the price and the stock.
     veil.Fill().Column().AlignAlong(Align::Center).Pad({.bottom = 16}).SetSiblingIndex(1);
+    // Said as a wait, so that it is not taken for the puzzle's clock.
+    AddLabel(veil, "Ready in", font::kOnGlass.Sized(30));
     GameText& seconds = AddGameText(veil, "", font::kTitle);
-    AddLabel(veil, "seconds left", font::kOnGlass.Sized(30));
     return veil.Add<BoosterCooldown>(seconds);
 }
 

@@ -85,10 +85,12 @@ void AddBattlePanel(Node& page, View& view) {
     view.battlePanel = fade;
 }
 
-// Arrows that run up towards the counter bar's coin button.
+// Arrows that run up towards the counter bar's coin button, whose centre is this far in from the page's edge.
 PointerAnimationHelper& AddCoinPointer(Node& page) {
-    Node& arrows =
-        page.AddChild("coinPointer").Place(anchor::kTopLeft, {290, -150}).SetSortingOrder(layer::kHud);
+    constexpr float kCoinButtonX = 368;
+    Node& arrows = page.AddChild("coinPointer")
+                       .Place(anchor::kTopLeft, {kCoinButtonX, -metrics::kHudHeight})
+                       .SetSortingOrder(layer::kHud);
     std::vector<Ref<Node>> pointers;
     for (const float drop : {110.0F, 55.0F, 0.0F}) {
         Image& arrow = AddIcon(arrows, icon::kChevron, 84);

@@ -71,8 +71,8 @@ LadderScreen AddLadderScreen(Node& root) {
     Node& screen =
         root.AddChild("ladderScreen").Fill().Column().SetSortingOrder(kLadderLayer).SetActive(false);
     AddBackdrop(screen, Color::Hex(0x5B46B8), Color::Hex(0x2D86D9));
-    AddLabel(AddStrip(screen, metrics::kHudHeight + 110, {.top = metrics::kHudHeight - 24}), "Trophy Road",
-             font::kTitle);
+    Node& title = AddStrip(screen, metrics::kHudHeight + 110, {.top = metrics::kHudHeight - 10});
+    AddRibbon(title, "Trophy Road", Tone::Gold, font::kTitle.Sized(66)).GetNode().Parent()->SetWidth(560);
 
     const ScrollParts scroll = AddScroll(screen, 0);
     Node& page = scroll.content.AddChild().SetWidth(metrics::kPageWidth).Column();

@@ -55,11 +55,13 @@ void AddMultiplierLesson(Node& root, Node& board, TorvikMatchManager& match) {
 
 LobbyFTUEHelper& AddLobbyGuide(Node& slot, Node& play) {
     const TipParts tip = AddTip(slot, "", 1000);
-    // Above the shade that leaves a new player nothing but Play.
-    PopInWhenShown(tip.node.Place(anchor::kTop).SetSortingOrder(1));
-    const auto makeRoom = [](Node& node, float t) { node.SetHeight(190 * Eased(Ease::OutCubic, t)); };
+    // Above the shade that leaves a new player nothing but Play. The room holds Odda's head too, which rises
+    // above the card, so that it keeps clear of the progress bar.
+    PopInWhenShown(tip.node.Place(anchor::kBottom, {0, 18}).SetSortingOrder(1));
+    const auto makeRoom = [](Node& node, float t) { node.SetHeight(228 * Eased(Ease::OutCubic, t)); };
     slot.SetActive(false).Add<Animator>().AddState("Show", {0.22F, makeRoom}).SetEntry("Show");
-    Node& hand = AddTappingHand(play, {-30, 26}).GetNode().SetActive(false);
+    // High enough on the button that it hides none of the terms below PLAY.
+    Node& hand = AddTappingHand(play, {-30, 36}).GetNode().SetActive(false);
 
     auto& overlay = play.Add<FTUE_EnableHelper>(FTUE_EnableHelper::View{.itemsToshow = {slot, hand}});
     overlay.onShow.Subscribe(&tip.text, [&text = tip.text] { text.SetText(LobbyTip()); });
