@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "driver/Driver.h"
 #include "app/Look.h"
+#include "driver/Driver.h"
 #include "support/Json.h"
 #include "support/Text.h"
 
