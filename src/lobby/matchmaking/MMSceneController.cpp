@@ -114,7 +114,8 @@ Task<> MMSceneController::WaitForRealOpponent() {
     for (float elapsed = 0; !isMatchMakingDone_;) {
         if (elapsed >= searchSeconds + hesitation) co_return co_await FallBackToBot(hesitation);
         elapsed += Time::Delta();
-        view_.pvpMatchMakingWaitTimeText->SetText(static_cast<int>(searchSeconds + kLongestHesitation - elapsed));
+        view_.pvpMatchMakingWaitTimeText->SetText(
+            static_cast<int>(searchSeconds + kLongestHesitation - elapsed));
         co_await NextFrame();
     }
 }
@@ -190,7 +191,12 @@ Task<> MMSceneController::DoMatchMakingAnimationFlow() {
         CancelFriendlyMatch();
         co_return ShowSorry();
     }
-    if (Game().isPvPExact()) TakeBattleFee();
+    if (Game().isPvPExact()) {
+        TakeBattleFee();
+    } else {
+        // So that a fee left over from an earlier battle is never given back for this one.
+        DI::di().economyManager->OnBattleSuccess();
+    }
     co_await EnterBattle();
 }
 
