@@ -44,6 +44,7 @@ TEST_F(Matchmaking, AScriptedBattlePoolsBothStakesAndTakesTheFee) {
 }
 
 TEST_F(Matchmaking, AScriptedBattleThatCannotBePlayedGivesItsFeeBackOnce) {
+    // Battle 3 loses its time limits, after its fee has been taken.
     EditContent("cloud/Prod/Player-Journey-Set/medium.ini", [](std::string& script) {
         script.replace(script.find("arrTimeLimits", script.find("[M_3]")), 13, "arrTimeLimit");
     });

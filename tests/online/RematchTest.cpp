@@ -94,6 +94,7 @@ TEST_F(Rematch, ARivalWhoAgreesAndVanishesGivesWayToABot) {
 }
 
 TEST_F(Rematch, AfterANewArenaIsNeitherAskedForNorGranted) {
+    // The second arena opens at 100 trophies.
     SetPref("progress-trophy", 95);
     WinLiveBattle();
     ASSERT_GE(IntPref("progress-trophy"), 100);
