@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/EventsModel.h"
+#include "online/battle/BattleNodes.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "tests/online/OnlineTest.h"
@@ -17,13 +18,16 @@ class Listener final : public Object, public IPVPBattleController {
 public:
     Listener() {
         using namespace PVPEventsModel;
-        SEND_MESSAGE.Subscribe(this, [this](int opCode, const std::string& body) { Note("{} {}", opCode, body); });
+        SEND_MESSAGE.Subscribe(this,
+                               [this](int opCode, const std::string& body) { Note("{} {}", opCode, body); });
         ON_PUZZLE_START.Subscribe(this, &Listener::OnPuzzleStart);
         ON_PUZZLE_END.Subscribe(this, &Listener::OnPuzzleEnd);
         ON_BATTLE_END.Subscribe(this, &Listener::ProcessBattleEnd);
-        SYNC_REMAIN_TIME.Subscribe(this, [this](float own, float other) { Note("clocks {} {}", own, other); });
+        SYNC_REMAIN_TIME.Subscribe(this,
+                                   [this](float own, float other) { Note("clocks {} {}", own, other); });
         ON_REMATCH_RESPONSE_RECEIVED.Subscribe(this, [this] { Note("rematch"); });
-        EventsModel::ON_OPP_USED_EXTRA_TIME.Subscribe(this, [this](float seconds) { Note("extra {}", seconds); });
+        EventsModel::ON_OPP_USED_EXTRA_TIME.Subscribe(this,
+                                                      [this](float seconds) { Note("extra {}", seconds); });
     }
 
     void OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate) override {
@@ -192,8 +196,9 @@ TEST_F(BattleMessages, AnIncompleteBattleEndsInAMessage) {
 TEST_F(BattleMessages, TheRematchWaitCountsFromTheServersFigureAndThenGivesUp) {
     Hear(OpCode::INIT, Init());
     bool hasGivenUp = false;
-    EventsModel::ShowPopup.Raise(PopupType::REMATCH_SENT_AND_WAIT, PopupModels::RematchRequestSentAndWaitModel{
-                                                                       30, {&*listener, [&] { hasGivenUp = true; }}});
+    EventsModel::ShowPopup.Raise(
+        PopupType::REMATCH_SENT_AND_WAIT,
+        PopupModels::RematchRequestSentAndWaitModel{30, {&*listener, [&] { hasGivenUp = true; }}});
     Step(0.5);
     EXPECT_THAT(Texts(), testing::Contains("27"));
     Hear(OpCode::REMATCH_REQUEST_ACK, RelayRematchRequestAck{"m", 9.5F});
@@ -208,15 +213,46 @@ TEST_F(BattleMessages, TheRematchWaitCountsFromTheServersFigureAndThenGivesUp) {
 TEST_F(BattleMessages, TheRematchQuestionGivesOneAnswerOrNone) {
     Hear(OpCode::INIT, Init());
     std::string answers;
-    const auto answer = [&](char letter) { return Action(&*listener, [&answers, letter] { answers += letter; }); };
+    const auto answer = [&](char letter) {
+        return Action(&*listener, [&answers, letter] { answers += letter; });
+    };
     for (const std::string button : {"confirm", "reject", "close", ""}) {
-        EventsModel::ShowPopup.Raise(PopupType::REMATCH_REQUEST,
-                                     PopupModels::RematchRequestModel{answer('a'), answer('r'), answer('c'), 3});
+        EventsModel::ShowPopup.Raise(
+            PopupType::REMATCH_REQUEST,
+            PopupModels::RematchRequestModel{answer('a'), answer('r'), answer('c'), 3});
         if (!button.empty()) Tap(button);
         Step(button.empty() ? 3.3 : 0.1);
         EXPECT_FALSE(HasText("Rematch?"));
     }
     EXPECT_EQ(answers, "arc");
+}
+
+TEST(BattleConfigs, AreRefusedWhenAListFallsShortOfThePuzzles) {
+    const BattleConfig whole{.multipliers = {1, 2},
+                             .baseScore = {100, 100},
+                             .timeBonusScore = {25, 25},
+                             .botCorrectAnsProb = {0.5F, 0.5F},
+                             .botUsingHintProb = {0.1F, 0.1F},
+                             .botUsingRetryProb = {0.2F, 0.2F},
+                             .timeLimits = {20, 30},
+                             .puzzles = {{}, {}}};
+    EXPECT_TRUE(IsPlayable(whole) && HasBotChances(whole));
+    const std::tuple<const char*, std::function<void(BattleConfig&)>, bool> cuts[] = {
+        {"puzzles", [](BattleConfig& c) { c = {}; }, false},
+        {"multipliers", [](BattleConfig& c) { c.multipliers.pop_back(); }, false},
+        {"base scores", [](BattleConfig& c) { c.baseScore.clear(); }, false},
+        {"time bonuses", [](BattleConfig& c) { c.timeBonusScore.pop_back(); }, false},
+        {"time limits", [](BattleConfig& c) { c.timeLimits.pop_back(); }, false},
+        {"bot answers", [](BattleConfig& c) { c.botCorrectAnsProb.pop_back(); }, true},
+        {"bot hints", [](BattleConfig& c) { c.botUsingHintProb.clear(); }, true},
+        {"bot retries", [](BattleConfig& c) { c.botUsingRetryProb.pop_back(); }, true},
+    };
+    for (const auto& [list, cut, isPlayable] : cuts) {
+        BattleConfig config = whole;
+        cut(config);
+        EXPECT_EQ(IsPlayable(config), isPlayable) << list;
+        EXPECT_FALSE(HasBotChances(config) && IsPlayable(config)) << list;
+    }
 }
 
 }  // namespace
