@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "core/EventsModel.h"
+#include "online/battle/BattleNodes.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "tests/online/OnlineTest.h"
@@ -224,6 +225,34 @@ TEST_F(BattleMessages, TheRematchQuestionGivesOneAnswerOrNone) {
         EXPECT_FALSE(HasText("Rematch?"));
     }
     EXPECT_EQ(answers, "arc");
+}
+
+TEST(BattleConfigs, AreRefusedWhenAListFallsShortOfThePuzzles) {
+    const BattleConfig whole{.multipliers = {1, 2},
+                             .baseScore = {100, 100},
+                             .timeBonusScore = {25, 25},
+                             .botCorrectAnsProb = {0.5F, 0.5F},
+                             .botUsingHintProb = {0.1F, 0.1F},
+                             .botUsingRetryProb = {0.2F, 0.2F},
+                             .timeLimits = {20, 30},
+                             .puzzles = {{}, {}}};
+    EXPECT_TRUE(IsPlayable(whole) && HasBotChances(whole));
+    const std::tuple<const char*, std::function<void(BattleConfig&)>, bool> cuts[] = {
+        {"puzzles", [](BattleConfig& c) { c = {}; }, false},
+        {"multipliers", [](BattleConfig& c) { c.multipliers.pop_back(); }, false},
+        {"base scores", [](BattleConfig& c) { c.baseScore.clear(); }, false},
+        {"time bonuses", [](BattleConfig& c) { c.timeBonusScore.pop_back(); }, false},
+        {"time limits", [](BattleConfig& c) { c.timeLimits.pop_back(); }, false},
+        {"bot answers", [](BattleConfig& c) { c.botCorrectAnsProb.pop_back(); }, true},
+        {"bot hints", [](BattleConfig& c) { c.botUsingHintProb.clear(); }, true},
+        {"bot retries", [](BattleConfig& c) { c.botUsingRetryProb.pop_back(); }, true},
+    };
+    for (const auto& [list, cut, isPlayable] : cuts) {
+        BattleConfig config = whole;
+        cut(config);
+        EXPECT_EQ(IsPlayable(config), isPlayable) << list;
+        EXPECT_FALSE(HasBotChances(config) && IsPlayable(config)) << list;
+    }
 }
 
 }  // namespace

@@ -22,9 +22,13 @@ public:
 TEST_F(Friendly, TheInvitedFriendPlaysAWholeBattleForNoFee) {
     StartInLobby();
     const std::string room = Invite();
-    EXPECT_TRUE(HasText("https://torvik.links.example/?link=https://play.torvik.example?roomid~" + room +
-                        "$l~HARD&apn=example.torvik&ibi=example.torvik&ofl=https://torvik.example"));
+    const std::string link = "https://torvik.links.example/?link=https://play.torvik.example?roomid~" + room +
+                             "$l~HARD&apn=example.torvik&ibi=example.torvik&ofl=https://torvik.example";
+    EXPECT_TRUE(HasText(link));
     EXPECT_TRUE(HasText("A friend needs a server"));
+    // Quoted, since a shell would act on the link's '$' and '&'.
+    EXPECT_EQ(Drive().Clipboard(),
+              "Get game from this link: " + link + "\n\nTo join, run: torvik --server HOST '" + link + "'");
     Tap("ok");
     WaitForText("01:59");
     EXPECT_TRUE(HasText("HARD"));

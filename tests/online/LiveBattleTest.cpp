@@ -61,6 +61,8 @@ TEST_F(LiveBattle, APlayerWhoDropsInMidPuzzleRejoinsAndFinishesIt) {
     }
     SolveFrom(2);
     EXPECT_EQ(Result().TotalCorrect(), 5);
+    EXPECT_EQ(Result().MatchOutcome, Outcome::PLAYER_WON);
+    EXPECT_EQ(Coins(), kCoins - Fee() + Prize());
 }
 
 TEST_F(LiveBattle, AnOutageTooShortForTheWatchdogIsMendedToo) {

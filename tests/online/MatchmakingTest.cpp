@@ -43,6 +43,21 @@ TEST_F(Matchmaking, AScriptedBattlePoolsBothStakesAndTakesTheFee) {
     EXPECT_EQ(Coins(), kCoins - Fee());
 }
 
+TEST_F(Matchmaking, AScriptedBattleThatCannotBePlayedGivesItsFeeBackOnce) {
+    // Battle 3 loses its time limits, after its fee has been taken.
+    EditContent("cloud/Prod/Player-Journey-Set/medium.ini", [](std::string& script) {
+        script.replace(script.find("arrTimeLimits", script.find("[M_3]")), 13, "arrTimeLimit");
+    });
+    AllowErrors();
+    ReachBattleNumber(3);
+    WaitForText("cannot be played");
+    EXPECT_EQ(Coins(), kCoins);
+    Tap("ok");
+    WaitForScene(kLobby);
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(IntPref("lastBattleFee"), 0);
+}
+
 TEST_F(Matchmaking, WhenNobodyComesABotPlaysForNoFee) {
     StartInLobby();
     Play();

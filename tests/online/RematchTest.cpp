@@ -93,6 +93,20 @@ TEST_F(Rematch, ARivalWhoAgreesAndVanishesGivesWayToABot) {
     WaitForPuzzle(0);
 }
 
+TEST_F(Rematch, AfterANewArenaIsNeitherAskedForNorGranted) {
+    // The second arena opens at 100 trophies.
+    SetPref("progress-trophy", 95);
+    WinLiveBattle();
+    ASSERT_GE(IntPref("progress-trophy"), 100);
+    Tap("rematch");
+    WaitForText("busy", 1);
+    EXPECT_FALSE(Rival().Has(OpCode::RELAY_REMATCH_REQUEST));
+    Rival().AskForRematch();
+    WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal", 2);
+    EXPECT_EQ(Rival().Last<RelayRematchResponse>(OpCode::RELAY_REMATCH_RESPONSE).newMatchId, "");
+    EXPECT_FALSE(HasText("Rematch?"));
+}
+
 TEST_F(Rematch, IsRefusedUnseenWhileTheReviewIsOpen) {
     WinLiveBattle();
     Tap("solutions");

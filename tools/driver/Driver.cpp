@@ -27,7 +27,8 @@ Driver::Driver(const Options& options, UtcTime date, AudioDevice* audio)
                       .clock = ownClock_ ? static_cast<Clock&>(*ownClock_) : systemClock_,
                       .text = *fonts_,
                       .audio = audio,
-                      .pixelSize = options.size.value_or(kDefaultSize)}) {}
+                      .pixelSize = options.size.value_or(kDefaultSize),
+                      .copyToClipboard = [this](const std::string& text) { clipboard_ = text; }}) {}
 
 Driver::~Driver() = default;
 

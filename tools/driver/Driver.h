@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/Game.h"
@@ -49,6 +50,8 @@ public:
     void Shot(const std::filesystem::path& file);
 
     Game& GetGame() { return game_; }
+    // What the game last copied, as a window's clipboard would hold it.
+    const std::string& Clipboard() const { return clipboard_; }
 
 private:
     void RunFrame();
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<DriverClock> ownClock_;
     std::unique_ptr<desktop::Fonts> fonts_;
     std::unique_ptr<desktop::SoftwareRenderer> renderer_;
+    std::string clipboard_;
     Game game_;
 };
 

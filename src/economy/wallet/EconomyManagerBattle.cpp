@@ -65,8 +65,10 @@ void EconomyManager::OnBattleSuccess() {
     DI::di().progressSaver->SetLastBattleFee(0);
 }
 
+// A fee is given back once at most.
 int EconomyManager::CheckRefund() {
     const int fee = DI::di().progressSaver->lastBattleFee();
+    DI::di().progressSaver->SetLastBattleFee(0);
     if (fee > 0) AddCoins(fee, true, false);
     return fee;
 }

@@ -191,7 +191,12 @@ Task<> MMSceneController::DoMatchMakingAnimationFlow() {
         CancelFriendlyMatch();
         co_return ShowSorry();
     }
-    if (Game().isPvPExact()) TakeBattleFee();
+    if (Game().isPvPExact()) {
+        TakeBattleFee();
+    } else {
+        // So that a fee left over from an earlier battle is never given back for this one.
+        DI::di().economyManager->OnBattleSuccess();
+    }
     co_await EnterBattle();
 }
 

@@ -6,6 +6,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
@@ -132,6 +133,8 @@ Task<> TorvikMatchManager::AbandonOnFailure(Task<> step) {
     } catch (...) {
         Faults::Report(std::current_exception());
         Halt();
+        // The fee paid for a battle that cannot be played.
+        DI::di().economyManager->CheckRefund();
         EventsModel::ShowPopup.Raise(PopupType::MESSAGE_ONE_BUTTON,
                                      PopupModels::MessagePopupOneButtonModel{
                                          "Sorry", "This battle cannot be played. Your progress is safe.",
