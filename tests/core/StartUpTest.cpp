@@ -68,6 +68,28 @@ TEST_F(StartUp, DoesTheSameThroughAServer) {
     AskedOnceAndRemembered();
 }
 
+// Nothing saved at all: the journey begins at its own start, not at the lobby the other tests skip to.
+TEST_F(StartUp, AFreshDeviceThroughAServerIsAskedOnceAndWelcomed) {
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directory(options.dataFolder);
+    const harness::TempFolder serverData;
+    const backend::ServerProcess server(serverData.Path());
+    options.server = server.host;
+    Start();
+    Tap("medium");
+    WaitForText("I'm Odda");
+    EXPECT_TRUE(DI::di().IsPrerequisitesReady());
+    EXPECT_EQ(TextPref("player-expertise"), "MEDIUM");
+    const std::string name = DI::di().nakamaClient->selfUsername();
+    EXPECT_THAT(name, testing::MatchesRegex("plyr[0-9]+"));
+
+    Restart();
+    WaitForText("I'm Odda");
+    EXPECT_FALSE(HasButton("medium"));
+    EXPECT_EQ(DI::di().nakamaClient->selfUsername(), name);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(StartUp, WaitsForAServerThatIsNotUpYet) {
     options.server = backend::OwnLoopbackAddress();
     Start();
