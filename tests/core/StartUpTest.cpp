@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "core/Constants.h"
@@ -98,6 +100,28 @@ TEST_F(StartUp, WaitsForAServerThatIsNotUpYet) {
     const backend::ServerProcess server(serverData.Path());
     WaitUntil([] { return Platform::Current().reachability->IsReachable(); }, "the server to be noticed");
     Tap("tryAgain");
+    ExpectSignedIn();
+}
+
+// A server that takes requests and never answers them: each frame must still come at once.
+TEST_F(StartUp, AHungServerHoldsUpNoFrame) {
+    const harness::TempFolder serverData;
+    const backend::ServerProcess server(serverData.Path());
+    options.server = server.host;
+    kill(server.Pid(), SIGSTOP);
+    Start();
+    std::chrono::steady_clock::duration longest{};
+    for (int frame = 0; frame < 180; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_FALSE(HasScene(kLobby)) << "the sign-in was still waiting";
+    kill(server.Pid(), SIGCONT);
+    EXPECT_LT(longest, std::chrono::seconds(1));
+
+    WaitUntil([this] { return HasScene(kLobby) || HasButton("tryAgain"); }, "an answer");
+    if (HasButton("tryAgain")) Tap("tryAgain");
     ExpectSignedIn();
 }
 
