@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "backend/content/ContentFolder.h"
 #include "online/battle/BattleNodes.h"
 #include "support/Paths.h"
@@ -73,6 +75,33 @@ TEST_P(BankSlice, EveryPuzzleTellsTheTruth) {
     for (std::size_t index = GetParam(); index < bank.size(); index += kSlices)
         ExpectTruthful(PuzzleNodeOf(bank[index]));
 }
+// The maker's audit runs on our own engine; one that is not ours must agree on the key and the length.
+TEST_P(BankSlice, StockfishFindsOneKeyAndNoShorterMate) {
+    StockfishSession stockfish;
+    const std::vector<PuzzleConfig> bank = ReadBank();
+    for (std::size_t index = GetParam(); index < bank.size(); index += kSlices) {
+        const PuzzleConfig& puzzle = bank[index];
+        if (puzzle.strMode == "CoinPickup") continue;
+        const std::vector<std::string> rows = ChessUtils::ReadRows(puzzle.strStartFen);
+        const std::vector<std::string> moves = text::Split(puzzle.legalMoves, ',');
+        std::vector<std::string> others;
+        for (const std::string& move : moves | std::views::drop(1)) {
+            const auto [row, column] = ChessUtils::PosToIdx(move, 8);
+            if (std::isupper(rows[row][column])) others.push_back(move);
+        }
+        // Deep enough for stockfish to see every mate of that length, and quick.
+        const std::string search = fmt::format("go depth {} searchmoves ", 6 * puzzle.intMoves);
+        const std::string length = fmt::format("mate {}", puzzle.intMoves);
+        EXPECT_EQ(stockfish.Score(puzzle.strStartFen, search + moves.front()), length) << puzzle.puzzleId;
+        if (others.empty()) continue;
+        const std::string otherwise =
+            stockfish.Score(puzzle.strStartFen, search + fmt::format("{}", fmt::join(others, " ")));
+        const bool mates = otherwise.starts_with("mate ") && std::stoi(otherwise.substr(5)) > 0 &&
+                           std::stoi(otherwise.substr(5)) <= puzzle.intMoves;
+        EXPECT_FALSE(mates) << puzzle.puzzleId << " has another key: " << otherwise;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bank, BankSlice, testing::Range(std::size_t{0}, kSlices));
 
 }  // namespace

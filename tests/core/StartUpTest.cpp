@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "core/Constants.h"
@@ -68,6 +70,28 @@ TEST_F(StartUp, DoesTheSameThroughAServer) {
     AskedOnceAndRemembered();
 }
 
+// Nothing saved at all: the journey begins at its own start, not at the lobby the other tests skip to.
+TEST_F(StartUp, AFreshDeviceThroughAServerIsAskedOnceAndWelcomed) {
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directory(options.dataFolder);
+    const harness::TempFolder serverData;
+    const backend::ServerProcess server(serverData.Path());
+    options.server = server.host;
+    Start();
+    Tap("medium");
+    WaitForText("I'm Odda");
+    EXPECT_TRUE(DI::di().IsPrerequisitesReady());
+    EXPECT_EQ(TextPref("player-expertise"), "MEDIUM");
+    const std::string name = DI::di().nakamaClient->selfUsername();
+    EXPECT_THAT(name, testing::MatchesRegex("plyr[0-9]+"));
+
+    Restart();
+    WaitForText("I'm Odda");
+    EXPECT_FALSE(HasButton("medium"));
+    EXPECT_EQ(DI::di().nakamaClient->selfUsername(), name);
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
 TEST_F(StartUp, WaitsForAServerThatIsNotUpYet) {
     options.server = backend::OwnLoopbackAddress();
     Start();
@@ -76,6 +100,28 @@ TEST_F(StartUp, WaitsForAServerThatIsNotUpYet) {
     const backend::ServerProcess server(serverData.Path());
     WaitUntil([] { return Platform::Current().reachability->IsReachable(); }, "the server to be noticed");
     Tap("tryAgain");
+    ExpectSignedIn();
+}
+
+// A server that takes requests and never answers them: each frame must still come at once.
+TEST_F(StartUp, AHungServerHoldsUpNoFrame) {
+    const harness::TempFolder serverData;
+    const backend::ServerProcess server(serverData.Path());
+    options.server = server.host;
+    kill(server.Pid(), SIGSTOP);
+    Start();
+    std::chrono::steady_clock::duration longest{};
+    for (int frame = 0; frame < 180; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_FALSE(HasScene(kLobby)) << "the sign-in was still waiting";
+    kill(server.Pid(), SIGCONT);
+    EXPECT_LT(longest, std::chrono::seconds(1));
+
+    WaitUntil([this] { return HasScene(kLobby) || HasButton("tryAgain"); }, "an answer");
+    if (HasButton("tryAgain")) Tap("tryAgain");
     ExpectSignedIn();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "support/Json.h"
 #include "support/Log.h"
 #include "support/Text.h"
@@ -11,6 +13,22 @@ namespace torvik::Ondrix {
 
 TORVIK_JSON_FIELDS(MatchState, listLegalMovesLAN, strAIMoveMade, strSimpleFen, boolIsGameOver,
                    strGameResultWhite, uuidGameId);
+
+namespace {
+
+// A puzzle's stored list serves every ply, so after a wrong move it may send a piece onto one of its own
+// side, even onto its own king. No move of chess or of a coin board does that.
+bool LandsOnItsOwnSide(const std::vector<std::string>& rows, std::string_view move) {
+    const auto [fromRow, fromColumn, toRow, toColumn] =
+        ChessUtils::MoveToIdx(move, static_cast<int>(rows.size()));
+    const char mover = rows.at(static_cast<std::size_t>(fromRow)).at(static_cast<std::size_t>(fromColumn));
+    const char target = rows.at(static_cast<std::size_t>(toRow)).at(static_cast<std::size_t>(toColumn));
+    const auto isWhite = [](char piece) { return std::isupper(static_cast<unsigned char>(piece)) != 0; };
+    const bool isEmpty = mover == ChessUtils::kEmptySquare || target == ChessUtils::kEmptySquare;
+    return !isEmpty && isWhite(mover) == isWhite(target);
+}
+
+}  // namespace
 
 void MatchState::DigestFreshData() {
     const std::vector<std::string> fields = text::Split(ChessUtils::FillFen(strSimpleFen), ' ');
@@ -32,8 +50,10 @@ void MatchState::DigestFreshData() {
     listCMLegalMoves.clear();
     for (const std::string& move : listLegalMovesLAN) {
         // A trailing comma in a stored list leaves an empty entry.
-        if (move.size() > 3)
-            listCMLegalMoves.emplace_back().InitialiseFromLAN(move, intBoardWidth, intBoardHeight);
+        if (move.size() <= 3) continue;
+        ChessMove parsed;
+        parsed.InitialiseFromLAN(move, intBoardWidth, intBoardHeight);
+        if (!LandsOnItsOwnSide(rows, move)) listCMLegalMoves.push_back(parsed);
     }
 }
 
