@@ -1,11 +1,11 @@
-// A live battle's messages as the game receives them: the whole game, in the lobby of a player who has joined
-// a match and whose battle has not begun. Each record of the input is a kind of message and a body to the end
-// of its line; a frame runs after each. The game may ignore what it cannot use, but nothing may throw out of
-// its handler or reach the frame loop.
+// A live battle's messages as the game receives them: the whole game, in a battle against a scripted rival on
+// the same backend, whose referee goes on talking too. Each record of the input is a kind of message and a
+// body to the end of its line; a frame runs after each. In a body, SELF, MATCH and BATTLE stand for the ids
+// that the fuzzer cannot know. The game may ignore what it cannot use, but nothing may throw out of its
+// handler or reach the frame loop. A battle that has ended is followed by another.
 #include "backend/protocol/OpCode.h"
 #include "fuzz/FuzzInput.h"
-#include "online/battle/PVPBattleDataManager.h"
-#include "tests/online/OnlineTest.h"
+#include "tests/online/LiveTest.h"
 
 namespace torvik::fuzz {
 namespace {
@@ -27,42 +27,53 @@ constexpr int kOpCodes[] = {OpCode::PLAYER_ONLINE_CHANGE,
                             OpCode::RETRY_BROADCAST,
                             OpCode::EXTRA_TIME_BROADCAST};
 
-class Client final : public OnlineTest {
+void Substitute(std::string& body, std::string_view name, const std::string& value) {
+    for (std::size_t at = body.find(name); at != std::string::npos; at = body.find(name, at + value.size())) {
+        body.replace(at, name.size(), value);
+    }
+}
+
+class Client final : public LiveTest {
 public:
-    static constexpr std::string_view kSelf = "SELF";
+    Client() { logLevel = Log::Level::Exception; }
 
-    Client() {
-        logLevel = Log::Level::Exception;
-        StartInLobby();
-    }
-
-    // As when the match has just been joined.
-    void Rejoin() {
-        if (!HasScene(kLobby)) StartInLobby();
-        PVPBattleDataManager::instance()->resetOnResultExit();
-        Battle().OnPvpStart();
-        Battle().currentMatch = JoinedMatch{.id = "m", .presences = {"other", Battle().selfPid()}};
-        Battle().oppAccount = User{.id = "other"};
-    }
-
-    // "SELF" in a body stands for the player's own id, which the fuzzer cannot know.
-    void Hear(int opCode, std::string body) {
-        const std::string self = Battle().selfPid();
-        for (std::size_t at = body.find(kSelf); at != std::string::npos;
-             at = body.find(kSelf, at + self.size())) {
-            body.replace(at, kSelf.size(), self);
-        }
+    // The next battle is played from the lobby, as a player would; a game that cannot get there starts again.
+    void EnsureBattle() {
+        if (IsRunning() && HasScene(kBattle)) return;
         try {
-            Battle().OnReceivedMatchState({"m", opCode, std::move(body)});
+            if (IsRunning()) return NextBattle();
+        } catch (const std::runtime_error&) {
+        }
+        SetPref("progress-coins", kCoins);
+        StartLiveBattle();
+    }
+
+    void Hear(int opCode, std::string body) {
+        Substitute(body, "SELF", Battle().selfPid());
+        Substitute(body, "MATCH", Battle().MatchId());
+        Substitute(body, "BATTLE", Battle().battleConfig.battleId);
+        try {
+            Battle().OnReceivedMatchState({Battle().MatchId(), opCode, std::move(body)});
         } catch (...) {
             Require(false, "the game's handler throws nothing");
         }
         Step();
-        Require(Errors() == 0, "no exception reaches the frame loop");
+        if (Errors() == 0) return;
+        for (const std::string& error : log.Errors()) std::fprintf(stderr, "%s\n", error.c_str());
+        Require(false, "no exception reaches the frame loop");
     }
 
 private:
     void TestBody() override {}
+
+    void NextBattle() {
+        Battle().LeaveMatch();
+        Battle().ExitToLobby();
+        WaitForScene(kLobby);
+        ReachPlay();
+        MeetRival();
+        WaitForScene(kBattle);
+    }
 };
 
 }  // namespace
@@ -75,8 +86,9 @@ extern "C" const char* __lsan_default_suppressions() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace torvik;
-    static fuzz::Client client;
-    client.Rejoin();
+    // Never destroyed: the font library has gone by the time the statics are.
+    static fuzz::Client& client = *std::make_unique<fuzz::Client>().release();
+    client.EnsureBattle();
     fuzz::FuzzInput input(data, size);
     for (int record = 0; record < 16 && !input.IsEmpty(); ++record) {
         const std::uint8_t kind = input.Byte();

@@ -4,8 +4,11 @@
 #include "backend/chess/ChessMoveServer.h"
 #include "backend/chess/LegalMoves.h"
 #include "backend/chess/Position.h"
+#include "companions/boosters/HintRules.h"
 #include "fuzz/FuzzInput.h"
+#include "match/board/MatchState.h"
 #include "support/Json.h"
+#include "support/Text.h"
 #include "support/notation/ChessUtils.h"
 #include "support/notation/Generator.h"
 
@@ -81,15 +84,43 @@ void Chess(std::string_view fen, std::span<const std::string_view> moves) {
     }
 }
 
+// What the server answers, the game must be able to show.
+void Digest(const Json& reply) {
+    try {
+        reply.get<MatchState>().DigestFreshData();
+    } catch (const std::exception&) {
+        Require(false, "the game reads every reply of the chess-move server");
+    }
+}
+
 // The server's side: a new game and the first move, each answered or turned down as a bad request.
 void Server(std::string_view fen, std::span<const std::string_view> moves) {
     backend::ChessMoveServer server;
     try {
         const Json game = server.NewGame(fen);
-        if (!moves.empty()) server.PlayABotMove(game.at("uuidGameId").get<std::string>(), moves.front());
+        Digest(game);
+        if (!moves.empty())
+            Digest(server.PlayABotMove(game.at("uuidGameId").get<std::string>(), moves.front()));
     } catch (const backend::ChessRequestError& error) {
         Require(error.status == 400, "a bad position or move is a bad request");
     }
+}
+
+// A hint over a puzzle's lists: the first move is the winning one, the others are on offer.
+void Hint(std::string_view fen, std::span<const std::string_view> moves) {
+    if (!TryRows(fen) || moves.empty()) return;
+    const std::vector<std::string> winning{std::string(moves.front())};
+    const std::vector<std::string> legal(moves.begin(), moves.end());
+    HintMoves hint;
+    try {
+        hint = ChooseHintMoves(fen, legal, winning, [](std::size_t count) { return count - 1; });
+    } catch (const NotationError&) {
+        return;
+    }
+    const auto isListed = [&](const std::string& shown) {
+        return shown.empty() || std::ranges::count(moves | std::views::transform(text::Trim), shown) > 0;
+    };
+    Require(isListed(hint.bestMove) && isListed(hint.secondBestMove), "a hint shows a listed move");
 }
 
 }  // namespace
@@ -103,5 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     torvik::fuzz::CoinBoard(fen, moves);
     torvik::fuzz::Chess(fen, moves);
     torvik::fuzz::Server(fen, moves);
+    torvik::fuzz::Hint(fen, moves);
     return 0;
 }

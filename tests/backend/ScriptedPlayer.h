@@ -183,7 +183,11 @@ private:
     }
 
     void OnInit(BattleInit init) {
-        if (init.matchId != init_.matchId) puzzleIdx_ = -1;
+        // An answer still due in the last match has no puzzle in this one.
+        if (init.matchId != init_.matchId) {
+            puzzleIdx_ = -1;
+            answerAt_.reset();
+        }
         init_ = std::move(init);
         Acknowledge(OpCode::INIT_ACK, InitAck{init_.matchId});
     }
