@@ -122,9 +122,6 @@ private:
         saves.Store().Set("progress-matchCount", 8);
         saves.Store().Set("progress-node", "Duel");
         saves.Store().Set("progress-coins", kCoins);
-        // The daily gift would cover Play whenever a return to the lobby is slow enough to let it open.
-        saves.Store().Set("sys_progresslobby-progress", R"({"dailyRewardTriggered":true})");
-        saves.Store().Set("transaction_cd_lobby-progress", "01/01/2200 00:00:00");
     }
 
     pid_t pid_ = 0;
