@@ -50,6 +50,27 @@ TEST_F(Lifetime, AllComponentsOfASceneAreCreatedBeforeAnyStartsAndHiddenOnesWait
     EXPECT_THAT(TakeDiary(), ElementsAre("b disabled", "b destroyed"));
 }
 
+// Waiting components are looked at only when one may have become ready, so each way of becoming ready counts.
+TEST_F(Lifetime, AWaitingComponentStartsOnTheFrameAfterItIsEnabledHoweverLongItWaited) {
+    Diarist* switchedOff = nullptr;
+    Scenes::Register("One", [&](Node& root) {
+        root.AddChild("hidden").SetActive(false).Add<Diarist>(diary, "shown");
+        switchedOff = &root.Add<Diarist>(diary, "enabled");
+        switchedOff->SetEnabled(false);
+    });
+    Scenes::Load("One");
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    TakeDiary();
+
+    switchedOff->SetEnabled(true);
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("enabled enabled", "enabled started"));
+    Frame();
+    Scenes::Find("hidden")->SetActive(true);
+    Frame();
+    EXPECT_THAT(TakeDiary(), ElementsAre("shown enabled", "shown started"));
+}
+
 TEST_F(Lifetime, ALoadReplacesAllScenesButWhatIsKept) {
     for (const std::string name : {"One", "Over", "Two"}) {
         Scenes::Register(name, [name](Node& root) { root.AddChild("in" + name); });

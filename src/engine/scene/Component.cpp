@@ -1,6 +1,8 @@
 #include "engine/scene/Component.h"
 
 #include "engine/base/Faults.h"
+#include "engine/base/ProcessState.h"
+#include "engine/scene/SceneTree.h"
 
 namespace torvik {
 
@@ -13,6 +15,7 @@ void Component::RefreshActivity() {
     const bool shouldRun = created_ && enabled_ && node_->IsActiveInTree();
     if (shouldRun == running_ || (shouldRun && node_->IsDoomed())) return;
     running_ = shouldRun;
+    if (running_ && !started_) ProcessState<SceneTree>().Wake();
     Faults::Contain([this] { running_ ? OnEnabled() : OnDisabled(); });
 }
 

@@ -31,12 +31,14 @@ void SceneTree::Condemn(Node& node) {
 void SceneTree::Create(Component& component) {
     if (component.GetNode().IsDoomed()) return;
     unstarted_.emplace_back(component);
+    mayStart_ = true;
     Faults::Contain([&] { component.OnCreated(); });
     component.created_ = true;
     component.RefreshActivity();
 }
 
 void SceneTree::StartWaitingComponents() {
+    if (!std::exchange(mayStart_, false)) return;
     // Starting one may show or add others, which must not be drawn unstarted either.
     for (bool startedAny = true; std::exchange(startedAny, false);) {
         for (std::size_t i = 0; i < unstarted_.size(); ++i) {

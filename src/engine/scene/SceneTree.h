@@ -25,6 +25,8 @@ public:
     void Condemn(Node& node);
 
     void StartWaitingComponents();
+    // A component has become ready to start: the next frame looks for it.
+    void Wake() { mayStart_ = true; }
     void RunFrames();
     void ChangeFocus(bool hasFocus);
     void FinishFrame();
@@ -53,6 +55,8 @@ private:
     Node& loaded_;
     Node& kept_;
     bool building_ = false;
+    // Hidden popups and tabs keep many components waiting, too many to look at every frame.
+    bool mayStart_ = false;
     std::vector<Ref<Component>> uncreated_;
     std::vector<Ref<Component>> unstarted_;
     std::vector<Ref<Component>> wantingFrames_;
