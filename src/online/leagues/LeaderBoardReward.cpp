@@ -1,7 +1,5 @@
 #include "online/leagues/LeaderBoardReward.h"
 
-#include <climits>
-
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -38,8 +36,7 @@ Task<> LeaderBoardReward::Init() {
         const int coins = ParseJson(payload).get<LeaderBoardRewardMetaData>().coins;
         // Another claim of the same count has been answered meanwhile, with the same coins.
         if (kClaimsAnswered.Get() != claims) co_return;
-        // A damaged count starts again rather than overflow.
-        kClaimsAnswered.Set(claims < INT_MAX ? claims + 1 : 0);
+        kClaimsAnswered.Set(claims + 1);
         if (coins > 0) ShowRewardView(coins);
     } catch (const std::exception& error) {
         Log::Warning(std::string("LeaderBoardReward :: Nothing claimed :: ") + error.what());
