@@ -78,8 +78,7 @@ Json GameApi::Call(const Account& caller, const std::string& procedure, const Js
     }
     Require(procedure == Procedure::kGetTournamentReward, HttpStatus::kNotFound,
             "There is no such procedure");
-    const int claims = payload.is_object() ? payload.get<TournamentRewardRequest>().claims : -1;
-    return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller, claims)};
+    return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller)};
 }
 
 }  // namespace torvik::backend

@@ -34,10 +34,7 @@ protected:
         return ParseJson(Await(Server().GetAccount(session)).metadata).get<SelfMetaData>().tournament.id;
     }
 
-    int Claim(const Session& session, int claimsSoFar = -1) {
-        return Call(session, Procedure::kGetTournamentReward, TournamentRewardRequest{claimsSoFar})
-            .at("coins");
-    }
+    int Claim(const Session& session) { return Call(session, Procedure::kGetTournamentReward).at("coins"); }
 };
 
 TEST_F(LeaderboardsTest, TheWorldGoesByTrophiesHeldAndALeagueByThoseGained) {
@@ -99,22 +96,6 @@ TEST_F(LeaderboardsTest, AFinishedWeekPaysAndPromotesItsFirstFourExactlyOnce) {
         outcomes.push_back(fmt::format("{} {}", LeagueOf(player), Claim(player)));
     EXPECT_THAT(outcomes, ElementsAre("Silver 0", "Silver 1000", "Silver 500", "Silver 200", "Bronze 0"));
     EXPECT_TRUE(Scores(players[0], "Bronze").empty());
-}
-
-TEST_F(LeaderboardsTest, AClaimOfTheSameCountIsAnsweredAgainAndOnlyTheNextCountTakesMore) {
-    const Session ann = SignIn("ann");
-    Report(ann, {0, 10});
-    Jump(kWeek);
-    EXPECT_EQ(Claim(ann, 0), 2000);
-    Restart();
-    EXPECT_EQ(Claim(ann, 0), 2000) << "its answer was lost";
-    EXPECT_EQ(Claim(ann, 1), 0);
-
-    Report(ann, {20});
-    Jump(kWeek);
-    EXPECT_EQ(Claim(ann, 1), 0) << "the answer it had";
-    EXPECT_EQ(Claim(ann, 2), 15000);
-    EXPECT_EQ(Claim(ann), 0);
 }
 
 TEST_F(LeaderboardsTest, TheLastFifthIsDemotedAndIdlersWinNothing) {

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
 #include "online/leagues/LeagueClock.h"
@@ -129,34 +127,6 @@ TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
     StartInLobby();
     OpenTab("tabLeague");
     WaitForText("Silver League");
-    EXPECT_EQ(Coins(), before + 2000);
-}
-
-TEST_F(Leagues, APrizeWhoseAnswerWasLostOnTheWayIsAnsweredAgain) {
-    StartInLobby();
-    Tap("play");
-    BattlePlayer(Drive()).PlayBattle();
-    Tap("home");
-    OpenTab("tabLeague");
-    WaitForText("Ends in 04d");
-    const int before = Coins();
-
-    // The game's first claim, as the server saw it.
-    AdvanceClock(7 * 24h);
-    backend::ScriptedPlayer device(Backend(), Platform::Current().settings->servers.serverKey,
-                                   TextPref("nakama.deviceId"), *Platform::Current().clock);
-    WaitUntil([&] { return device.Update(), device.IsIdle(); }, "the device's sign-in");
-    const std::string claim = fmt::format(R"({{"claims":{}}})", IntPref("league-claimsAnswered"));
-    const auto answer = device.Server().Rpc(device.session, "get_tournament_reward", claim);
-    WaitUntil([&] { return device.Update(), answer.IsReady(); }, "the server's answer");
-    ASSERT_EQ(answer.Get(), R"({"coins":2000})");
-
-    StartInLobby();
-    WaitForText("Weekly Tournament Reward!");
-    EXPECT_EQ(Coins(), before + 2000);
-    Quit();
-    StartInLobby();
-    ReachPlay();
     EXPECT_EQ(Coins(), before + 2000);
 }
 

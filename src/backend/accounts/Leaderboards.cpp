@@ -143,23 +143,11 @@ LeaderboardPage Leaderboards::List(const LeaderboardRequest& request) {
     return page;
 }
 
-int Leaderboards::ClaimPrizes(const Account& account, int claimsSoFar) {
+int Leaderboards::ClaimPrizes(const Account& account) {
     std::int64_t coins = 0;
     database_.Atomically([&] {
-        const bool isCounted = claimsSoFar >= 0;
-        const bool isRepeated =
-            isCounted && database_.Number("SELECT count(*) FROM claims WHERE account = ? AND count = ?",
-                                          account.number, std::int64_t{claimsSoFar} + 1) > 0;
-        if (isRepeated) {
-            coins = database_.Number("SELECT coins FROM claims WHERE account = ?", account.number);
-            return;
-        }
         coins = database_.Number("SELECT coins FROM prizes WHERE account = ?", account.number);
         database_.Run("DELETE FROM prizes WHERE account = ?", account.number);
-        if (isCounted) {
-            database_.Run("INSERT OR REPLACE INTO claims VALUES(?, ?, ?)", account.number,
-                          std::int64_t{claimsSoFar} + 1, coins);
-        }
     });
     return static_cast<int>(std::min<std::int64_t>(coins, INT32_MAX));
 }

@@ -26,9 +26,8 @@ public:
     // `account` is as it was before it held `trophies`.
     void RecordTrophies(const Account& account, int trophies);
     LeaderboardPage List(const LeaderboardRequest& request);
-    // The coins owed, which are then owed no more. `claimsSoFar` is the caller's count of answered claims:
-    // the count of the last claim gets its answer again.
-    int ClaimPrizes(const Account& account, int claimsSoFar = -1);
+    // The coins owed, which are then owed no more.
+    int ClaimPrizes(const Account& account);
 
 private:
     std::int64_t OpenWeek();

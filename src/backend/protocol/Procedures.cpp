@@ -9,7 +9,6 @@ TORVIK_JSON_FIELDS(GenericRpcResponse, success);
 TORVIK_JSON_FIELDS(RequestBattleConfig, elo);
 TORVIK_JSON_FIELDS(FriendlyRequestPayload, level, elo);
 TORVIK_JSON_FIELDS(FriendlyResponsePayload, matchId, level);
-TORVIK_JSON_FIELDS(TournamentRewardRequest, claims);
 TORVIK_JSON_FIELDS(LeaderBoardRewardMetaData, coins);
 
 }  // namespace torvik

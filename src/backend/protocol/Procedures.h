@@ -43,13 +43,6 @@ struct FriendlyResponsePayload {
 };
 TORVIK_JSON_RECORD(FriendlyResponsePayload);
 
-// A device counts the claims that it has had answered. Sending the same count again repeats the last answer,
-// which may have been lost on the way or with the frame that was to save it. Without a count, -1.
-struct TournamentRewardRequest {
-    int claims = -1;
-};
-TORVIK_JSON_RECORD(TournamentRewardRequest);
-
 struct LeaderBoardRewardMetaData {
     int coins = 0;  // 0 when nothing is due
 };

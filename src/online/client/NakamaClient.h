@@ -64,8 +64,7 @@ public:
     // True also when the check failed or was cancelled: only a clear answer frees a name.
     Task<bool> DoesThisUserExist(std::string UserName, CancellationToken ct = {});
     // The reply's text, empty on failure.
-    // `claimsSoFar` counts the claims answered before; the same count again repeats the last answer.
-    Task<std::string> RequestTournamentReward(int claimsSoFar);
+    Task<std::string> RequestTournamentReward();
 
     // Of the live opponent, once PVPGameManager has looked them up.
     SelfMetaData oppMetaData;

@@ -7,7 +7,6 @@
 #include "online/Sorry.h"
 #include "online/client/MatchmakerQuery.h"
 #include "online/client/NakamaClient.h"
-#include "support/Json.h"
 #include "support/Log.h"
 #include "support/Text.h"
 
@@ -86,10 +85,9 @@ Task<std::string> NakamaClient::RequestFriendlyBattle(std::string param) {
     co_return co_await client().Rpc(session(), Procedure::kRequestFriendly, param);
 }
 
-Task<std::string> NakamaClient::RequestTournamentReward(int claimsSoFar) {
+Task<std::string> NakamaClient::RequestTournamentReward() {
     try {
-        const std::string reward = co_await client().Rpc(session(), Procedure::kGetTournamentReward,
-                                                         DumpJson(TournamentRewardRequest{claimsSoFar}));
+        const std::string reward = co_await client().Rpc(session(), Procedure::kGetTournamentReward, "");
         Log::Info("Tournament reward :: " + reward);
         co_return reward;
     } catch (const ServiceError& error) {

@@ -3,7 +3,6 @@
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
-#include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
@@ -12,13 +11,6 @@
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
-namespace {
-
-// Counted only once the answer's coins are in the wallet, and saved with them. Until then every claim asks
-// again for the same answer, so a prize that the server has handed out cannot be lost on the way.
-constexpr SavedInt kClaimsAnswered{"league-claimsAnswered"};
-
-}  // namespace
 
 Task<> LeaderBoardReward::WatchClaim() {
     touchBlocker_->SetActive(true);
@@ -31,12 +23,8 @@ Task<> LeaderBoardReward::WatchClaim() {
 Task<> LeaderBoardReward::Init() {
     try {
         if (!co_await DI::di().nakamaClient->RequestMetaDataUpdate()) co_return;
-        const int claims = kClaimsAnswered.Get();
-        const std::string payload = co_await DI::di().nakamaClient->RequestTournamentReward(claims);
+        const std::string payload = co_await DI::di().nakamaClient->RequestTournamentReward();
         const int coins = ParseJson(payload).get<LeaderBoardRewardMetaData>().coins;
-        // Another claim of the same count has been answered meanwhile, with the same coins.
-        if (kClaimsAnswered.Get() != claims) co_return;
-        kClaimsAnswered.Set(claims + 1);
         if (coins > 0) ShowRewardView(coins);
     } catch (const std::exception& error) {
         Log::Warning(std::string("LeaderBoardReward :: Nothing claimed :: ") + error.what());

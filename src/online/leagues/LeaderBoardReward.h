@@ -1,5 +1,4 @@
-// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once,
-// and repeats its answer to a claim until the game has saved the coins.
+// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once.
 #pragma once
 
 #include "engine/scene/Component.h"
