@@ -22,8 +22,10 @@ namespace torvik::kills {
 class Child {
 public:
     Child(const std::string& program, std::vector<std::string> arguments, const std::filesystem::path& log) {
-        const std::filesystem::path path =
-            std::filesystem::canonical("/proc/self/exe").parent_path() / program;
+        // Found once: the test may be rebuilt while it runs.
+        static const std::filesystem::path folder =
+            std::filesystem::canonical("/proc/self/exe").parent_path();
+        const std::filesystem::path path = folder / program;
         std::array<int, 2> in{};
         std::array<int, 2> out{};
         if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0)

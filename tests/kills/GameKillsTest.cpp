@@ -2,7 +2,7 @@
 // claims, and killed after a random number of actions: while it waits for its next line, or in the middle of
 // a step. Each next start must reach the lobby without an error, and keep what had been saved: every battle
 // of the history as it was, and every count, changed only by what the start itself finishes (a transaction
-// that the store still held, a prize the server paid).
+// that the store still held, a milestone reached in the last battle).
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <fstream>
@@ -32,6 +32,13 @@ constexpr int kKillsInALife = 25;
 constexpr std::array kCounts{
     "progress-coins",  "inventory-hintCount", "inventory-retryCount", "inventory-extraTimeCount",
     "progress-trophy", "progress-matchCount", "progress-xp",          "history-battleMax"};
+// Of those, the ones that a milestone pays, as the analytics name them.
+const std::map<std::string, const char*> kReportedAs = {
+    {"progress-coins", "gc_1_ingame"},
+    {"inventory-hintCount", "hint_count"},
+    {"inventory-retryCount", "retry_count"},
+    {"inventory-extraTimeCount", "extra_time_count"},
+};
 // Of those, the ones that a transaction pays, as economy.json names them.
 const std::map<std::string, std::pair<const char*, const char*>> kPaidIn = {
     {"progress-coins", {"economy", "coins"}},
@@ -40,11 +47,27 @@ const std::map<std::string, std::pair<const char*, const char*>> kPaidIn = {
     {"inventory-extraTimeCount", {"inventory", "extraTime"}},
 };
 
+constexpr std::string_view kGranted = "iap-granted-";
+
+// The open transactions of the app store, by product.
+std::map<std::string, std::string> OpenTransactions(const fs::path& data) {
+    std::map<std::string, std::string> open;
+    std::error_code none;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data / "purchases", none)) {
+        if (entry.path().extension() != ".open") continue;
+        std::ifstream file(entry.path());
+        std::string paidAt;
+        file >> paidAt >> open[entry.path().stem()];
+    }
+    return open;
+}
+
 // What the game had stored, read from its files.
 struct Ledger {
     std::map<std::string, std::string> counts;
     std::map<std::string, std::string> battles;  // by key
     std::vector<std::string> openTransactions;   // by product
+    std::vector<std::string> ungranted;          // those of them that the game has not granted yet
 
     static Ledger Read(const fs::path& data) {
         Ledger ledger;
@@ -56,19 +79,29 @@ struct Ledger {
                 const std::string key = rows.getColumn(0).getString();
                 if (ledger.counts.contains(key)) ledger.counts[key] = rows.getColumn(1).getString();
                 if (key.starts_with("history-battle-")) ledger.battles[key] = rows.getColumn(1).getString();
+                if (key.starts_with(kGranted)) ledger.granted.insert(key.substr(kGranted.size()));
+                if (key == "league-claimCount") ledger.claims = rows.getColumn(1).getString();
+                if (key == "league-openClaim") ledger.openClaim = rows.getColumn(1).getString();
             }
         }
-        std::error_code none;
-        for (const fs::directory_entry& entry : fs::directory_iterator(data / "purchases", none)) {
-            if (entry.path().extension() != ".open") continue;
-            std::ifstream file(entry.path());
-            std::string paidAt;
-            std::string product;
-            file >> paidAt >> product;
+        if (fs::exists(data / "backend/backend.db")) {
+            SQLite::Database backend((data / "backend/backend.db").string(), SQLite::OPEN_READONLY);
+            ledger.lastClaimPaid = backend.execAndGet("SELECT total(coins) FROM claims").getInt();
+        }
+        for (const auto& [id, product] : OpenTransactions(data)) {
             ledger.openTransactions.push_back(product);
+            if (!ledger.granted.contains(id)) ledger.ungranted.push_back(product);
         }
         return ledger;
     }
+
+    // Transactions, by id.
+    std::set<std::string> granted;
+    // Of the league's prizes: the claims made, and the one under way.
+    std::string claims;
+    std::string openClaim;
+    // The coins of the last claim that the server answered.
+    int lastClaimPaid = 0;
 
     int Count(const std::string& key) const {
         const std::string& value = counts.at(key);
@@ -79,8 +112,8 @@ struct Ledger {
 std::string PrintLedger(const Ledger& ledger) {
     std::string text;
     for (const auto& [key, value] : ledger.counts) text += fmt::format("{}={} ", key, value);
-    return text + fmt::format("battles={} open=[{}]", ledger.battles.size(),
-                              fmt::join(ledger.openTransactions, ","));
+    return text + fmt::format("battles={} open=[{}] ungranted=[{}]", ledger.battles.size(),
+                              fmt::join(ledger.openTransactions, ","), fmt::join(ledger.ungranted, ","));
 }
 
 // By product: what a transaction pays.
@@ -254,44 +287,68 @@ public:
         saves.Store().Set("progress-coins", 1000);
     }
 
-    // What the start may change: it pays the transactions that the store held, and the prizes that it logged.
-    static void ExpectKept(const Ledger& killed, const Ledger& restarted, int prize) {
+    // What the start may change: it pays the transactions that the store held and the game had not granted,
+    // and the milestones of battles won.
+    static void ExpectKept(const Ledger& killed, const Ledger& restarted,
+                           const std::vector<Json>& milestones) {
         EXPECT_EQ(restarted.openTransactions, std::vector<std::string>{});
         for (const auto& [key, battle] : killed.battles) EXPECT_EQ(restarted.battles.at(key), battle) << key;
         EXPECT_EQ(restarted.battles.size(), killed.battles.size());
         for (const char* key : kCounts) {
             int paid = 0;
             if (kPaidIn.contains(key)) {
-                for (const std::string& product : killed.openTransactions) paid += Paid(product, key);
+                for (const std::string& product : killed.ungranted) paid += Paid(product, key);
             }
-            if (key == std::string_view("progress-coins")) paid += prize;
+            // A claim that the start made or made again.
+            const bool hasClaimed =
+                restarted.claims != killed.claims || restarted.openClaim != killed.openClaim;
+            if (key == std::string_view("progress-coins") && hasClaimed && restarted.openClaim.empty()) {
+                paid += restarted.lastClaimPaid;
+            }
+            if (kReportedAs.contains(key)) {
+                for (const Json& milestone : milestones) paid += milestone.value(kReportedAs.at(key), 0);
+            }
             EXPECT_EQ(restarted.Count(key), killed.Count(key) + paid) << key;
         }
     }
 
-    // The coins of the prizes claimed in the log since `from`.
-    int PrizesLogged(std::uintmax_t from) const {
-        std::ifstream file(log_);
-        file.seekg(static_cast<std::streamoff>(from));
-        int coins = 0;
+    // The milestones paid since `from`, from the analytics: a start pays those of battles won before. None is
+    // paid twice.
+    std::vector<Json> MilestonesPaid(const fs::path& data, std::uintmax_t from) {
+        const fs::path reports = data / "reports/analytics.jsonl";
+        std::ifstream file(reports);
+        // A full file is replaced by a new one.
+        file.seekg(static_cast<std::streamoff>(SizeOf(reports) < from ? 0 : from));
+        std::vector<Json> paid;
         for (std::string line; std::getline(file, line);) {
-            const std::size_t at = line.find("Tournament reward :: ");
-            if (at != std::string::npos) {
-                const Json reply = ParseJson(line.substr(at + 21));
-                coins += reply.value("coins", 0);
-            }
+            const Json entry = ParseJson(line);
+            if (entry.value("event_name", "") != "currency_sourced") continue;
+            const Json& event = entry["event_data"];
+            const std::string name = event.value("transaction_name", "");
+            if (name != "arena_small_milestone_unlock" && name != "arena_unlock") continue;
+            EXPECT_TRUE(milestones_.insert(event.value("transaction_type", "")).second)
+                << "Paid twice: " << line;
+            paid.push_back(event);
         }
-        return coins;
+        return paid;
     }
 
-    std::uintmax_t LogSize() const {
+    static std::uintmax_t SizeOf(const fs::path& file) {
         std::error_code none;
-        const std::uintmax_t size = fs::file_size(log_, none);
+        const std::uintmax_t size = fs::file_size(file, none);
         return none ? 0 : size;
+    }
+
+    std::string LogSince(std::uintmax_t from) const {
+        std::ifstream file(log_);
+        file.seekg(static_cast<std::streamoff>(from));
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     harness::TempFolder folder;
     const fs::path log_ = folder.Path() / "drive.log";
+    // Those paid in this life.
+    std::set<std::string> milestones_;
 };
 
 TEST_F(GameKills, NothingFinishedIsLostOrDoubled) {
@@ -300,28 +357,40 @@ TEST_F(GameKills, NothingFinishedIsLostOrDoubled) {
     fs::path data;
     Ledger killed;
     std::string lastSeen;
+    // Every transaction that the store has charged for.
+    std::set<std::string> charged;
     for (int kill = 0;; ++kill) {
         SCOPED_TRACE(fmt::format("After kill {} of {}. Again: {}", kill, plan.count, plan.Reproducer()));
-        const std::uintmax_t logFrom = LogSize();
+        const std::uintmax_t logFrom = SizeOf(log_);
+        const std::uintmax_t reportsFrom = SizeOf(data / "reports/analytics.jsonl");
         std::optional<Game> game;
         if (kill > 0) {
             game.emplace(data, plan.seed + kill, log_);
             Player(*game, dice).AwaitLobby();
             const Ledger restarted = Ledger::Read(data);
-            ExpectKept(killed, restarted, PrizesLogged(logFrom));
-            ASSERT_FALSE(HasFailure()) << "Killed with " << PrintLedger(killed) << "\nRestarted with "
-                                       << PrintLedger(restarted) << "\nLast seen: " << lastSeen;
+            ExpectKept(killed, restarted, MilestonesPaid(data, reportsFrom));
+            for (const std::string& id : charged)
+                EXPECT_TRUE(restarted.granted.contains(id)) << "Charged, not granted: " << id;
+            ASSERT_FALSE(HasFailure())
+                << "Killed with " << PrintLedger(killed) << "\nRestarted with " << PrintLedger(restarted)
+                << "\nLast seen: " << lastSeen << "\nIts log since:\n"
+                << LogSince(logFrom);
             if (kill == plan.count) break;
         }
         if (kill % kKillsInALife == 0) {
             game.reset();
             data = folder.Path() / fmt::format("life{}", kill / kKillsInALife);
+            charged.clear();
+            milestones_.clear();
             SeedProgress(data);
             game.emplace(data, plan.seed + kill, log_);
             Player(*game, dice).AwaitLobby();
         }
         Player player(*game, dice);
-        for (int action = dice.Between(1, 400); action > 0; --action) player.Act();
+        for (int action = dice.Between(1, 400); action > 0; --action) {
+            player.Act();
+            for (const auto& [id, product] : OpenTransactions(data)) charged.insert(id);
+        }
         lastSeen = game->screen.dump();
         if (dice.OneIn(2)) {
             game->Kill();
