@@ -68,6 +68,11 @@ struct Ledger {
     std::map<std::string, std::string> battles;  // by key
     std::vector<std::string> openTransactions;   // by product
     std::vector<std::string> ungranted;          // those of them that the game has not granted yet
+    std::set<std::string> granted;               // transactions, by id
+    // Of the league's prizes: the claims made, the one under way, and what the server paid for the last.
+    std::string claims;
+    std::string openClaim;
+    int lastClaimPaid = 0;
 
     static Ledger Read(const fs::path& data) {
         Ledger ledger;
@@ -94,14 +99,6 @@ struct Ledger {
         }
         return ledger;
     }
-
-    // Transactions, by id.
-    std::set<std::string> granted;
-    // Of the league's prizes: the claims made, and the one under way.
-    std::string claims;
-    std::string openClaim;
-    // The coins of the last claim that the server answered.
-    int lastClaimPaid = 0;
 
     int Count(const std::string& key) const {
         const std::string& value = counts.at(key);
@@ -170,10 +167,6 @@ public:
     }
 
     bool IsIn(std::string_view scene) const { return screen.at("scenes").at(0) == scene; }
-    bool HasButton(std::string_view name) const {
-        return std::ranges::any_of(screen.at("buttons"),
-                                   [&](const Json& button) { return button["name"] == name; });
-    }
 
     void Kill() { child_.Kill(); }
     // The kill lands while the game runs frames.
@@ -218,7 +211,7 @@ public:
     // Until the lobby is up and the store has had time to settle, touching nothing.
     void AwaitLobby() {
         constexpr int kPatience = 120;
-        for (int look = 0; !game_.Look()["scenes"].empty() && !game_.IsIn(kLobby); ++look) {
+        for (int look = 0; game_.Look(), !game_.IsIn(kLobby); ++look) {
             if (look == kPatience) throw std::runtime_error("The lobby never came: " + game_.screen.dump());
             game_.Ask("step 0.5");
         }
@@ -312,13 +305,15 @@ public:
         }
     }
 
-    // The milestones paid since `from`, from the analytics: a start pays those of battles won before. None is
-    // paid twice.
-    std::vector<Json> MilestonesPaid(const fs::path& data, std::uintmax_t from) {
+    // The milestones paid since the last look, from the analytics: a start pays those of battles won before.
+    // None is paid twice in a life.
+    std::vector<Json> MilestonesPaid(const fs::path& data) {
         const fs::path reports = data / "reports/analytics.jsonl";
         std::ifstream file(reports);
         // A full file is replaced by a new one.
-        file.seekg(static_cast<std::streamoff>(SizeOf(reports) < from ? 0 : from));
+        if (SizeOf(reports) < reportsRead_) reportsRead_ = 0;
+        file.seekg(static_cast<std::streamoff>(reportsRead_));
+        reportsRead_ = SizeOf(reports);
         std::vector<Json> paid;
         for (std::string line; std::getline(file, line);) {
             const Json entry = ParseJson(line);
@@ -347,8 +342,9 @@ public:
 
     harness::TempFolder folder;
     const fs::path log_ = folder.Path() / "drive.log";
-    // Those paid in this life.
+    // Those paid in this life, and how much of its analytics has been read.
     std::set<std::string> milestones_;
+    std::uintmax_t reportsRead_ = 0;
 };
 
 TEST_F(GameKills, NothingFinishedIsLostOrDoubled) {
@@ -362,13 +358,13 @@ TEST_F(GameKills, NothingFinishedIsLostOrDoubled) {
     for (int kill = 0;; ++kill) {
         SCOPED_TRACE(fmt::format("After kill {} of {}. Again: {}", kill, plan.count, plan.Reproducer()));
         const std::uintmax_t logFrom = SizeOf(log_);
-        const std::uintmax_t reportsFrom = SizeOf(data / "reports/analytics.jsonl");
         std::optional<Game> game;
         if (kill > 0) {
+            MilestonesPaid(data);
             game.emplace(data, plan.seed + kill, log_);
             Player(*game, dice).AwaitLobby();
             const Ledger restarted = Ledger::Read(data);
-            ExpectKept(killed, restarted, MilestonesPaid(data, reportsFrom));
+            ExpectKept(killed, restarted, MilestonesPaid(data));
             for (const std::string& id : charged)
                 EXPECT_TRUE(restarted.granted.contains(id)) << "Charged, not granted: " << id;
             ASSERT_FALSE(HasFailure())
@@ -382,6 +378,7 @@ TEST_F(GameKills, NothingFinishedIsLostOrDoubled) {
             data = folder.Path() / fmt::format("life{}", kill / kKillsInALife);
             charged.clear();
             milestones_.clear();
+            reportsRead_ = 0;
             SeedProgress(data);
             game.emplace(data, plan.seed + kill, log_);
             Player(*game, dice).AwaitLobby();
