@@ -32,14 +32,7 @@ constexpr int kKillsInALife = 25;
 constexpr std::array kCounts{
     "progress-coins",  "inventory-hintCount", "inventory-retryCount", "inventory-extraTimeCount",
     "progress-trophy", "progress-matchCount", "progress-xp",          "history-battleMax"};
-// Of those, the ones that a milestone pays, as the analytics name them.
-const std::map<std::string, const char*> kReportedAs = {
-    {"progress-coins", "gc_1_ingame"},
-    {"inventory-hintCount", "hint_count"},
-    {"inventory-retryCount", "retry_count"},
-    {"inventory-extraTimeCount", "extra_time_count"},
-};
-// Of those, the ones that a transaction pays, as economy.json names them.
+// Of those, the ones that a transaction or a milestone pays, as economy.json names them.
 const std::map<std::string, std::pair<const char*, const char*>> kPaidIn = {
     {"progress-coins", {"economy", "coins"}},
     {"inventory-hintCount", {"inventory", "hint"}},
@@ -113,18 +106,24 @@ std::string PrintLedger(const Ledger& ledger) {
                               fmt::join(ledger.openTransactions, ","), fmt::join(ledger.ungranted, ","));
 }
 
-// By product: what a transaction pays.
-const Json& Rewards() {
-    static const Json rewards = [] {
+// What a transaction pays, by product, and what a milestone pays, by id.
+const std::map<std::string, Json>& Rewards() {
+    static const auto rewards = [] {
         std::ifstream file(ProjectFolder() / "content/cloud/Prod/Game-Economy-Set/economy.json");
-        return Json::parse(file).at("iapRewards");
+        const Json economy = Json::parse(file);
+        std::map<std::string, Json> byName(economy.at("iapRewards").begin(), economy.at("iapRewards").end());
+        for (const char* kind : {"bigMilestones", "subMilestones"}) {
+            for (const Json& milestone : economy.at(kind))
+                byName[milestone.at("id")] = milestone.at("unlockRewards");
+        }
+        return byName;
     }();
     return rewards;
 }
 
-int Paid(const std::string& product, const std::string& key) {
+int Paid(const std::string& what, const std::string& key) {
     const auto& [group, name] = kPaidIn.at(key);
-    const Json& reward = Rewards().at(product);
+    const Json& reward = Rewards().at(what);
     return reward.contains(group) ? reward[group].value(name, 0) : 0;
 }
 
@@ -283,7 +282,7 @@ public:
     // What the start may change: it pays the transactions that the store held and the game had not granted,
     // and the milestones of battles won.
     static void ExpectKept(const Ledger& killed, const Ledger& restarted,
-                           const std::vector<Json>& milestones) {
+                           const std::vector<std::string>& milestones) {
         EXPECT_EQ(restarted.openTransactions, std::vector<std::string>{});
         for (const auto& [key, battle] : killed.battles) EXPECT_EQ(restarted.battles.at(key), battle) << key;
         EXPECT_EQ(restarted.battles.size(), killed.battles.size());
@@ -291,6 +290,7 @@ public:
             int paid = 0;
             if (kPaidIn.contains(key)) {
                 for (const std::string& product : killed.ungranted) paid += Paid(product, key);
+                for (const std::string& milestone : milestones) paid += Paid(milestone, key);
             }
             // A claim that the start made or made again.
             const bool hasClaimed =
@@ -298,32 +298,29 @@ public:
             if (key == std::string_view("progress-coins") && hasClaimed && restarted.openClaim.empty()) {
                 paid += restarted.lastClaimPaid;
             }
-            if (kReportedAs.contains(key)) {
-                for (const Json& milestone : milestones) paid += milestone.value(kReportedAs.at(key), 0);
-            }
             EXPECT_EQ(restarted.Count(key), killed.Count(key) + paid) << key;
         }
     }
 
     // The milestones paid since the last look, from the analytics: a start pays those of battles won before.
     // None is paid twice in a life.
-    std::vector<Json> MilestonesPaid(const fs::path& data) {
+    std::vector<std::string> MilestonesPaid(const fs::path& data) {
         const fs::path reports = data / "reports/analytics.jsonl";
         std::ifstream file(reports);
         // A full file is replaced by a new one.
         if (SizeOf(reports) < reportsRead_) reportsRead_ = 0;
         file.seekg(static_cast<std::streamoff>(reportsRead_));
         reportsRead_ = SizeOf(reports);
-        std::vector<Json> paid;
+        std::vector<std::string> paid;
         for (std::string line; std::getline(file, line);) {
             const Json entry = ParseJson(line);
             if (entry.value("event_name", "") != "currency_sourced") continue;
             const Json& event = entry["event_data"];
             const std::string name = event.value("transaction_name", "");
             if (name != "arena_small_milestone_unlock" && name != "arena_unlock") continue;
-            EXPECT_TRUE(milestones_.insert(event.value("transaction_type", "")).second)
-                << "Paid twice: " << line;
-            paid.push_back(event);
+            const std::string id = event.value("transaction_type", "");
+            EXPECT_TRUE(milestones_.insert(id).second) << "Paid twice: " << line;
+            paid.push_back(id);
         }
         return paid;
     }
