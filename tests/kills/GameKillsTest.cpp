@@ -111,7 +111,8 @@ const std::map<std::string, Json>& Rewards() {
     static const auto rewards = [] {
         std::ifstream file(ProjectFolder() / "content/cloud/Prod/Game-Economy-Set/economy.json");
         const Json economy = Json::parse(file);
-        std::map<std::string, Json> byName(economy.at("iapRewards").begin(), economy.at("iapRewards").end());
+        std::map<std::string, Json> byName;
+        for (const auto& [product, reward] : economy.at("iapRewards").items()) byName[product] = reward;
         for (const char* kind : {"bigMilestones", "subMilestones"}) {
             for (const Json& milestone : economy.at(kind))
                 byName[milestone.at("id")] = milestone.at("unlockRewards");
