@@ -26,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
 
 constexpr int kKillsInCi = 10;
 constexpr int kClients = 6;
@@ -108,7 +109,7 @@ public:
 
     // A request for one of the clients, with what its answer means.
     void Begin(Client& client, Dice& dice) {
-        if (client.session.authToken.empty() || dice.OneIn(12)) return SignIn(client);
+        if (client.id.empty() || dice.OneIn(12)) return SignIn(client);
         const int choice = dice.Between(1, 4);
         if (choice == 1) {
             const int trophies = std::max(0, client.trophies) + dice.Between(0, 40);
@@ -135,6 +136,7 @@ public:
         }
         if (choice == 3) {
             if (!std::exchange(client.isClaimOpen, true)) ++client.claims;
+            if (killAfterClaim_ && client.owed > 0) end_ = std::min(end_, Steady::now() + *killAfterClaim_);
             const auto claim = client.services->GameServer().RpcOnce(
                 client.session, Procedure::kGetTournamentReward, "", std::to_string(client.claims));
             return When(client, claim, [&](auto reply) {
@@ -153,22 +155,24 @@ public:
         });
     }
 
-    // Clients and players work until the kill, which comes after `life`.
-    void Live(Dice& dice, std::chrono::milliseconds life) {
+    // Clients and players work until the kill, which comes after `life`, or that long after the first claim
+    // of a prize.
+    void Live(Dice& dice, std::chrono::microseconds life, bool isAfterAClaim) {
+        killAfterClaim_ = isAfterAClaim ? std::optional(life) : std::nullopt;
+        end_ = Steady::now() + (isAfterAClaim ? 2s : life);
         std::vector<std::unique_ptr<backend::ScriptedPlayer>> players;
         for (int i = 0; i < 2; ++i) {
             players.push_back(std::make_unique<backend::ScriptedPlayer>(
                 host_, ServerKey(), fmt::format("battling-device-{}", i), clock_));
             players.back()->FindOpponent(600, 0);
         }
-        for (const auto end = std::chrono::steady_clock::now() + life;
-             std::chrono::steady_clock::now() < end;) {
+        while (Steady::now() < end_) {
             for (Client& client : clients_) {
                 client.services->Pump();
                 if (client.Advance()) Begin(client, dice);
             }
             for (auto& player : players) player->Update();
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::sleep_for(100us);
         }
     }
 
@@ -317,6 +321,8 @@ private:
     const SystemClock clock_;
     std::vector<Client> clients_;
     std::map<std::int64_t, Client*> numbers_;
+    std::optional<std::chrono::microseconds> killAfterClaim_;
+    Steady::time_point end_;
 };
 
 TEST_F(ServerKills, AccountsNamesTrophiesAndPrizesSurvive) {
@@ -327,13 +333,16 @@ TEST_F(ServerKills, AccountsNamesTrophiesAndPrizesSurvive) {
         {
             Server server(Data(), Host(), log);
             SignInFirst();
-            Live(dice, std::chrono::milliseconds(dice.Between(0, 1500)));
+            // Often while a prize just awarded is claimed.
+            const bool isAfterAClaim = dice.OneIn(2);
+            Live(dice, std::chrono::microseconds(dice.Between(0, isAfterAClaim ? 3'000 : 1'500'000)),
+                 isAfterAClaim);
             server.Kill();
         }
         HearTheLastAnswers();
         ExpectKept();
         ASSERT_FALSE(HasFailure());
-        if (dice.OneIn(3)) Award(dice);
+        if (!dice.OneIn(4)) Award(dice);
     }
 }
 
