@@ -89,7 +89,7 @@ private:
         if (target.path == Route::kHealth) return "{}";
         if (target.path == Route::kRemoteConfig) return DumpJson(content_.RemoteConfig(overlay_));
         if (target.path == Route::kFile) return content_.CloudFile(target.Value("key"));
-        return DumpJson(api_.Handle(target.path, target.Value("name"), request));
+        return DumpJson(api_.Handle(target.path, {target.Value("name"), target.Value("once")}, request));
     }
 
     Json AnswerChess(const Target& target) {

@@ -17,7 +17,7 @@ GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveH
       sessions_(database, chance, clock),
       leaderboards_(database, accounts_, clock) {}
 
-Json GameApi::Handle(const std::string& route, const std::string& procedure, const HttpRequest& request) {
+Json GameApi::Handle(const std::string& route, const Called& procedure, const HttpRequest& request) {
     leaderboards_.KeepUp();
     Json reply;
     database_.Atomically([&] { reply = Answer(route, procedure, request); });
@@ -29,7 +29,7 @@ void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
     hub_.Connect(peer, accounts_.Get(holder.account).id, holder.expiresAt);
 }
 
-Json GameApi::Answer(const std::string& route, const std::string& procedure, const HttpRequest& request) {
+Json GameApi::Answer(const std::string& route, const Called& procedure, const HttpRequest& request) {
     const Json body = request.body.empty() ? Json() : ParseJson(request.body);
     if (route == Route::kSignIn)
         return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
@@ -58,7 +58,8 @@ Json GameApi::FindUsers(const UsersRequest& request) {
     return users;
 }
 
-Json GameApi::Call(const Account& caller, const std::string& procedure, const Json& payload) {
+Json GameApi::Call(const Account& caller, const Called& called, const Json& payload) {
+    const std::string& procedure = called.name;
     if (procedure == Procedure::kUpdateMetadata) {
         SelfMetaData metadata = caller.metadata;
         payload.get_to(metadata);
@@ -78,7 +79,7 @@ Json GameApi::Call(const Account& caller, const std::string& procedure, const Js
     }
     Require(procedure == Procedure::kGetTournamentReward, HttpStatus::kNotFound,
             "There is no such procedure");
-    return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller)};
+    return LeaderBoardRewardMetaData{leaderboards_.ClaimPrizes(caller, called.once)};
 }
 
 }  // namespace torvik::backend

@@ -19,13 +19,18 @@ class GameApi {
 public:
     GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock);
 
-    // `procedure` is the name in the query, for the one route that takes it.
-    Json Handle(const std::string& route, const std::string& procedure, const HttpRequest& request);
+    // From the query, for the one route that takes it.
+    struct Called {
+        std::string name;
+        std::string once;  // repeats the first answer, when given
+    };
+
+    Json Handle(const std::string& route, const Called& procedure, const HttpRequest& request);
     void OpenSocket(const HttpRequest& request, SocketPeer& peer);
 
 private:
-    Json Answer(const std::string& route, const std::string& procedure, const HttpRequest& request);
-    Json Call(const Account& caller, const std::string& procedure, const Json& payload);
+    Json Answer(const std::string& route, const Called& procedure, const HttpRequest& request);
+    Json Call(const Account& caller, const Called& procedure, const Json& payload);
     Json FindUsers(const UsersRequest& request);
 
     Database& database_;

@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "support/Json.h"
 #include "tests/harness/GameTest.h"
+#include "tests/harness/Surroundings.h"
 
 namespace torvik {
 namespace {
@@ -61,6 +62,17 @@ TEST_F(DriverLines, TheCalendarMovesWithTheFramesAndOutlivesARestart) {
     Send({"step 1.5", "advance-clock 3600"});
     Restart();
     EXPECT_EQ(Platform::Current().clock->Now(), startDate + 1h + 1500ms);
+}
+
+TEST(DriverClock, AStartThatCannotSaveKeepsTheCalendarItFound) {
+    const harness::TempFolder folder;
+    const UtcTime today = DriverClock::Today();
+    DriverClock(folder.Path(), today).Advance(3600);
+    {
+        const harness::FullDisk full;
+        DriverClock(folder.Path(), today).Advance(3600);
+    }
+    EXPECT_EQ(DriverClock(folder.Path(), today).Now(), today + 1h);
 }
 
 TEST_F(DriverLines, AWrongLineGetsAnErrorAndTheNextIsServed) {

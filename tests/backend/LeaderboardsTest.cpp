@@ -98,6 +98,28 @@ TEST_F(LeaderboardsTest, AFinishedWeekPaysAndPromotesItsFirstFourExactlyOnce) {
     EXPECT_TRUE(Scores(players[0], "Bronze").empty());
 }
 
+TEST_F(LeaderboardsTest, AClaimAskedAgainIsAnsweredAsBeforeAndTakesNothingMore) {
+    const Session ann = SignIn("ann");
+    const auto claim = [&](const std::string& once) {
+        return Await(Server().RpcOnce(ann, Procedure::kGetTournamentReward, "", once));
+    };
+    Report(ann, {0, 50});
+    Jump(kWeek);
+    EXPECT_EQ(claim("1"), R"({"coins":2000})");
+    // As if the answer had been lost with the server.
+    Restart();
+    EXPECT_EQ(claim("1"), R"({"coins":2000})");
+    EXPECT_EQ(claim("2"), R"({"coins":0})");
+
+    Report(ann, {0, 60});
+    Jump(kWeek);
+    EXPECT_EQ(claim("2"), R"({"coins":0})");
+    EXPECT_EQ(claim("3"), R"({"coins":15000})");
+    EXPECT_EQ(Claim(ann), 0);
+    EXPECT_EQ(StatusOf(Server().RpcOnce(ann, Procedure::kGetTournamentReward, "", std::string(65, '4'))),
+              400);
+}
+
 TEST_F(LeaderboardsTest, TheLastFifthIsDemotedAndIdlersWinNothing) {
     std::vector<Session> players;
     for (int week = 0; week < 2; ++week) {

@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "support/Countries.h"
 #include "support/Json.h"
+#include "tests/harness/BattlePlayer.h"
 #include "tests/online/OnlineTest.h"
 
 namespace torvik {
@@ -42,6 +43,10 @@ public:
                             const std::string& payload) override {
         return Pass(name, [&] { return real_.Rpc(session, name, payload); });
     }
+    Future<std::string> RpcOnce(const Session& session, const std::string& name, const std::string& payload,
+                                const std::string& once) override {
+        return Pass(name, [&] { return real_.RpcOnce(session, name, payload, once); });
+    }
     Future<LeaderboardPage> ListLeaderboard(const Session& session, const std::string& board,
                                             const std::vector<std::string>& owners, int limit) override {
         return real_.ListLeaderboard(session, board, owners, limit);
@@ -54,12 +59,15 @@ public:
     std::map<std::string, int> calls;
     // Gets an error reply.
     std::string refused;
+    // Reaches the server, whose answer is then lost.
+    std::string lost;
 
 private:
     template <class Call>
     std::invoke_result_t<Call> Pass(const std::string& name, Call call) {
         ++calls[name];
-        return name == refused ? Refusal(call) : call();
+        if (name == lost) call();
+        return name == refused || name == lost ? Refusal(call) : call();
     }
 
     template <class Call, class T = decltype(std::declval<Call>()().Get())>
@@ -74,10 +82,11 @@ private:
 
 class Account : public OnlineTest {
 public:
-    void Launch(const std::string& refused = {}) {
+    void Launch(const std::string& refused = {}, const std::string& lost = {}) {
         Restart();
         line = std::make_shared<FlakyServer>(*Platform::Current().gameServer);
         line->refused = refused;
+        line->lost = lost;
         Platform::Current().gameServer = line;
     }
 
@@ -123,6 +132,28 @@ TEST_F(Account, ASessionThatTheServerHasForgottenSignsInAfresh) {
     SignIn();
     EXPECT_EQ(line->calls["authenticate"], 1);
     EXPECT_EQ(Coins(), kCoins);
+}
+
+TEST_F(Account, APrizeWhoseAnswerWasLostIsPaidOnceOnTheNextVisit) {
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    Tap("home");
+    WaitForScene(kLobby);
+    const int before = Coins();
+    Quit();
+    AdvanceClock(7 * 24h);
+
+    Launch({}, Procedure::kGetTournamentReward);
+    WaitForScene(kLobby);
+    Step(2);
+    EXPECT_FALSE(HasText("Weekly Tournament Reward!"));
+    EXPECT_EQ(Coins(), before);
+    for (int visit = 0; visit < 2; ++visit) {
+        StartInLobby();
+        Step(2);
+        EXPECT_EQ(Coins(), before + 2000);
+    }
 }
 
 TEST_F(Account, AFirstSignInWithoutItsAccountFailsAndCanBeTriedAgain) {

@@ -12,6 +12,13 @@ UtcTime ReadSaved(const std::filesystem::path& file) {
     return std::ifstream(file) >> milliseconds ? UtcTime(TimeSpan(milliseconds)) : UtcTime();
 }
 
+// For update: were it emptied on opening, a start killed or short of space before its first save would send
+// the calendar back to today.
+std::fstream OpenForUpdate(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::app).close();
+    return std::fstream(file, std::ios::in | std::ios::out);
+}
+
 }  // namespace
 
 UtcTime DriverClock::Today() {
@@ -20,7 +27,7 @@ UtcTime DriverClock::Today() {
 
 DriverClock::DriverClock(const std::filesystem::path& dataFolder, UtcTime earliest)
     : clock_(std::max(earliest, ReadSaved(dataFolder / kFileName))),
-      file_(dataFolder / kFileName, std::ios::out) {
+      file_(OpenForUpdate(dataFolder / kFileName)) {
     Save();
 }
 

@@ -143,11 +143,21 @@ LeaderboardPage Leaderboards::List(const LeaderboardRequest& request) {
     return page;
 }
 
-int Leaderboards::ClaimPrizes(const Account& account) {
+int Leaderboards::ClaimPrizes(const Account& account, const std::string& once) {
+    constexpr std::size_t kLongestOnce = 64;
+    Require(once.size() <= kLongestOnce, HttpStatus::kBadRequest, "The claim's name is too long");
     std::int64_t coins = 0;
     database_.Atomically([&] {
+        SQLite::Statement last =
+            database_.Query("SELECT coins FROM claims WHERE account = ? AND once = ?", account.number, once);
+        if (!once.empty() && last.executeStep()) {
+            coins = last.getColumn(0).getInt64();
+            return;
+        }
         coins = database_.Number("SELECT coins FROM prizes WHERE account = ?", account.number);
         database_.Run("DELETE FROM prizes WHERE account = ?", account.number);
+        if (once.empty()) return;
+        database_.Run("REPLACE INTO claims VALUES(?, ?, ?)", account.number, once, coins);
     });
     return static_cast<int>(std::min<std::int64_t>(coins, INT32_MAX));
 }

@@ -26,8 +26,9 @@ public:
     // `account` is as it was before it held `trophies`.
     void RecordTrophies(const Account& account, int trophies);
     LeaderboardPage List(const LeaderboardRequest& request);
-    // The coins owed, which are then owed no more.
-    int ClaimPrizes(const Account& account);
+    // The coins owed, which are then owed no more. A claim that repeats the last one's `once` gets its answer
+    // again and takes nothing, so that a player whose answer was lost in a kill can ask again.
+    int ClaimPrizes(const Account& account, const std::string& once = {});
 
 private:
     std::int64_t OpenWeek();

@@ -148,6 +148,14 @@ public:
                     payload.empty() ? "{}" : payload, ReadText);
     }
 
+    Future<std::string> RpcOnce(const Session& session, const std::string& procedure,
+                                const std::string& payload, const std::string& once) override {
+        return Call(session,
+                    fmt::format("{}?name={}&once={}", Route::kProcedure, PercentEncode(procedure),
+                                PercentEncode(once)),
+                    payload.empty() ? "{}" : payload, ReadText);
+    }
+
     Future<LeaderboardPage> ListLeaderboard(const Session& session, const std::string& leaderboardId,
                                             const std::vector<std::string>& ownerIds, int limit) override {
         return Call(session, Route::kLeaderboard,

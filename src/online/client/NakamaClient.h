@@ -63,8 +63,8 @@ public:
     Task<LeaderboardPage> ListLeaderboard(std::string leaderboardId);
     // True also when the check failed or was cancelled: only a clear answer frees a name.
     Task<bool> DoesThisUserExist(std::string UserName, CancellationToken ct = {});
-    // The reply's text, empty on failure.
-    Task<std::string> RequestTournamentReward();
+    // The reply's text, empty on failure. Asked again with the same `claim`, the server answers as before.
+    Task<std::string> RequestTournamentReward(std::string claim);
 
     // Of the live opponent, once PVPGameManager has looked them up.
     SelfMetaData oppMetaData;

@@ -85,9 +85,10 @@ Task<std::string> NakamaClient::RequestFriendlyBattle(std::string param) {
     co_return co_await client().Rpc(session(), Procedure::kRequestFriendly, param);
 }
 
-Task<std::string> NakamaClient::RequestTournamentReward() {
+Task<std::string> NakamaClient::RequestTournamentReward(std::string claim) {
     try {
-        const std::string reward = co_await client().Rpc(session(), Procedure::kGetTournamentReward, "");
+        const std::string reward =
+            co_await client().RpcOnce(session(), Procedure::kGetTournamentReward, "", claim);
         Log::Info("Tournament reward :: " + reward);
         co_return reward;
     } catch (const ServiceError& error) {

@@ -3,14 +3,24 @@
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
+#include "engine/async/Waits.h"
 #include "online/client/NakamaClient.h"
+#include "platform/Platform.h"
+#include "platform/device/Preferences.h"
 #include "support/Json.h"
 #include "support/Log.h"
 #include "ui/popups/PopupModels.h"
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
+namespace {
+
+constexpr SavedInt kOpenClaim{"league-openClaim"};
+constexpr SavedInt kClaimCount{"league-claimCount"};
+
+}  // namespace
 
 Task<> LeaderBoardReward::WatchClaim() {
     touchBlocker_->SetActive(true);
@@ -20,11 +30,26 @@ Task<> LeaderBoardReward::WatchClaim() {
     isBusyFalse();
 }
 
+// A claim keeps its number until its answer is counted. One cut short by a kill of the game or the server is
+// made again under that number, and the server answers it as it did, so a prize is paid once.
+int LeaderBoardReward::OpenClaim() {
+    if (PreferenceStore::HasKey(kOpenClaim.key)) return kOpenClaim.Get();
+    const int number = kClaimCount.Get() + 1;
+    kClaimCount.Set(number);
+    kOpenClaim.Set(number);
+    return number;
+}
+
 Task<> LeaderBoardReward::Init() {
     try {
         if (!co_await DI::di().nakamaClient->RequestMetaDataUpdate()) co_return;
-        const std::string payload = co_await DI::di().nakamaClient->RequestTournamentReward();
+        const std::string claim = std::to_string(OpenClaim());
+        // Asked before its number is saved, the server could pay a claim that the next run forgets.
+        co_await Until([] { return Platform::Current().preferences->IsSaved(kOpenClaim.key); });
+        const std::string payload = co_await DI::di().nakamaClient->RequestTournamentReward(claim);
+        if (payload.empty()) co_return;
         const int coins = ParseJson(payload).get<LeaderBoardRewardMetaData>().coins;
+        PreferenceStore::DeleteKey(kOpenClaim.key);
         if (coins > 0) ShowRewardView(coins);
     } catch (const std::exception& error) {
         Log::Warning(std::string("LeaderBoardReward :: Nothing claimed :: ") + error.what());

@@ -16,6 +16,7 @@ public:
 private:
     Task<> WatchClaim();
     void isBusyFalse() const { touchBlocker_->SetActive(false); }
+    static int OpenClaim();
     static Task<> Init();
     static void ShowRewardView(int coins);
     static void OnUserAcceptedReward();

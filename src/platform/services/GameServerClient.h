@@ -31,6 +31,10 @@ public:
     // Answers with the reply's JSON text.
     virtual Future<std::string> Rpc(const Session& session, const std::string& procedure,
                                     const std::string& payload) = 0;
+    // The same, for a procedure that must act once: asked again with the same `once`, the server repeats its
+    // first answer, so that a call whose answer was lost can be made again.
+    virtual Future<std::string> RpcOnce(const Session& session, const std::string& procedure,
+                                        const std::string& payload, const std::string& once) = 0;
 
     // `leaderboardId` is "world" or a weekly league.
     virtual Future<LeaderboardPage> ListLeaderboard(const Session& session, const std::string& leaderboardId,
