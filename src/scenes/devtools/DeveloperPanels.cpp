@@ -90,7 +90,11 @@ public:
         AddSpeedRows();
         AddWalletRows();
         AddDeviceRows();
-        auto& cheats = tools.Add<CheatManager>(view_);
+    }
+
+    // Once every row is in, the manager takes the panel and answers its keys.
+    void Attach() {
+        auto& cheats = tools_.Add<CheatManager>(view_);
         for (const auto& [tapped, operation] : keys_)
             tapped->Subscribe(&cheats, [&cheats, operation] { operation(cheats); });
     }
@@ -195,7 +199,7 @@ Node& AddLayer(Node& kept, std::string name) {
 void AddDeveloperPanels(Node& kept) {
     Node& cheats = AddLayer(kept, "Cheats");
     cheats.Add<DestroyOnProd>();
-    CheatMenu{cheats};
+    CheatMenu{cheats}.Attach();
     AddInfoPanel(AddLayer(kept, "Information"));
 }
 

@@ -15,8 +15,14 @@ inline int RoundToInt(float value) {
     return static_cast<int>(std::floor(std::clamp(value, -1e8F, 1e8F) + 0.5F));
 }
 
+// Rounds half up. Only for values that are never negative, where truncation after adding a half is exact and,
+// unlike std::lround, costs no call for every channel of every pixel.
+inline std::uint32_t RoundNonNegative(float value) {
+    return static_cast<std::uint32_t>(value + 0.5F);  // NOLINT(bugprone-incorrect-roundings)
+}
+
 inline Pixel PackPixel(float red, float green, float blue, float alpha) {
-    const auto byte = [](float channel) { return static_cast<Pixel>(Clamp01(channel) * 255 + 0.5F); };
+    const auto byte = [](float channel) { return RoundNonNegative(Clamp01(channel) * 255); };
     const Pixel a = byte(alpha);
     return a << 24 | std::min(byte(red), a) << 16 | std::min(byte(green), a) << 8 | std::min(byte(blue), a);
 }

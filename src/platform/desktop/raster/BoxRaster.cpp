@@ -18,7 +18,7 @@ float DistanceTo(Rect rect, float radius, Vec2 point) {
 }
 
 std::uint32_t Coverage(float distance) {
-    return static_cast<std::uint32_t>(Clamp01(0.5F - distance) * 255 + 0.5F);
+    return RoundNonNegative(Clamp01(0.5F - distance) * 255);
 }
 
 // A gradient to or from a clear colour keeps its hue, instead of passing through the clear one's black.
