@@ -18,7 +18,7 @@ namespace {
 
 enum class Save { Fresh, MidTutorial, Late };
 
-constexpr long kActions = 5000;
+constexpr long kActions = 7000;
 // A player who closes the game and opens it again, now and then.
 constexpr int kRestartOdds = 2000;
 constexpr long kHomeEvery = 1000;
