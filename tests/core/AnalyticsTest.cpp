@@ -73,6 +73,14 @@ TEST_F(Analytics, ACurrencyEventReportsTheBalanceFromBeforeIt) {
     }
 }
 
+TEST_F(Analytics, AnEventBeforeTheWalletIsSeededReportsEmptyBalances) {
+    Build_UI_CLICK_Event("b", "l").Send();
+    EXPECT_EQ(counters.coinWallet(), 0);
+    EXPECT_EQ(counters.trophyWallet(), 0);
+    EXPECT_EQ(last.user["gc_1_ingame_wallet"], 0);
+    EXPECT_EQ(last.user["trophy_wallet"], 0);
+}
+
 TEST_F(Analytics, TwoEventsCorrectTheChapterCounters) {
     saver.SetMatchCount(7);
     for (const auto& [puzzle, chapter] : {std::pair{0, 7}, {5, 7}, {3, 8}}) {

@@ -33,11 +33,24 @@ TEST_F(Lobby, PlayOneCoinShortOfTheFeeOffersCoinsInstead) {
 TEST_F(Lobby, WithExactlyTheFeeTwoTapsOnPlayStartOneBattle) {
     SetPref("progress-coins", 50);
     StartInLobby();
-    Tap("play");
-    Tap("play");
+    WaitForButton("play");
+    Step(1);
+    // The lobby takes no taps once Play has been, so the second lands where Play was.
+    const Vec2 play = *Drive().FindButton("play");
+    Drive().Tap(play);
+    Drive().Tap(play);
     WaitForScene(kMatchmaking);
     EXPECT_EQ(sounds.Count("CoinsSunk"), 1);
     EXPECT_FALSE(sounds.IsLooping("bg_loop"));
+}
+
+TEST_F(Lobby, OncePlayIsTappedTheRestOfTheLobbyTakesNoTaps) {
+    StartInLobby();
+    WaitForButton("friendly");
+    Tap("play");
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("friendly")));
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("tabStore")));
+    WaitForScene(kMatchmaking);
 }
 
 TEST_F(Lobby, APlayerWhoHasNotFoughtYetCanOnlyPlayAndBeginsAtTheFirstBattle) {

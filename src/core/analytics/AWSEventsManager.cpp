@@ -53,10 +53,11 @@ std::string DeviceId() {
     return text::ToLower(Platform::Current().device->uniqueIdentifier);
 }
 
+// Before the wallet is first seeded its balances read as nothing saved: the player holds nothing yet.
 void RememberBalances() {
     const DI& di = DI::di();
-    di.analyticsProgressSaver->SetCoinWallet(di.progressSaver->Coins());
-    di.analyticsProgressSaver->SetTrophyWallet(di.progressSaver->Trophy());
+    di.analyticsProgressSaver->SetCoinWallet(std::max(di.progressSaver->Coins(), 0));
+    di.analyticsProgressSaver->SetTrophyWallet(std::max(di.progressSaver->Trophy(), 0));
 }
 
 // A currency event reports the balances from before its own transaction.

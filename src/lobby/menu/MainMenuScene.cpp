@@ -131,6 +131,8 @@ void MainMenuScene::CheckBoosterBalance(const Action& onFlowFinish) {
 void MainMenuScene::StartBattle() {
     // The entry sequence would otherwise open its next feature, or start the music, over a lobby being left.
     StopRoutines();
+    // A friendly room opened now would take over the battle that Play is starting.
+    view_.touchBlocker->SetActive(true);
     OndrixUtils::StopSoundFX("bg_loop");
     OndrixUtils::PlaySoundFX("CoinsSunk");
     battleStart_ = Run(WaitTillPlayerRegistersCoinSinkAndTHenStartMatch());
