@@ -14,8 +14,8 @@
 #include "support/Json.h"
 #include "support/Paths.h"
 #include "support/Text.h"
+#include "tests/harness/Child.h"
 #include "tests/harness/TempFolder.h"
-#include "tests/kills/Child.h"
 #include "tests/kills/Plan.h"
 
 namespace torvik::kills {
@@ -179,7 +179,7 @@ public:
     Json screen;
 
 private:
-    Child child_;
+    harness::Child child_;
 };
 
 // Taps, drags, moves and waits, chosen by the dice from what is on screen.

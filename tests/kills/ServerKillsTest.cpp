@@ -17,8 +17,8 @@
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "tests/backend/ScriptedPlayer.h"
+#include "tests/harness/Child.h"
 #include "tests/harness/TempFolder.h"
-#include "tests/kills/Child.h"
 #include "tests/kills/Plan.h"
 
 namespace torvik::kills {
@@ -64,7 +64,7 @@ public:
     void Kill() { child_.Kill(); }
 
 private:
-    Child child_;
+    harness::Child child_;
 };
 
 // What the test knows of one device's account, and the one request it has under way.

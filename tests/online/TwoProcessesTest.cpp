@@ -1,19 +1,19 @@
 // Two real game processes and a real torvik-server, in real time.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <list>
 #include <map>
+#include <vector>
 
 #include "app/Autosave.h"
 #include "backend/protocol/BattleConfig.h"
 #include "support/Json.h"
 #include "support/Text.h"
 #include "tests/backend/ServerProcess.h"
+#include "tests/harness/Child.h"
 #include "tests/harness/TempFolder.h"
 
 namespace torvik {
@@ -39,46 +39,12 @@ std::string WinningMoveOf(const std::string& puzzleId) {
 // A torvik-drive of a player who is past the scripted battles.
 class GameProcess {
 public:
-    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {}) {
-        SeedProgress(data);
-        const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "torvik-drive";
-        std::array<int, 2> in{};
-        std::array<int, 2> out{};
-        if (pipe2(in.data(), O_CLOEXEC) != 0 || pipe2(out.data(), O_CLOEXEC) != 0)
-            throw std::runtime_error("No pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(in[0], STDIN_FILENO);
-            dup2(out[1], STDOUT_FILENO);
-            execl(program.c_str(), "torvik-drive", "--data", data.c_str(), "--server", host.c_str(),
-                  link.empty() ? nullptr : link.c_str(), nullptr);
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        lines_ = fdopen(in[1], "w");
-        answers_ = fdopen(out[0], "r");
-    }
+    // Its log is kept beside its data.
+    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {})
+        : child_("torvik-drive", Arguments(Seeded(data), host, link), data / "errors.log") {}
 
-    GameProcess(const GameProcess&) = delete;
-    ~GameProcess() {
-        std::fclose(lines_);
-        waitpid(pid_, nullptr, 0);
-        std::fclose(answers_);
-    }
-
-    void Send(const std::string& line) {
-        fmt::print(lines_, "{}\n", line);
-        std::fflush(lines_);
-    }
-
-    Json Receive() {
-        std::string line;
-        for (int letter = 0; (letter = std::fgetc(answers_)) != '\n' && letter != EOF;)
-            line += static_cast<char>(letter);
-        return ParseJson(line);
-    }
+    void Send(const std::string& line) { child_.Send(line); }
+    Json Receive() { return ParseJson(child_.Receive()); }
 
     Json Ask(const std::string& line) {
         Send(line);
@@ -123,7 +89,7 @@ public:
     int looksAtTheBoard = 0;
 
 private:
-    static void SeedProgress(const fs::path& data) {
+    static const fs::path& Seeded(const fs::path& data) {
         fs::create_directories(data);
         Autosave saves(data);
         saves.Store().Set("player-expertise", "MEDIUM");
@@ -131,11 +97,17 @@ private:
         saves.Store().Set("progress-matchCount", 8);
         saves.Store().Set("progress-node", "Duel");
         saves.Store().Set("progress-coins", kCoins);
+        return data;
     }
 
-    pid_t pid_ = 0;
-    std::FILE* lines_ = nullptr;
-    std::FILE* answers_ = nullptr;
+    static std::vector<std::string> Arguments(const fs::path& data, const std::string& host,
+                                              const std::string& link) {
+        std::vector<std::string> arguments{"--data", data.string(), "--server", host};
+        if (!link.empty()) arguments.push_back(link);
+        return arguments;
+    }
+
+    harness::Child child_;
 };
 
 class TwoProcesses : public testing::Test {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace torvik::kills {
+namespace torvik::harness {
 
 class Child {
 public:
@@ -100,4 +100,4 @@ private:
     std::FILE* answers_ = nullptr;
 };
 
-}  // namespace torvik::kills
+}  // namespace torvik::harness
