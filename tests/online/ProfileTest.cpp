@@ -1,5 +1,6 @@
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
+#include "online/leagues/LeaderBoardReward.h"
 #include "online/leagues/LeagueClock.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/online/LiveTest.h"
@@ -127,6 +128,24 @@ TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
     StartInLobby();
     OpenTab("tabLeague");
     WaitForText("Silver League");
+    EXPECT_EQ(Coins(), before + 2000);
+}
+
+TEST_F(Leagues, ClaimsMadeAtOnceArePaidOnce) {
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    Tap("home");
+    WaitForScene(kLobby);
+    const int before = Coins();
+    Quit();
+    AdvanceClock(7 * 24h);
+    StartInLobby();
+    const auto reward = Scenes::FindComponent<LeaderBoardReward>();
+    reward->Trigger();
+    reward->Trigger();
+    WaitForText("Weekly Tournament Reward!");
+    Step(3);
     EXPECT_EQ(Coins(), before + 2000);
 }
 

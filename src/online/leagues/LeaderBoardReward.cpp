@@ -6,6 +6,7 @@
 #include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
 #include "engine/async/Waits.h"
+#include "engine/base/ProcessState.h"
 #include "online/client/NakamaClient.h"
 #include "platform/Platform.h"
 #include "platform/device/Preferences.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr SavedInt kOpenClaim{"league-openClaim"};
 constexpr SavedInt kClaimCount{"league-claimCount"};
+
+struct ClaimUnderWay {
+    bool isClaiming = false;
+};
 
 }  // namespace
 
@@ -40,7 +45,16 @@ int LeaderBoardReward::OpenClaim() {
     return number;
 }
 
+// A second claim now would go under the same number, and the server would pay it too. The one under way
+// pays what is due.
 Task<> LeaderBoardReward::Init() {
+    if (ProcessState<ClaimUnderWay>().isClaiming) co_return;
+    ProcessState<ClaimUnderWay>().isClaiming = true;
+    co_await Claim();
+    ProcessState<ClaimUnderWay>().isClaiming = false;
+}
+
+Task<> LeaderBoardReward::Claim() {
     try {
         if (!co_await DI::di().nakamaClient->RequestMetaDataUpdate()) co_return;
         const std::string claim = std::to_string(OpenClaim());

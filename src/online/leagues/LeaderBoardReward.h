@@ -18,6 +18,7 @@ private:
     void isBusyFalse() const { touchBlocker_->SetActive(false); }
     static int OpenClaim();
     static Task<> Init();
+    static Task<> Claim();
     static void ShowRewardView(int coins);
     static void OnUserAcceptedReward();
 
