@@ -49,9 +49,14 @@ int LeaderBoardReward::OpenClaim() {
 // pays what is due.
 Task<> LeaderBoardReward::Init() {
     if (ProcessState<ClaimUnderWay>().isClaiming) co_return;
-    ProcessState<ClaimUnderWay>().isClaiming = true;
+    // Cleared however the claim ends, also when its routine is dropped with its owner.
+    struct Claiming {
+        Claiming() { ProcessState<ClaimUnderWay>().isClaiming = true; }
+        ~Claiming() { ProcessState<ClaimUnderWay>().isClaiming = false; }
+        Claiming(const Claiming&) = delete;
+        Claiming& operator=(const Claiming&) = delete;
+    } const claiming;
     co_await Claim();
-    ProcessState<ClaimUnderWay>().isClaiming = false;
 }
 
 Task<> LeaderBoardReward::Claim() {
