@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "backend/chess/Position.h"
 #include "backend/content/ContentFolder.h"
 #include "online/battle/BattleNodes.h"
 #include "support/Paths.h"
@@ -38,6 +39,30 @@ TEST(Bank, IsLargeDistinctAndRatedOverTheWholeRange) {
     EXPECT_EQ(byHundred.begin()->first, 6);
     EXPECT_EQ(byHundred.rbegin()->first, 24);
     for (int hundred = 6; hundred < 24; ++hundred) EXPECT_GE(byHundred[hundred], 20) << hundred;
+}
+
+// Left alone, the games give mostly checks whose blocks are taken, against a king castled short.
+TEST(Bank, LongerMatesAreRarelyBlocksTakenAndKingsStandOnBothWings) {
+    std::map<int, int> mates;
+    std::map<int, int> blockChains;
+    std::map<int, int> onTheQueensWing;
+    for (const PuzzleConfig& puzzle : ReadBank()) {
+        if (puzzle.strMode == "CoinPickup") continue;
+        const int length = puzzle.intMoves;
+        const std::vector<std::string> moves = text::Split(puzzle.legalMoves, ',');
+        const std::vector<std::string> replies = text::Split(puzzle.aiMoves, ',');
+        bool onlyBlocks = length > 1;
+        for (int index = 1; index < length; ++index)
+            onlyBlocks &= replies[index - 1].substr(2, 2) == moves[index].substr(2, 2);
+        ++mates[length];
+        blockChains[length] += onlyBlocks;
+        onTheQueensWing[length] +=
+            chess::FileOf(chess::Position::FromFen(puzzle.strStartFen).KingOf(chess::Black)) < 4;
+    }
+    for (const auto& [length, count] : mates) {
+        EXPECT_LE(4 * blockChains[length], count) << length;
+        EXPECT_GE(3 * onTheQueensWing[length], count) << length;
+    }
 }
 
 TEST(Bank, StockfishAgreesOnEveryFirstMoveAndEveryFinalPosition) {

@@ -51,6 +51,19 @@ TEST(MateAudit, CatchesEachWayThatListsCanLie) {
     }
 }
 
+TEST(MateLine, AMirroredMateIsTheSameMateOnTheOtherWing) {
+    const MateLine line = LineOf(kMateInTwo);
+    EXPECT_TRUE(line.IsBlockChain());
+    const MateLine mirrored = line.Mirrored();
+    EXPECT_EQ(mirrored.start.Fen(), "1k6/pppr4/8/8/8/8/PPP5/1K2R3 w - - 0 1");
+    EXPECT_THAT(mirrored.moves, testing::ElementsAre(Move::FromText("e1e8"), Move::FromText("e8d8")));
+    EXPECT_THAT(mirrored.replies, testing::ElementsAre(Move::FromText("d7d8")));
+    // Found afresh, it has the same single line, and its lists pass the audit.
+    EXPECT_EQ(LineOf(mirrored.start.Fen()).moves, mirrored.moves);
+    EXPECT_EQ(FaultOf(StoredMate::From(WriteMate(mirrored).value())), "");
+    EXPECT_EQ(Rate(mirrored), Rate(line));
+}
+
 TEST(MateWriter, GivesUpWhereNoListsCouldBeTrue) {
     const MateLine withPromotionOnOffer{
         chess::Position::FromFen("6k1/1P3ppp/b7/8/8/8/5PPP/n3R1K1 w - - 0 1"), {Move::FromText("e1e8")}, {}};

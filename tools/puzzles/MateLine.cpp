@@ -5,6 +5,7 @@
 #include "backend/chess/Evaluation.h"
 #include "backend/chess/LegalMoves.h"
 #include "backend/chess/Search.h"
+#include "support/Text.h"
 
 namespace torvik::puzzles {
 namespace {
@@ -89,6 +90,20 @@ int MateLine::FutileBlocks() const {
     int blocks = 0;
     for (int index = 1; index < Length(); ++index) blocks += moves[index].to == replies[index - 1].to;
     return blocks;
+}
+
+MateLine MateLine::Mirrored() const {
+    const std::string fen = start.Fen();
+    const std::size_t end = fen.find(' ');
+    std::string rows;
+    for (const std::string& row : text::Split(fen.substr(0, end), '/'))
+        rows += (rows.empty() ? "" : "/") + std::string(row.rbegin(), row.rend());
+    const auto mirror = [](Move move) { return Move{move.from ^ 7, move.to ^ 7, move.promotion}; };
+
+    MateLine mirrored{.start = Position::FromFen(rows + fen.substr(end))};
+    std::ranges::transform(moves, std::back_inserter(mirrored.moves), mirror);
+    std::ranges::transform(replies, std::back_inserter(mirrored.replies), mirror);
+    return mirrored;
 }
 
 std::optional<MateLine> FindMateLine(const Position& position) {

@@ -16,6 +16,11 @@ struct MateLine {
     chess::Position Before(int index) const;
     // The replies that only throw a piece in the way, to be taken at once.
     int FutileBlocks() const;
+    // Whether every reply only throws a piece in the way.
+    bool IsBlockChain() const { return Length() > 1 && FutileBlocks() == Length() - 1; }
+    // The same mate with files a and h swapped. It stays legal and true, as no castling or en passant is
+    // on offer.
+    MateLine Mirrored() const;
 
     chess::Position start;
     std::vector<chess::Move> moves;

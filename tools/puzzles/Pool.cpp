@@ -15,6 +15,10 @@ namespace {
 
 // A rating this near the one asked for is as good as exact.
 constexpr int kRatingTolerance = 30;
+constexpr int kLongMatePieceWeight = 25;
+// At most one longer mate in this many is only checks whose blocks are taken. Journeys draw from the same
+// pool, so the bank keeps within a quarter.
+constexpr int kBlockChainShare = 5;
 
 // Easy mates are sparse and hard ones crowded, so that a rating can be felt at a glance.
 bool LooksItsRating(const MateLine& line, int rating) {
@@ -27,13 +31,24 @@ int SizeOf(const Candidate& candidate) {
     return board ? static_cast<int>(std::ranges::count(board->strStartFen, '/')) + 1 : 8;
 }
 
-void AddMate(const MateLine& line, int source, std::vector<Candidate>& found) {
+// The maker's games castle short far more often than long, so half the mates are seen in the mirror, with
+// black's king on the queen's side.
+void AddMate(const MateLine& line, bool mirrored, int source, std::vector<Candidate>& found) {
     const int rating = Rate(line);
     if (!LooksItsRating(line, rating)) return;
-    const std::string pattern = PatternOf(line);
+    const MateLine shown = mirrored ? line.Mirrored() : line;
+    const std::string pattern = PatternOf(shown);
     const auto mode = static_cast<Mode>(line.Length());
-    Candidate candidate{
-        mode, rating, source, 45 * Untidiness(line), {{pattern, 12}, {pattern.substr(0, 1), 1}}, line};
+    // Queens and rooks give most of the longer mates, so a repeat of the piece counts for more there.
+    const int pieceWeight = mode == Mode::MateIn1 ? 1 : kLongMatePieceWeight;
+    // Untidiness reads the board as it was played, where castled kings are where it expects them.
+    Candidate candidate{mode,
+                        rating,
+                        source,
+                        45 * Untidiness(line),
+                        {{pattern, 12}, {pattern.substr(0, 1), pieceWeight}},
+                        shown.IsBlockChain(),
+                        shown};
     if (line.FutileBlocks() > 0) candidate.traits.emplace_back("block", 8);
     found.push_back(std::move(candidate));
 }
@@ -45,7 +60,7 @@ void AddCoinBoard(const PuzzleConfig& board, int source, std::vector<Candidate>&
     std::ranges::replace(unwalled, 'X', ChessUtils::kEmptySquare);
 
     Candidate& candidate =
-        found.emplace_back(Candidate{Mode::Coins, std::stoi(board.elo), source, 0, {}, board});
+        found.emplace_back(Candidate{Mode::Coins, std::stoi(board.elo), source, 0, {}, false, board});
     candidate.traits = {{piece, 3}, {std::to_string(SizeOf(candidate)), 3}, {unwalled, 10'000}};
     if (board.intMoves == 2) candidate.traits.emplace_back("two moves", 20);
 }
@@ -53,8 +68,10 @@ void AddCoinBoard(const PuzzleConfig& board, int source, std::vector<Candidate>&
 std::vector<Candidate> Prospect(std::uint32_t seed, int game) {
     Dice dice(seed, game);
     std::vector<Candidate> found;
-    for (const MateLine& line : MatesOfOneGame(dice)) AddMate(line, 2 * game, found);
-    if (auto board = MakeCoinBoard(dice)) AddCoinBoard(*board, 2 * game + 1, found);
+    const std::vector<MateLine> mates = MatesOfOneGame(dice);
+    const std::optional<PuzzleConfig> board = MakeCoinBoard(dice);
+    for (const MateLine& line : mates) AddMate(line, dice.OneIn(2), 2 * game, found);
+    if (board) AddCoinBoard(*board, 2 * game + 1, found);
     return found;
 }
 
@@ -87,6 +104,8 @@ PuzzleConfig Pool::Draw(Mode mode, int rating, int largestBoard) {
         int least = std::numeric_limits<int>::max();
         for (auto each = candidates.begin(); each != candidates.end(); ++each) {
             if (sourcesDrawn_.contains(each->source) || SizeOf(*each) > largestBoard) continue;
+            if (each->isBlockChain && kBlockChainShare * (chainsDrawn_[mode] + 1) > drawn_[mode] + 1)
+                continue;
             if (const int drawback = Drawback(*each, rating); drawback < least) {
                 least = drawback;
                 best = each;
@@ -101,6 +120,8 @@ PuzzleConfig Pool::Draw(Mode mode, int rating, int largestBoard) {
         if (!puzzle || !positionsDrawn_.insert(puzzle->strStartFen).second) continue;
 
         sourcesDrawn_.insert(candidate.source);
+        ++drawn_[mode];
+        chainsDrawn_[mode] += candidate.isBlockChain;
         for (const auto& [trait, weight] : candidate.traits) traitsDrawn_[{mode, trait}] += weight;
         puzzle->nodeType = "ContentPuzzle";
         puzzle->strBot = "torvik";

@@ -26,6 +26,8 @@ struct Candidate {
     int flaws;
     // What it has in common with others, each with how much a repeat of that counts against it.
     std::vector<std::pair<std::string, int>> traits;
+    // A mate whose every reply only throws a piece in the way. They are held to a share of their mode.
+    bool isBlockChain = false;
     std::variant<MateLine, PuzzleConfig> puzzle;
 };
 
@@ -43,6 +45,8 @@ private:
     std::map<Mode, std::vector<Candidate>> candidates_;
     std::map<std::pair<Mode, std::string>, int> traitsDrawn_;
     std::set<int> sourcesDrawn_;
+    std::map<Mode, int> drawn_;
+    std::map<Mode, int> chainsDrawn_;
     std::set<std::string> positionsDrawn_;
 };
 
