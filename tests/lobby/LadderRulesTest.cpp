@@ -68,6 +68,14 @@ TEST_F(LadderRules, ItIsUnlockedUpToTheHighestProgress) {
     EXPECT_EQ(locks({1, 2}), "OXxxXX");
     EXPECT_EQ(locks({2, 1}), "OOoxXX");
     EXPECT_EQ(locks({3, 0}), "OOooOX");
+
+    ladder.milestones[2].sm = {"b1"};
+    try {
+        GenerateDataForView({economy, ladder}, {1, 0});
+        ADD_FAILURE() << "a sub-milestone that the economy lacks was accepted";
+    } catch (const BrokenConfiguration& error) {
+        EXPECT_STREQ(error.what(), "Sub milestone data not found !, Please verify data is correct");
+    }
 }
 
 TEST(LadderBar, FillsEachSegmentInProportionAndIsFullFromTheLastThreshold) {

@@ -32,8 +32,10 @@ std::vector<MSChildViewData> GenerateChildViewDatas(std::span<const std::string>
                                                     const ServerEconomyModel& economy) {
     std::vector<MSChildViewData> children;
     for (const std::string& id : ids) {
-        const SubMilestonesModel& child = economy.subMilestoneMap().At(id);
-        children.push_back({id, child.unlockRewards, child.unlockNeeds.trophy, false, child.displayName});
+        const SubMilestonesModel* child = economy.subMilestoneMap().Find(id);
+        if (!child)
+            throw BrokenConfiguration("Sub milestone data not found !, Please verify data is correct");
+        children.push_back({id, child->unlockRewards, child->unlockNeeds.trophy, false, child->displayName});
     }
     return children;
 }
