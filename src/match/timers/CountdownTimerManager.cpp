@@ -71,7 +71,7 @@ void CountdownTimerManager::OnTimeUp() {
     isTimeUp_ = true;
     boolIsCountdownActive_ = false;
     EventsModel::PlayerTimeDepletedEvent.Raise(view_.boolIsPlayerBar ? "player" : "opp");
-    if (view_.boolIsPlayerBar) EventsModel::HIDE_WARNING_BG.Raise();
+    EventsModel::HIDE_WARNING_BG.Raise();
 }
 
 void CountdownTimerManager::CheckThresholds() {
@@ -174,7 +174,7 @@ void CountdownTimerManager::FillForNoTimerMatch() {
 float CountdownTimerManager::DepleteCountdown() {
     Log::Info(fmt::format("CountdownTimerManager :: Total :: {}  :: Left :: {}", floatTotalSeconds_,
                           floatSecondsLeft_));
-    if (floatSecondsLeft_ <= 0) return 0;
+    if (!GetNode().IsActiveInTree() || floatTotalSeconds_ <= 0 || floatSecondsLeft_ <= 0) return 0;
     const float seconds = floatSecondsLeft_ * kFullDrainSeconds / floatTotalSeconds_;
     Log::Info(fmt::format("CountdownTimerManager :: DepleteCountdown :: {} :: {} :: {}", GetNode().Name(),
                           seconds, DelayConstants::delayBeforeCountdownDeletion));

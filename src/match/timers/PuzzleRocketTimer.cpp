@@ -10,6 +10,8 @@ namespace torvik {
 void PuzzleRocketTimer::StartTimer(int duration, Action onFinished) {
     StopTimer();
     onTimerEnd_ = std::move(onFinished);
+    GetNode().SetActive(true);
+    timerDisplay_->SetText("");
     countdown_ = Run(CountDown(duration));
 }
 
@@ -28,7 +30,6 @@ bool PuzzleRocketTimer::IsRocketTimerAllowed() {
 
 Task<> PuzzleRocketTimer::CountDown(int duration) {
     if (IsRocketTimerAllowed()) {
-        GetNode().SetActive(true);
         timerDisplay_->SetText(std::to_string(duration));
         co_await Seconds(0.5F);
         for (int count = duration; count >= 0; --count) {
