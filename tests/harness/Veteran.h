@@ -1,6 +1,9 @@
 // The fixture of a player who is past the scripted battles and starts in the lobby.
 #pragma once
 
+#include <chrono>
+
+#include "tests/harness/BattlePlayer.h"
 #include "tests/harness/GameTest.h"
 
 namespace torvik {
@@ -36,6 +39,20 @@ public:
     }
 
     int Coins() { return IntPref("progress-coins"); }
+
+    // Wins a battle, which puts the player on this week's league board, then quits until the week is over.
+    // The coins held before the league's prize.
+    int WinABattleAndSitOutTheWeek() {
+        StartInLobby();
+        Tap("play");
+        BattlePlayer(Drive()).PlayBattle();
+        Tap("home");
+        WaitForScene(kLobby);
+        const int coins = Coins();
+        Quit();
+        AdvanceClock(std::chrono::days(7));
+        return coins;
+    }
 };
 
 }  // namespace torvik

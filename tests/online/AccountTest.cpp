@@ -135,14 +135,7 @@ TEST_F(Account, ASessionThatTheServerHasForgottenSignsInAfresh) {
 }
 
 TEST_F(Account, APrizeWhoseAnswerWasLostIsPaidOnceOnTheNextVisit) {
-    StartInLobby();
-    Tap("play");
-    BattlePlayer(Drive()).PlayBattle();
-    Tap("home");
-    WaitForScene(kLobby);
-    const int before = Coins();
-    Quit();
-    AdvanceClock(7 * 24h);
+    const int before = WinABattleAndSitOutTheWeek();
 
     Launch({}, Procedure::kGetTournamentReward);
     WaitForScene(kLobby);

@@ -132,14 +132,7 @@ TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
 }
 
 TEST_F(Leagues, ClaimsMadeAtOnceArePaidOnce) {
-    StartInLobby();
-    Tap("play");
-    BattlePlayer(Drive()).PlayBattle();
-    Tap("home");
-    WaitForScene(kLobby);
-    const int before = Coins();
-    Quit();
-    AdvanceClock(7 * 24h);
+    const int before = WinABattleAndSitOutTheWeek();
     StartInLobby();
     const auto reward = Scenes::FindComponent<LeaderBoardReward>();
     reward->Trigger();
