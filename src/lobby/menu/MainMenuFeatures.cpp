@@ -37,6 +37,8 @@ Task<> MainMenuScene::TriggerFeatures() {
         co_await Seconds(1);
         TriggerDailyRewards();
     } else {
+        // Also before the first match: a block raised while the progress bar moved would otherwise stay for
+        // good.
         BlockUserInteraction(false);
     }
     co_await While([this] { return view_.dailyRewardSystem->isBusy(); });
