@@ -67,8 +67,7 @@ int BadgeTracker::WalkSubMilestones(int trophyCount) {
 float BadgeTracker::GetCompletionPercentage() const {
     const int from = progressionLadder_.GetLevelFromId(currentMs_.id);
     const int to = progressionLadder_.GetLevelAbove(currentMs_.id, 1);
-    // The last entry has nothing above it: its bar shows full, not the negative fraction a next need of 0
-    // gives.
+    // The last entry has nothing above it: its bar shows full, not the negative fraction of a next need of 0.
     if (to <= from) return 1;
     return static_cast<float>(currentTrophies_ - from) / static_cast<float>(to - from);
 }
