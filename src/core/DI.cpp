@@ -80,6 +80,7 @@ void DI::WhenPrerequisitesReady(Action work) {
 }
 
 void DI::OnAPrerequisiteReady() {
+    // Checked once: the check only reads flags, so a second would only repeat its log line.
     const bool isReady = IsPrerequisitesReady();
     Logger::PrintFlowLog(fmt::format("DI :: OnAPrerequisiteReady :: Checking = {}", Logger::NameOf(isReady)));
     if (!isReady) return;

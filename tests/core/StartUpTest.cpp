@@ -59,7 +59,7 @@ TEST_F(StartUp, AsksTheStrengthOnceAndARestartKeepsEverything) {
     for (const char* link : {"FIREBASE_READY", "PLAYER_EXPERTISE_READY", "S3_FILES_READY", "SERVER_ECO_READY",
                              "IAP_CONFIG_READY", "ECONOMY_READY", "INVENTORY_READY", "NAKAMA_READY",
                              "ALL_PREREQUISITES_READY", "JOURNEY_READY"}) {
-        EXPECT_EQ(log.Count(fmt::format("Prerequisite :: Firing {}", link)), 2) << link;
+        EXPECT_EQ(log.Count(fmt::format("<color=yellow>Prerequisite :: Firing {}</color>", link)), 2) << link;
     }
 }
 
@@ -227,15 +227,28 @@ TEST_F(StartUp, SurvivesLosingTheNetworkWhileTheQuestionIsUp) {
     ExpectSignedIn();
 }
 
-TEST_F(StartUp, HoldsBackAllFilesWhileOneIsMissing) {
+TEST_F(StartUp, HoldsBackAllFilesWhileOneIsMissingOrEmpty) {
     const std::string file = "cloud/Prod/Booster-Config-Set/boosters.json";
-    RemoveContent(file);
-    Start();
-    WaitForButton("tryAgain");
-    EXPECT_EQ(log.Count("Firing S3_FILES_READY"), 0);
-    Replace(file, ReadFile(ProjectFolder() / "content" / file));
-    Tap("tryAgain");
-    ExpectSignedIn();
+    const std::string failed = "while downloading filename = [Prod/Booster-Config-Set/boosters.json] from s3";
+    for (const bool isEmpty : {false, true}) {
+        if (isEmpty) {
+            Replace(file, "");
+        } else {
+            RemoveContent(file);
+        }
+        const int ready = log.Count("Firing S3_FILES_READY");
+        const int failures = log.Count(failed);
+        const int downloads = log.Count("file downloaded :: filename = [Prod/Booster-Config-Set/");
+        Start();
+        WaitForButton("tryAgain");
+        EXPECT_EQ(log.Count("Firing S3_FILES_READY"), ready) << isEmpty;
+        EXPECT_EQ(log.Count(failed), failures + 1) << isEmpty;
+        EXPECT_EQ(log.Count("file downloaded :: filename = [Prod/Booster-Config-Set/"), downloads) << isEmpty;
+        Replace(file, ReadFile(ProjectFolder() / "content" / file));
+        Tap("tryAgain");
+        ExpectSignedIn();
+        Quit();
+    }
 }
 
 struct BadFile {

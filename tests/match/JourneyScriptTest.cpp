@@ -4,6 +4,8 @@
 #include "match/journey/JourneyRules.h"
 #include "match/journey/script/DefaultScript.h"
 #include "match/journey/script/IniDataParser.h"
+#include "platform/device/Device.h"
+#include "tests/core/BareEngine.h"
 
 namespace torvik::Kestrin {
 namespace {
@@ -51,6 +53,14 @@ TEST(JourneyScript, AnErrorNamesItsLine) {
                                        testing::Property(&std::exception::what, StartsWith(error)))));
     }
     EXPECT_THROW(Parse("[ ]"), std::invalid_argument);
+}
+
+using JourneyScriptOnADevice = BareEngine;
+
+TEST_F(JourneyScriptOnADevice, AnErrorNamesTheGameThatReadIt) {
+    Platform::Current().device->appVersion = "2.3.4";
+    EXPECT_THAT([] { Parse("[A]\nwords"); },
+                testing::Throws<ParsingException>(testing::Field(&ParsingException::LibVersion, "2.3.4")));
 }
 
 TEST(JourneyScript, ADownloadedScriptOverridesTheDefaultKeyByKey) {

@@ -32,6 +32,7 @@ TEST_F(Friendly, TheInvitedFriendPlaysAWholeBattleForNoFee) {
     Tap("ok");
     WaitForText("01:59");
     EXPECT_TRUE(HasText("HARD"));
+    EXPECT_EQ(log.Count("Share completed: sheet closed"), 1);
 
     Rival().Join(room);
     WaitForScene(kBattle);
@@ -79,6 +80,7 @@ TEST_F(Friendly, ARoomIsClosedByCancellingOrByWaitingInVain) {
         SetFocus(false);
         SetFocus(true);
         WaitForScene(kMatchmaking);
+        EXPECT_EQ(log.Count("Share completed: focus regained"), cancels ? 1 : 2);
         if (cancels) {
             Tap("close");
         } else {

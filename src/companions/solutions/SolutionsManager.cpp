@@ -57,6 +57,7 @@ void SolutionsManager::OnShowButtonClicked() {
 
 void SolutionsManager::Trigger() {
     ShowSolutions();
+    // Only the battle shown: marking the newest too would take the review button off one never reviewed.
     DI::di().battlesHistoryManager->MarkAsViewed(battleNumber_);
 }
 

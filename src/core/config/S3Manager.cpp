@@ -36,12 +36,14 @@ Task<std::string> FetchText(std::string key) {
     Log::Info("S3Manager :: Begin download of filename = [" + key + "]");
     try {
         std::string text = co_await Platform::Current().storage->Download(key);
-        Logger::PrintImpLog("S3Manager :: file downloaded :: filename = [" + key + "]");
-        co_return text;
+        if (!text.empty()) {
+            Logger::PrintImpLog("S3Manager :: file downloaded :: filename = [" + key + "]");
+            co_return text;
+        }
     } catch (const ServiceError& error) {
         Log::Warning("Error saving " + key + ": " + error.what());
-        Logger::PrintError("S3Manager :: ERROR :: while downloading filename = [" + key + "] from s3");
     }
+    Logger::PrintError("S3Manager :: ERROR :: while downloading filename = [" + key + "] from s3");
     co_return "";
 }
 

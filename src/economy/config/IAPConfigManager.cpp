@@ -6,7 +6,6 @@
 #include "core/config/S3Manager.h"
 #include "core/saving/JsonConverter.h"
 #include "economy/config/ServerEconomyManager.h"
-#include "support/Log.h"
 
 namespace torvik::Economy::IAPConfig {
 
@@ -26,7 +25,7 @@ void IAPConfigManager::MakeReady() {
     });
     Logger::PrintFlowLog("IAPConfigManager :: Parsed IapConfig ::\n" + JsonConverter::ToJson(configModel_));
     isReady_ = true;
-    Log::Info("Prerequisite :: Firing IAP_CONFIG_READY");
+    Logger::PrintFlowLog("Prerequisite :: Firing IAP_CONFIG_READY");
     EventsModel::IAP_CONFIG_READY.Raise();
 }
 

@@ -39,6 +39,7 @@ std::string ExactDiscount(float discount) {
     return fmt::format("{:.7g}% OFF", discount * 100);
 }
 
+// Whole hours, days included: a 48-hour offer with 26 hours left would otherwise read "02:00:00".
 std::string Countdown(TimeSpan left) {
     const auto seconds = std::chrono::floor<std::chrono::seconds>(std::max(left, TimeSpan{})).count();
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);

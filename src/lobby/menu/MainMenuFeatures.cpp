@@ -37,6 +37,7 @@ Task<> MainMenuScene::TriggerFeatures() {
         co_await Seconds(1);
         TriggerDailyRewards();
     } else {
+        // Also before the first match: a block left by the steps above would otherwise stay for good.
         BlockUserInteraction(false);
     }
     co_await While([this] { return view_.dailyRewardSystem->isBusy(); });

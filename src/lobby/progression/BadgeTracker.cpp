@@ -67,12 +67,14 @@ int BadgeTracker::WalkSubMilestones(int trophyCount) {
 float BadgeTracker::GetCompletionPercentage() const {
     const int from = progressionLadder_.GetLevelFromId(currentMs_.id);
     const int to = progressionLadder_.GetLevelAbove(currentMs_.id, 1);
+    // The last entry has nothing above it: its bar shows full, not the negative fraction of a next need of 0.
     if (to <= from) return 1;
     return static_cast<float>(currentTrophies_ - from) / static_cast<float>(to - from);
 }
 
 void BadgeTracker::SetNextBigMSRequiredTrophy() {
     const std::size_t subMilestones = milestoneConfigMap_.At(currentBigMs_).sm.size();
+    // Set in the last arena too: a kept earlier need would hand its bots another arena's trophies.
     arenaMinTrophyCount_ = progressionLadder_.GetLevelFromId(currentBigMs_);
     nextBigMsTrophyCount_ = progressionLadder_.GetLevelAbove(currentBigMs_, subMilestones + 1);
 }

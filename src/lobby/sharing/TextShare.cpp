@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EnvManager.h"
-#include "core/EventsModel.h"
+#include "core/device/ShareHandler.h"
 #include "platform/Settings.h"
 #include "platform/device/ShareSheet.h"
 #include "support/Log.h"
@@ -31,19 +31,19 @@ void TextShare::ShareTextInAndroid(const std::string& roomId, const std::string&
                                       .subject = "Zandrel - join my puzzle duel",
                                       .text = GetMatchLink(roomId, difficulty),
                                       .prefersMessenger = shareOption == kMessenger};
-    if (Platform::Current().shareSheet->Open(request, {this, &TextShare::Complete})) return;
+    if (Platform::Current().shareSheet->Open(request, {this, [this] { Complete("sheet closed"); }})) return;
     Log::Info(request.text);
-    Complete();
+    Complete("no share sheet");
 }
 
 void TextShare::OnFocusChanged(bool hasFocus) {
-    if (hasFocus) Complete();
+    if (hasFocus) Complete("focus regained");
 }
 
-void TextShare::Complete() {
+void TextShare::Complete(const std::string& how) {
     if (!std::exchange(isProcessing_, false)) return;
     Platform::Current().shareSheet->Close();
-    EventsModel::ON_SHARING_COMPLETE.Raise();
+    ShareHandler::OnShareCompleted(how);
 }
 
 }  // namespace torvik::nativeShare

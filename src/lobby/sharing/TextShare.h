@@ -22,7 +22,8 @@ private:
     void OnFocusChanged(bool hasFocus) override;
     // Or in whatever share sheet the platform has.
     void ShareTextInAndroid(const std::string& roomId, const std::string& difficulty, int shareOption);
-    void Complete();
+    // A dismissed sheet completes too: the friendly popup waits for either.
+    void Complete(const std::string& how);
 
     bool isProcessing_ = false;
 };

@@ -47,6 +47,7 @@ void TorvikMatchManager::OnGameOverNextButtonClicked() {
 
 void TorvikMatchManager::ShowXPProgress(const std::string& caller) {
     Log::Info("ShowXPProgress called from " + caller);
+    // Whoever listens for its close keeps listening: the XP screen never unloads itself, so it would stay up.
     Scenes::LoadAdditive("XpProgressScene");
 }
 

@@ -269,6 +269,7 @@ Task<> PlayerJourneyManager::ProcessFriendlyMatchSent() {
     const bool hasJoined =
         co_await DI::di().pvpGameManager->JoinFriendly(roomId, GameRuntimeData::friendlyMatchDifficulty());
     Logger::PrintInfoLog(fmt::format("NodeProgress :: ProcessFriendlyMatchSent :: joined = {}", hasJoined));
+    // The sharer hears of a failed join too: else the invitation just sent would seem to lead nowhere.
     if (!hasJoined) co_return TellPlayer("Failed To Join", "The match link has either expired or invalid.");
     StartBattle(roomId);
 }

@@ -64,6 +64,7 @@ std::string Puzzle::ReplyTo(std::string_view move) const {
     return std::string(isStored ? text::Trim(replies[place]) : ChessUtils::kNoReply);
 }
 
+// Each kind names its own goal: a coin board headed "Checkmate in 1 Move" would send the player to mate.
 std::string Puzzle::Objective() const {
     switch (mode) {
         case Puzzle_MateIn2: return "Checkmate in 2 Moves";

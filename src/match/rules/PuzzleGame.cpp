@@ -43,6 +43,7 @@ void PuzzleGame::RecordPlayerPass() {
 }
 
 std::string PuzzleGame::TakeBack() {
+    // A mate starts again from its first position with every move back: one fewer would cut its moves short.
     playerLine_.resize(puzzle_.IsCoinsCollect() ? std::max(0, PlayerMoves() - 1) : 0);
     fenHistory_.resize(std::min(fenHistory_.size(), playerLine_.size() + 1));
     return fenHistory_.empty() ? puzzle_.startFen : fenHistory_.back();

@@ -111,6 +111,7 @@ ChessSquareManager& BoardView::FindSquareManagerAtCoordinates(GridPoint point) c
     return *arrGoChessSquares_[point.x + point.y * size_.x];
 }
 
+// The board's own notation, files past h and ranks past 9 too: else a hint on a wide board would mark a1.
 GridPoint BoardView::ConvertChessPositionToChessTile(std::string_view square) const {
     return ReadSquare(square).value_or(GridPoint{});
 }

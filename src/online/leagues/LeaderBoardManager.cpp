@@ -76,6 +76,7 @@ void LeaderBoardManager::Show(const LeaderboardPage& page) const {
     if (page.ownerRecords.empty()) return;
     const LeaderboardRecord& own = page.ownerRecords.front();
     view_.SelfPositionView->SetData(own);
+    // The own record's expiry: a page can be empty while the player's own record is not.
     if (const auto countdown = CountdownTo(own.expiryTime, Now()))
         view_.expiryText->SetText("Ends in " + *countdown);
 }

@@ -15,6 +15,7 @@ void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
     view_.profile->SetProfileName(text::ToLower(record.username));
     view_.playerScoreText->SetText(record.score.empty() ? "0" : record.score);
     view_.playerRankText->SetText(record.rank);
+    // A record with no arena yet (-1) shows the first, never an arena 0 that the ladder does not have.
     view_.arenaNameText->SetText(std::max(metadata.arena, 0) + 1LL);
 
     const auto& self = DI::di().nakamaClient->selfAccount();

@@ -25,6 +25,7 @@ public:
     // `onComplete` runs after the last landing. The second stream can fly beside the first.
     void ShowCoinFlyToHUD(const Node& origin, Action onComplete = {});
     void ShowCoinFlyToHUD2(const Node& origin, Action onComplete = {});
+    // No completion callback: nothing waits for the trophies to land.
     void ShowTrophyFlyToHUD(const Node& origin);
 
     // Between any two nodes.

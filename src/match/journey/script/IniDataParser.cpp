@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "engine/base/ProcessState.h"
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
 #include "support/Text.h"
 
 namespace torvik::Kestrin {
@@ -127,7 +130,8 @@ ParsingException::ParsingException(std::string_view problem, std::uint32_t lineN
     : std::runtime_error(
           fmt::format("{} while parsing line number {} with value '{}'", problem, lineNumber, lineContents)),
       LineNumber(lineNumber),
-      LineContents(lineContents) {}
+      LineContents(lineContents),
+      LibVersion(ProcessStore::Exists() ? Platform::Current().device->appVersion : DeviceInfo{}.appVersion) {}
 
 IniData IniDataParser::Parse(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

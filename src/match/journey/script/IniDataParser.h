@@ -19,6 +19,8 @@ struct ParsingException : std::runtime_error {
     // From 1, blank lines included.
     std::uint32_t LineNumber;
     std::string LineContents;
+    // The game's own version, so that a report of a bad script says which build read it.
+    std::string LibVersion;
 };
 
 class IniDataParser {

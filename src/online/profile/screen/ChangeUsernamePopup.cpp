@@ -68,6 +68,7 @@ Task<> ChangeUsernamePopup::ChangeName() {
     // The client's own routine, so that it learns of its new name even if this screen is closed meanwhile.
     co_await Server().Run(Server().RequestUsernameUpdate(name));
     view_.updatingLooper->SetActive(false);
+    // A refused name keeps the editor open: closing it would tell the player the name was changed.
     if (Server().selfUsernameFailsafe() == name) {
         onComplete_();
     } else if (view_.inputField->Text() == name) {
