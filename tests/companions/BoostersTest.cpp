@@ -152,10 +152,17 @@ TEST_F(Boosters, WithNothingToPayWithTheBattleStandsForAnAdThatPaysForTheBooster
     SetFocus(true);
     Step(2);
     EXPECT_EQ(SecondsLeft(), left);
+    // An ad that is left early pays nothing, and the battle waits until that has been said.
+    Tap("watchAd");
     Tap("close");
+    WaitForText("You have cancelled reward ad!");
+    Step(1);
+    EXPECT_EQ(SecondsLeft(), left);
+    Tap("ok");
     Step(1);
     EXPECT_LT(SecondsLeft(), left - 0.5);
     EXPECT_THAT(ArrowTargets(), IsEmpty());
+    EXPECT_EQ(Coins(), 0);
 
     Player().Move("a1a2");
     Tap("retry");
