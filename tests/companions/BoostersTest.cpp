@@ -3,6 +3,7 @@
 #include "core/analytics/EventData.h"
 #include "economy/InventoryManager.h"
 #include "engine/scene/Scenes.h"
+#include "match/journey/MatchWideState.h"
 #include "scenes/kit/Theme.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
@@ -116,7 +117,7 @@ TEST_F(Boosters, TheStockGoesFirstAndThenThePriceRisesToItsCap) {
     Quit();
 }
 
-TEST_F(Boosters, ShortOfCoinsNothingHappensButTheToast) {
+TEST_F(Boosters, ShortOfCoinsNothingHappensButTheToastAndAnOfferThatCanBeTurnedDown) {
     Own(14, 0);
     Begin("Mate1", "arrTimeLimits = 15");
     for (const std::string booster : {"hint", "extraTime", "retry"}) {
@@ -124,12 +125,69 @@ TEST_F(Boosters, ShortOfCoinsNothingHappensButTheToast) {
         Tap(booster);
         Step(0.2);
         EXPECT_TRUE(HasText("Not enough coins")) << booster;
+        // Extra time comes too late for an ad.
+        EXPECT_EQ(HasButton("watchAd"), booster != "extraTime") << booster;
+        if (booster != "extraTime") Tap("close");
         EXPECT_TRUE(HasButton(booster)) << booster;
         EXPECT_THAT(ArrowTargets(), IsEmpty());
     }
     EXPECT_EQ(PieceOn("a2"), 'R');
     EXPECT_LT(SecondsLeft(), 5.5);
     EXPECT_EQ(Coins(), 14);
+}
+
+TEST_F(Boosters, WithNothingToPayWithTheBattleStandsForAnAdThatPaysForTheBooster) {
+    Own(0, 0);
+    Prepare();
+    std::vector<EventData> reported;
+    EventsModel::SendEvent.Subscribe(&DI::di(),
+                                     [&reported](const EventData& event) { reported.push_back(event); });
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().WaitForTurn();
+
+    Tap("hint");
+    WaitForText("Get 40 Coins");
+    const float left = SecondsLeft();
+    SetFocus(false);
+    SetFocus(true);
+    Step(2);
+    EXPECT_EQ(SecondsLeft(), left);
+    // An ad that is left early pays nothing, and the battle waits until that has been said.
+    Tap("watchAd");
+    Tap("close");
+    WaitForText("You have cancelled reward ad!");
+    Step(1);
+    EXPECT_EQ(SecondsLeft(), left);
+    Tap("ok");
+    Step(1);
+    EXPECT_LT(SecondsLeft(), left - 0.5);
+    EXPECT_THAT(ArrowTargets(), IsEmpty());
+    EXPECT_EQ(Coins(), 0);
+
+    Player().Move("a1a2");
+    Tap("retry");
+    Tap("watchAd");
+    WaitForText("Reward earned!");
+    Tap("close");
+    Tap("claim");
+    EXPECT_EQ(Coins(), 40);
+    Tap("retry");
+    Player().WaitForTurn();
+    EXPECT_EQ(Coins(), 20);
+    EXPECT_EQ(PieceOn("a1"), 'R');
+    Player().Solve();
+    WaitForScene("ResultScene", 60);
+    EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
+
+    EXPECT_THAT(reported, Contains(AnalyticsEventBuilders::BuildScreenView("ooc_hint_booster", "in_game")));
+    EXPECT_THAT(reported, Contains(AnalyticsEventBuilders::BuildScreenView("ooc_retry_booster", "in_game")));
+    const auto isFocusOutAtTheOffer = [](const EventData& event) {
+        return event.eventName == "focus_out" &&
+               event.eventData.front() ==
+                   EventData::Properties::value_type{"event_location", "ooc_hint_booster"};
+    };
+    EXPECT_EQ(std::ranges::count_if(reported, isFocusOutAtTheOffer), 1);
+    EXPECT_FALSE(OndrixUtils::Match().IsOfferingBoosterAd());
 }
 
 TEST_F(Boosters, OneBoughtInMidBattleTakesThePlaceOfItsPrice) {

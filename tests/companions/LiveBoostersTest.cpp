@@ -1,3 +1,5 @@
+#include "economy/InventoryManager.h"
+#include "match/timers/CountdownTimerManager.h"
 #include "tests/online/LiveTest.h"
 
 namespace torvik {
@@ -19,6 +21,32 @@ TEST_F(LiveBoosters, EachSideHearsOfTheOthersAndTheRefereeSaysHowMuchTimeIsAdded
     Step(1);
     EXPECT_EQ(Rival().Last<BoosterUsedBroadcast>(OpCode::EXTRA_TIME_BROADCAST).pid, Battle().selfPid());
     EXPECT_EQ(log.Count("QueueToaster :: opp_used_extraTime"), 1);
+}
+
+// The referee's clock runs on through the offer and its ad, as the opponent's does.
+TEST_F(LiveBoosters, AnAdOfferedForAHintPausesTheBoardButNotTheClock) {
+    StartLiveBattle();
+    Rival().habits.answer = backend::ScriptedPlayer::Answer::None;
+    WaitForPuzzle(0);
+    DI::di().economyManager->ConsumeCoins(DI::di().economyManager->coins());
+    DI::di().inventoryManager->SetHintCountTo(0, true, false);
+    const auto secondsLeft = [] { return BattlePlayer::Match().PlayerCountdown().floatSecondsLeft(); };
+    const float left = secondsLeft();
+
+    Tap("hint");
+    Tap("watchAd");
+    EXPECT_FALSE(CanMove());
+    WaitForText("Reward earned!");
+    Tap("close");
+    Tap("claim");
+    EXPECT_LT(secondsLeft(), left - 5);
+    Tap("hint");
+    Step(1);
+    EXPECT_EQ(Rival().Count(OpCode::HINT_BROADCAST), 1);
+    EXPECT_TRUE(CanMove());
+
+    SolveFrom(0);
+    EXPECT_EQ(Result().MatchOutcome, Outcome::PLAYER_WON);
 }
 
 }  // namespace

@@ -51,6 +51,16 @@ TEST_F(BoardGallery, BoostersAndWarnings) {
     Shot("battle-verdict", 0.9);
 }
 
+TEST_F(BoardGallery, AnAdOfferedForAHint) {
+    SetPref("progress-coins", 0);
+    SetPref("inventory-hintCount", 0);
+    Prepare();
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().WaitForTurn();
+    TapAndShoot("hint", "battle-ad-for-hint", 1);
+    TapAndShoot("watchAd", "battle-ad-playing", 2);
+}
+
 class DuelGallery : public Gallery<LiveTest> {
 protected:
     void ShootResult(std::string_view name) {

@@ -1,5 +1,9 @@
 // From a fresh start through the welcome and the tutorial battles to a duel on the server's puzzles, by
 // pointer alone.
+#include <fmt/format.h>
+
+#include <regex>
+
 #include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
@@ -13,6 +17,22 @@ namespace {
 
 class MainRoad : public GameTest {
 protected:
+    void Welcome() {
+        Start();
+        Tap("easy");
+        WaitForText("I'm Odda");
+        Tap("answer2");
+        WaitForText("the same puzzle");
+        Tap("answer1");
+        WaitForText("no clock");
+        Tap("answer1");
+        for (const char* page : {"The Duel", "Your Move", "Scoring", "Boosters"}) {
+            WaitForText(page);
+            Tap("next");
+        }
+        WaitForText("Tap PLAY");
+    }
+
     // Answers with the name of its first puzzle.
     std::string EnterNextBattle() {
         TapThrough(*this, [&] { return HasScene("MatchMakingSim_Torvik"); }, {"continue", "play"});
@@ -22,19 +42,7 @@ protected:
 };
 
 TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
-    Start();
-    Tap("easy");
-    WaitForText("I'm Odda");
-    Tap("answer2");
-    WaitForText("the same puzzle");
-    Tap("answer1");
-    WaitForText("no clock");
-    Tap("answer1");
-    for (const char* page : {"The Duel", "Your Move", "Scoring", "Boosters"}) {
-        WaitForText(page);
-        Tap("next");
-    }
-    WaitForText("Tap PLAY");
+    Welcome();
 
     for (int battle = 1; battle <= 5; ++battle) {
         const std::string opening = "P_" + std::to_string(battle) + "_1";
@@ -54,6 +62,22 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
     EXPECT_EQ(GameRuntimeData::LastResult().Stats->TotalCorrect(), 4);
     EXPECT_EQ(IntPref("progress-matchCount"), 6);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// A blank slipped in after the last comma of each list of moves refuses that entry alone.
+TEST_F(MainRoad, ShippedBattlesWhoseListsCarryStrayBlanksAreWon) {
+    const std::regex lastComma(R"(((?:strLegalMovesLAN|strCSVWinningMoveLAN|strCSVAIResponseMoves) = .*),)");
+    for (const char* journey : {"default", "easy", "medium", "hard"}) {
+        EditContent(fmt::format("cloud/Prod/Player-Journey-Set/{}.ini", journey),
+                    [&](std::string& text) { text = std::regex_replace(text, lastComma, "$1, "); });
+    }
+    Welcome();
+    for (int battle = 1; battle <= 2; ++battle) {
+        EnterNextBattle();
+        BattlePlayer(Drive()).PlayBattle();
+        EXPECT_EQ(GameRuntimeData::LastResult().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
+    }
+    EXPECT_GT(log.Count("refused the legal move"), 0);
 }
 
 }  // namespace

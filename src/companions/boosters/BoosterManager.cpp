@@ -77,8 +77,8 @@ void BoosterManager::Listen() {
     Bus::ENABLE_EXTRA_TIME.Subscribe(this, &BoosterManager::EnableExtraTime);
     Bus::DISABLE_EXTRA_TIME.Subscribe(this, &BoosterManager::DisableExtraTime);
     // What was bought in mid-battle takes the place of the price.
-    Bus::OOC_HINT_IAP_CLAIMED.Subscribe(this, &BoosterManager::SetCostForBoosters);
-    Bus::OOC_RETRY_IAP_CLAIMED.Subscribe(this, &BoosterManager::SetCostForBoosters);
+    Bus::OOC_HINT_IAP_CLAIMED.Subscribe(this, &BoosterManager::OnOfferPaidFor);
+    Bus::OOC_RETRY_IAP_CLAIMED.Subscribe(this, &BoosterManager::OnOfferPaidFor);
 
     Bus::ON_OPP_USED_HINT.Subscribe(this, [this] { TellOfOpponent(IsHintsUnlocked(), "opp_used_hint"); });
     Bus::ON_OPP_USED_RETRY.Subscribe(this, [this] { TellOfOpponent(IsRetryUnlocked(), "opp_used_retry"); });

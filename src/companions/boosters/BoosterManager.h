@@ -79,6 +79,17 @@ private:
     void CountUse(InvType type, const CostDetails& cost);
     void ReportUse(InvType type, const CostDetails& cost) const;
     void SetCostForBoosters();
+
+    // The ad offered to a player who cannot pay for a hint or a retry, in BoosterOffer.cpp. The battle is
+    // paused while it is open.
+    static bool IsOfferOpen();
+    void OfferAd(InvType type);
+    void OnOfferAdFinished(const std::string& screen, bool watched);
+    Task<> EndOfferOncePopupsAreGone();
+    void OnOfferPaidFor();
+    void EndOffer();
+    void OnDestroyed() override;
+
     int& CoinUseCount(InvType type) { return coinUseCounts_.at(static_cast<std::size_t>(type)); }
 
     // The hint, in BoosterHint.cpp.

@@ -92,6 +92,7 @@ std::optional<CostDetails> BoosterManager::Pay(InvType type) {
                                      cost.cost, economy.coins()));
     if (!economy.ConsumeBooster(type, CoinUseCount(type))) {
         EventsModel::SHOW_BOTTOM_TOASTER.Raise("Not enough coins");
+        OfferAd(type);
         return std::nullopt;
     }
     OndrixUtils::PlaySoundFX(FactsOf(type).sound);

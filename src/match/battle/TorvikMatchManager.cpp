@@ -11,6 +11,7 @@
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
 #include "match/journey/JourneyProgress.h"
+#include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
@@ -69,8 +70,9 @@ void TorvikMatchManager::OnFrame() {
 
 void TorvikMatchManager::OnFocusChanged(bool hasFocus) {
     hasFocus_ = hasFocus;
-    // Coming back must not open the board before the count-in has ended.
-    OndrixUtils::PauseGame(!hasFocus || view_.puzzleDelayTimer->IsRunning());
+    // Coming back must not open the board before the count-in has ended, or behind an ad offer.
+    OndrixUtils::PauseGame(!hasFocus || view_.puzzleDelayTimer->IsRunning() ||
+                           OndrixUtils::Match().IsOfferingBoosterAd());
 }
 
 void TorvikMatchManager::OnDestroyed() {

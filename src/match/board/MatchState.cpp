@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <optional>
 
 #include "support/Json.h"
 #include "support/Log.h"
@@ -48,13 +49,24 @@ void MatchState::DigestFreshData() {
     strPieceFen = fmt::to_string(fmt::join(rows, ""));
 
     listCMLegalMoves.clear();
+    // One entry that is no move is refused, and the others are played. A list of nothing else cannot be.
+    std::optional<NotationError> refusal;
+    bool isAnyAccepted = false;
     for (const std::string& move : listLegalMovesLAN) {
         // A trailing comma in a stored list leaves an empty entry.
         if (move.size() <= 3) continue;
-        ChessMove parsed;
-        parsed.InitialiseFromLAN(move, intBoardWidth, intBoardHeight);
-        if (!LandsOnItsOwnSide(rows, move)) listCMLegalMoves.push_back(parsed);
+        try {
+            if (ChessUtils::HasBlank(move)) throw NotationError("The move keeps a blank");
+            ChessMove parsed;
+            parsed.InitialiseFromLAN(move, intBoardWidth, intBoardHeight);
+            if (!LandsOnItsOwnSide(rows, move)) listCMLegalMoves.push_back(parsed);
+            isAnyAccepted = true;
+        } catch (const NotationError& error) {
+            Log::Warning(fmt::format("MatchState :: refused the legal move '{}'", move));
+            if (!refusal) refusal = error;
+        }
     }
+    if (refusal && !isAnyAccepted) throw *refusal;
 }
 
 }  // namespace torvik::Ondrix

@@ -41,6 +41,9 @@ struct MatchWideState {
     bool isOOCRetryActive = false;
     bool isOOCEntreeFeeActive = false;
     bool isIAPActive = false;
+
+    // The battle is paused for it.
+    bool IsOfferingBoosterAd() const { return isOOCHintActive || isOOCRetryActive; }
 };
 
 MatchWideState& Match();

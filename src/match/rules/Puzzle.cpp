@@ -9,6 +9,7 @@
 #include "match/journey/script/JourneyKeys.h"
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/BattleLists.h"
+#include "support/Log.h"
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"
 
@@ -61,7 +62,10 @@ bool Puzzle::IsWinningMove(std::string_view move) const {
 std::string Puzzle::ReplyTo(std::string_view move) const {
     const std::size_t place = std::ranges::find(legalMoves, move) - legalMoves.begin();
     const bool isStored = place < std::min(legalMoves.size(), replies.size());
-    return std::string(isStored ? text::Trim(replies[place]) : ChessUtils::kNoReply);
+    if (!isStored) return std::string(ChessUtils::kNoReply);
+    if (!ChessUtils::HasBlank(replies[place])) return replies[place];
+    Log::Warning(fmt::format("Puzzle :: {} :: refused the reply '{}'", name, replies[place]));
+    return std::string(ChessUtils::kNoReply);
 }
 
 // Each kind names its own goal: a coin board headed "Checkmate in 1 Move" would send the player to mate.

@@ -63,7 +63,7 @@ void AddAdOffer(Node& row, std::string name, Sprite picture, PopupType type, Pop
         .button.onClick.Subscribe(&row, [type, offer] { EventsModel::ShowPopup.Raise(type, offer); });
 }
 
-// A battle only says "Not enough coins", so these offers are made nowhere else.
+// The offers of a battle and of the lobby side by side, each to be tried without a shortage.
 void AddWaysToCoins(Node& page) {
     Node& row = page.AddChild().Row(40);
     const auto paying = [&row](std::string screen) {

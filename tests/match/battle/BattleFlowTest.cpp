@@ -294,6 +294,32 @@ TEST_F(Battle, LosingTheChessMoveServerLeadsToTheLobby) {
     WaitForScene("MainMenuScene");
 }
 
+// An entry that keeps a blank after its comma is no move: it alone is refused.
+TEST_F(Battle, IsWonOverListsWithStrayBlanks) {
+    Begin("Mate1,Mate2", R"(arrTimeLimits = 30
+[Mate1]
+strLegalMovesLAN = a1a2,a1a8, g1g2
+strCSVWinningMoveLAN = a1a8, a1a7
+strCSVAIResponseMoves = h7h6, (none),g8h8
+[Mate2]
+strLegalMovesLAN = e2e8, e2e7,e1e8,e1e2
+strCSVWinningMoveLAN = e1e8
+strCSVAIResponseMoves = a8e8, h7h6,(none),h7h6)");
+    Player().Move("g1g2");
+    Step(0.5);
+    EXPECT_EQ(PieceOn("g1"), 'K');
+    Player().Move("a1a8");
+    Player().WaitForNextPuzzle();
+    Player().Move("e2e7");
+    Step(0.5);
+    EXPECT_EQ(PieceOn("e2"), 'R');
+    Player().Move("e2e8");
+    Player().Move("e1e8");
+    WaitForScene("ResultScene", 60);
+    EXPECT_EQ(Result().Stats->MatchOutcome, PLAYER_WON);
+    EXPECT_EQ(Result().Stats->PlayerScore, 2 * (100 + 50));
+}
+
 TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"Mate1,Mate2", "arrTimeLimits = 9,9,9\nmarkFtueComplete = true",

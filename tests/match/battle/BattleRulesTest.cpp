@@ -90,6 +90,14 @@ TEST(StoredReplies, DecideAMate) {
         EXPECT_EQ(state.boolIsGameOver, state.strGameResultWhite != "*") << move;
         EXPECT_EQ(state.strSimpleFen, fen) << move;
     }
+
+    // A reply written with a blank after its comma is none.
+    Puzzle spaced = puzzle;
+    spaced.replies[1] = " a4b4";
+    const MatchState state =
+        Mocker::MockerModifyStateOnBotMove(spaced, Mocker::GetMockerNewGame(spaced, ""), "a1c1");
+    EXPECT_EQ(state.strGameResultWhite, "0-1");
+    EXPECT_EQ(state.strSimpleFen, "k3/4/4/2R1 b - - 0 1");
 }
 
 TEST(PuzzleGames, ACoinBoardGoesBackOneMoveEvenBeforeItsReply) {
