@@ -74,4 +74,10 @@ std::vector<PuzzleConfig> ContentFolder::Puzzles() const {
     return ReadJsonFile<std::vector<PuzzleConfig>>(root_ / "server" / "puzzles.json");
 }
 
+std::optional<RivalShape> ContentFolder::Rivals() const {
+    const fs::path file = root_ / "server" / "rivals.json";
+    if (!fs::exists(file)) return std::nullopt;
+    return ReadJsonFile<RivalShape>(file);
+}
+
 }  // namespace torvik::backend
