@@ -56,7 +56,7 @@ public:
           content_(options.contentFolder),
           database_(options.dataFolder),
           chance_(options.seed, database_.RunNumber()),
-          rivals_(options.hasRivals ? content_.Rivals() : std::nullopt) {
+          rivals_(options.hasRivals ? content_.Rivals(overlay_) : std::nullopt) {
         if (options.readsAhead) dealer_.ReadAhead();
     }
 

@@ -60,8 +60,10 @@ TEST(Rivals, AHigherLeagueIsStrongerAndEachWeekAndSaltDrawsAnotherCast) {
     EXPECT_NE(names(rivals.League(0, 3000, end)), names(Rivals(kShape, 8).League(0, 3000, end)));
 }
 
-TEST(Rivals, TheWorldsCastStandsAroundTheViewerAndGrowsFromThere) {
-    const Rivals rivals(kShape, 7);
+TEST(Rivals, TheWorldsCastStandsAroundTheViewerInTheArenasOfItsTrophies) {
+    RivalShape shape = kShape;
+    shape.arenaNeeds = {0, 100, 240};
+    const Rivals rivals(shape, 7);
     const UtcTime start = UtcTime(EndOfWeek(2999));
     for (const std::int64_t held : {0, 1000}) {
         const std::vector<Rival> cast = rivals.World(1, held, start);
@@ -69,6 +71,7 @@ TEST(Rivals, TheWorldsCastStandsAroundTheViewerAndGrowsFromThere) {
         for (const Rival& rival : cast) {
             EXPECT_GE(rival.score, std::max<std::int64_t>(0, held - 150));
             EXPECT_LE(rival.score, held + 400);
+            EXPECT_EQ(rival.arena, rival.score >= 240 ? 2 : rival.score >= 100 ? 1 : 0) << rival.score;
         }
         EXPECT_GE(Total(rivals.World(1, held, start + 160h)), Total(cast));
     }

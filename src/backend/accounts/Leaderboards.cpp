@@ -179,13 +179,14 @@ LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Account
             .expiryTime = ExpiryOf(board, OpenWeek())};
 }
 
-// A rival stands where the viewer stands on the ladder.
+// A rival whose arena is not known stands where the viewer stands on the ladder.
 LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Rival& rival, std::int64_t rank,
                                          const Account& viewer) {
-    const LeaderBoardMetaData shown{.dp = rival.name,
-                                    .arena = std::max(0, viewer.metadata.progress.arena),
-                                    .country = rival.country,
-                                    .trophy = std::to_string(rival.score)};
+    const LeaderBoardMetaData shown{
+        .dp = rival.name,
+        .arena = rival.arena >= 0 ? rival.arena : std::max(0, viewer.metadata.progress.arena),
+        .country = rival.country,
+        .trophy = std::to_string(rival.score)};
     return {.leaderboardId = board,
             .ownerId = "bot:" + rival.name,
             .username = rival.name,

@@ -95,6 +95,12 @@ std::vector<Rival> Rivals::World(std::int64_t viewer, std::int64_t held, UtcTime
         cast[i].reached = Ticks(EndOfWeek(week - 1));
         const auto wins = static_cast<int>(draws.Between(shape_.worldWins[0], shape_.worldWins[1]));
         PlayTheWeek(cast[i], draws, wins, shape_.trophiesPerWin, week, now);
+        if (!shape_.arenaNeeds.empty()) {
+            cast[i].arena = static_cast<int>(std::ranges::upper_bound(shape_.arenaNeeds, cast[i].score) -
+                                             shape_.arenaNeeds.begin()) -
+                            1;
+            cast[i].arena = std::max(cast[i].arena, 0);
+        }
     }
     return cast;
 }

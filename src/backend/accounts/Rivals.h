@@ -25,6 +25,9 @@ struct RivalShape {
     // Trophies held below and above the viewer's at the start of the week.
     std::array<int, 2> worldSpread{};
     int trophiesPerWin = 20;
+    // Not in the file: the trophies each arena needs, from the economy that the players get. Without them a
+    // rival stands in the viewer's arena.
+    std::vector<int> arenaNeeds;
 };
 TORVIK_JSON_RECORD(RivalShape);
 
@@ -34,6 +37,7 @@ struct Rival {
     std::int64_t score = 0;
     // When it last gained, in the clock's units: of two equal scores the earlier ranks higher.
     std::int64_t reached = 0;
+    int arena = -1;  // from 0; -1 for the viewer's
 };
 
 class Rivals {

@@ -22,8 +22,9 @@ public:
     // `key` is a path below cloud/. A file that Staging lacks is taken from Prod.
     std::string CloudFile(const std::string& key) const;
     std::vector<PuzzleConfig> Puzzles() const;
-    // Absent when the folder has no server/rivals.json.
-    std::optional<RivalShape> Rivals() const;
+    // Absent when the folder has no server/rivals.json. `overlay` names the players' economy, whose arenas
+    // the rivals are placed in.
+    std::optional<RivalShape> Rivals(const std::string& overlay) const;
 
 private:
     std::filesystem::path root_;
