@@ -126,6 +126,20 @@ TEST_F(PlayingAlone, TheLeaguesCountdownMovesWhileItIsShownAndTheNextWeekFollows
     EXPECT_TRUE(HasText("Bronze League"));
 }
 
+TEST_F(PlayingAlone, AWeekThatEndsWhileTheLobbyIsOpenPaysThereAndThen) {
+    LeaveTheBoardsToRealPlayers();
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    Tap("home");
+    ReachPlay();
+    const int before = Coins();
+    AdvanceClock(5 * 24h);
+    WaitForText("Weekly Tournament Reward!", 90);
+    EXPECT_EQ(Coins(), before + 2000);
+    EXPECT_TRUE(HasScene(kLobby));
+}
+
 // The week's prize comes on the first visit after it, once the offer and the gift boxes have been put aside
 // unopened, and without a battle first.
 TEST_F(PlayingAlone, AFinishedWeeksPrizeIsOfferedOnTheFirstVisitWhateverElseWaits) {
