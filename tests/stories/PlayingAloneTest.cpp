@@ -57,6 +57,23 @@ TEST_F(PlayingAlone, EveryBattleAfterTheTutorialTakesItsFeeAndADefeatPaysAsAMatc
     WaitForScene(kLobby);
     EXPECT_EQ(Coins(), kCoins - 50 + 10);
 }
+// The result screen tells a milestone's reward as the ladder does, and the wallet grows by what it shows.
+TEST_F(PlayingAlone, AMilestoneReachedInABattleIsShownAndClaimedOnItsResult) {
+    SetPref("progress-trophy", 10);
+    StartInLobby();
+    const int hints = IntPref("inventory-hintCount");
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    WaitForText("You have cleared a Milestone!");
+    EXPECT_TRUE(HasText("CONGRATULATIONS!"));
+    EXPECT_TRUE(HasText("+ 100")) << testing::PrintToString(Texts());
+    Tap("claim");
+    Tap("home");
+    ReachPlay();
+    EXPECT_EQ(Coins(), kCoins - 50 + 100 + 100);
+    EXPECT_EQ(IntPref("inventory-hintCount"), hints + 1);
+}
+
 // The league's rivals play through the week: one win does not beat them, and outscoring them all does.
 TEST_F(PlayingAlone, RivalsFillBothBoardsAndAWeekIsWonByOutscoringThem) {
     StartInLobby();
