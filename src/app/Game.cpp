@@ -60,7 +60,8 @@ std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game
                                 .dataFolder = host.dataFolder.Path() / "backend",
                                 .serverKey = settings.servers.serverKey,
                                 .seed = options.seed,
-                                .readsAhead = !options.seed},
+                                .readsAhead = !options.seed,
+                                .hasRivals = true},
         host.clock);
 }
 

@@ -27,6 +27,9 @@ struct BackendOptions {
     // Reads the puzzle bank in the background from the start, so that the first battle holds up no frame. A
     // run that is not in real time saves the work until it needs a battle.
     bool readsAhead = false;
+    // Bots fill the boards, shaped by the content's server/rivals.json, as other players would. Only for a
+    // backend that serves one player: a shared one's boards hold its real players.
+    bool hasRivals = false;
 };
 
 class Backend final : public WebService {

@@ -1,5 +1,6 @@
 #include "backend/GameApi.h"
 
+#include "backend/Chance.h"
 #include "backend/Refusal.h"
 #include "backend/accounts/Database.h"
 #include "backend/content/BattleDealer.h"
@@ -9,13 +10,32 @@
 
 namespace torvik::backend {
 
-GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock)
+namespace {
+
+// Drawn once, so that the rivals stay who they are from one run to the next.
+std::uint64_t SaltOf(Database& database, Chance& chance) {
+    if (SQLite::Statement salt = database.Query("SELECT salt FROM rivals"); salt.executeStep())
+        return static_cast<std::uint64_t>(salt.getColumn(0).getInt64());
+    const std::uint64_t salt = chance.Number();
+    database.Run("INSERT INTO rivals VALUES(?)", static_cast<std::int64_t>(salt));
+    return salt;
+}
+
+std::optional<Rivals> RivalsOf(const std::optional<RivalShape>& shape, Database& database, Chance& chance) {
+    if (!shape) return std::nullopt;
+    return Rivals(*shape, SaltOf(database, chance));
+}
+
+}  // namespace
+
+GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
+                 const std::optional<RivalShape>& rivals)
     : database_(database),
       dealer_(dealer),
       hub_(hub),
       accounts_(database, chance),
       sessions_(database, chance, clock),
-      leaderboards_(database, accounts_, clock) {}
+      leaderboards_(database, accounts_, clock, RivalsOf(rivals, database, chance)) {}
 
 Json GameApi::Handle(const std::string& route, const Called& procedure, const HttpRequest& request) {
     leaderboards_.KeepUp();
@@ -40,7 +60,7 @@ Json GameApi::Answer(const std::string& route, const Called& procedure, const Ht
     const Account caller = accounts_.Get(sessions_.Check(request.token).account);
     if (route == Route::kAccount) return caller.AsUser();
     if (route == Route::kUsers) return FindUsers(body.get<UsersRequest>());
-    if (route == Route::kLeaderboard) return leaderboards_.List(body.get<LeaderboardRequest>());
+    if (route == Route::kLeaderboard) return leaderboards_.List(body.get<LeaderboardRequest>(), caller);
     Require(route == Route::kProcedure, HttpStatus::kNotFound, "There is no such route");
     return Call(caller, procedure, body);
 }

@@ -2,6 +2,7 @@
 // in acts for the holder of the request's token, so a player can write only their own record.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "backend/accounts/Accounts.h"
@@ -17,7 +18,9 @@ class LiveHub;
 
 class GameApi {
 public:
-    GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock);
+    // With `rivals`, bots fill the boards.
+    GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
+            const std::optional<RivalShape>& rivals = std::nullopt);
 
     // From the query, for the one route that takes it.
     struct Called {

@@ -55,10 +55,15 @@ TEST_F(CloudFiles, EveryNamedFileIsServedInBothEnvironments) {
         EXPECT_EQ(Named(folder, field, "Staging"), Named(folder, field));
 }
 
-TEST_F(CloudFiles, OnlyTheWaitForAnOpponentDiffersInProcess) {
+// In-process nobody can come, so there is no wait, and the bot's battle is not a free consolation.
+TEST_F(CloudFiles, OnlyTheWaitForAnOpponentAndTheBotsFeeDifferInProcess) {
     Json solo = Features("in-process.json");
-    EXPECT_EQ(ReadStrictly<FeatureSwitchModel>(solo).maxMMTime, 0);
+    const auto features = ReadStrictly<FeatureSwitchModel>(solo);
+    EXPECT_EQ(features.maxMMTime, 0);
+    EXPECT_TRUE(features.botBattleFeeEnabled);
+    EXPECT_FALSE(Features("server.json").get<FeatureSwitchModel>().botBattleFeeEnabled);
     solo["maxMMTime"] = FeatureSwitchModel().maxMMTime;
+    solo.erase("botBattleFeeEnabled");
     EXPECT_EQ(solo, Features("server.json"));
 }
 

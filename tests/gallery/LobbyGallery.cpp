@@ -4,6 +4,7 @@
 #include "match/journey/JourneyProgress.h"
 #include "online/history/BattleHistory.h"
 #include "tests/gallery/Gallery.h"
+#include "tests/harness/Veteran.h"
 #include "tests/online/LiveTest.h"
 
 namespace torvik {
@@ -141,7 +142,7 @@ TEST_F(LobbyGallery, Arenas) {
 TEST_F(LobbyGallery, TabsOfANewcomer) {
     EnterLobby();
     TapAndShoot("tabHistory", "history-empty");
-    TapAndShoot("tabLeague", "league-empty");
+    TapAndShoot("tabLeague", "league-newcomer");
     TapAndShoot("info", "league-info", 1.5);
     Tap("ok");
     Tap("tabBattle");
@@ -175,6 +176,24 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     TapAndShoot("world", "league-world");
     Tap("tabBattle");
     TapAndShoot("ladder", "ladder-midway", 2);
+}
+
+using AloneGallery = Gallery<VeteranTest>;
+
+// With no server, bots fill the boards, and a milestone reached in a battle is claimed on its result screen.
+TEST_F(AloneGallery, TheBoardsAndAMilestoneOfAPlayerAlone) {
+    SetPref("progress-trophy", 10);
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    WaitForText("You have cleared a Milestone!", 60);
+    Shot("result-milestone", 1.5);
+    Tap("claim");
+    Tap("home");
+    OpenTab("tabLeague");
+    WaitForText("Ends in");
+    Shot("league-rivals", 1.5);
+    TapAndShoot("world", "league-world-rivals", 1.5);
 }
 
 // A step and an arena passed in one battle: the ladder opens by itself and hands out both.

@@ -36,6 +36,8 @@ public:
     void EditContent(const std::filesystem::path& file, const std::function<void(std::string&)>& edit);
     void EditJson(const std::filesystem::path& file, const std::function<void(Json&)>& edit);
     void RemoveContent(const std::filesystem::path& file);
+    // In-process the boards hold bots beside the player; these tests see the player alone.
+    void LeaveTheBoardsToRealPlayers() { RemoveContent("server/rivals.json"); }
 
     // Leaves the game on its first frame of "Init".
     void Start();

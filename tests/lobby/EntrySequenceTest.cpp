@@ -45,6 +45,7 @@ protected:
     static EconomyManager& Wallet() { return *DI::di().economyManager; }
 
     void ScoreInLastWeeksLeague() {
+        LeaveTheBoardsToRealPlayers();
         StartInLobby();
         Wallet().AddTrophy(1, true, false);
         ReachPlay();

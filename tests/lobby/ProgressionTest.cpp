@@ -219,7 +219,9 @@ TEST_F(ProgressionFlow, TheResultBarHandsOutOneRewardAndLeavesTheRestForTheLobby
     EXPECT_TRUE(HasText("80/100")) << "the old total stands over the old need";
     bar->ProcessUpdate();
     WaitForText("+ 150");
-    WaitUntil([&] { return !bar->isBusy() && !HasText("+ 150"); }, "the bar to rest");
+    EXPECT_TRUE(bar->isBusy()) << "until the player has claimed it";
+    Claim("You have cleared a Milestone!");
+    WaitUntil([&] { return !bar->isBusy(); }, "the bar to rest");
     EXPECT_TRUE(HasText("100/240"));
     EXPECT_EQ(Wallet().coins(), coins + 150);
 

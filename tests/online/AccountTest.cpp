@@ -135,6 +135,7 @@ TEST_F(Account, ASessionThatTheServerHasForgottenSignsInAfresh) {
 }
 
 TEST_F(Account, APrizeWhoseAnswerWasLostIsPaidOnceOnTheNextVisit) {
+    LeaveTheBoardsToRealPlayers();
     const int before = WinABattleAndSitOutTheWeek();
 
     Launch({}, Procedure::kGetTournamentReward);

@@ -103,7 +103,10 @@ TEST(LeagueClock, CountsWholeDaysHoursAndMinutes) {
     EXPECT_EQ(Leaderboard::CountdownTo("", now), std::nullopt);
 }
 
-using Leagues = VeteranTest;
+class Leagues : public VeteranTest {
+public:
+    Leagues() { LeaveTheBoardsToRealPlayers(); }
+};
 
 TEST_F(Leagues, AWinShowsOnBothBoardsAndTheFinishedWeekPaysOnce) {
     StartInLobby();

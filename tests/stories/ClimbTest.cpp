@@ -31,7 +31,7 @@ TEST_F(Climb, PassesTwoWaitingRewardsADemotionAndAnArenaThatOpensOnItsDate) {
     for (int battle = 1; battle <= 4; ++battle) Fight(Answer::Right);
     EXPECT_EQ(TextPref("sys_progressbadge_pending_rewards"),
               R"([{"id":"SM_0_2","type":1},{"id":"BM_1","type":0}])");
-    WaitForText("Here is your reward");
+    WaitForText("You have cleared a Milestone!");
     TapThrough(*this, [&] { return HasText("You have unlocked an Arena!"); }, {"home"});
 
     // The tutorial's opponent goes easy, so not every battle without an answer is lost.

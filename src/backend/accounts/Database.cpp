@@ -41,6 +41,7 @@ constexpr const char* kSetUp = R"(
 
     CREATE TABLE IF NOT EXISTS prizes(account INTEGER PRIMARY KEY, coins INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS claims(account INTEGER PRIMARY KEY, once TEXT NOT NULL, coins INTEGER NOT NULL);
+    CREATE TABLE IF NOT EXISTS rivals(salt INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS recent_puzzles(user_id TEXT PRIMARY KEY, puzzle_ids TEXT NOT NULL);
     COMMIT;
 )";

@@ -17,18 +17,34 @@ namespace {
 struct Standing {
     std::int64_t account = 0;
     std::int64_t score = 0;
+    std::int64_t reached = 0;
 };
 
 constexpr int kEveryone = -1;
 
 std::vector<Standing> Best(Database& database, const std::string& board, int count) {
     SQLite::Statement rows = database.Query(
-        "SELECT account, score FROM standings WHERE board = ? ORDER BY score DESC, reached, account LIMIT ?",
+        "SELECT account, score, reached FROM standings WHERE board = ? ORDER BY score DESC, reached, account "
+        "LIMIT ?",
         board, count);
     std::vector<Standing> standings;
-    while (rows.executeStep())
-        standings.push_back({rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64()});
+    while (rows.executeStep()) {
+        standings.push_back(
+            {rows.getColumn(0).getInt64(), rows.getColumn(1).getInt64(), rows.getColumn(2).getInt64()});
+    }
     return standings;
+}
+
+bool IsAhead(std::int64_t score, std::int64_t reached, std::int64_t otherScore, std::int64_t otherReached) {
+    return score != otherScore ? score > otherScore : reached < otherReached;
+}
+
+std::size_t LeagueOf(std::string_view board) {
+    return static_cast<std::size_t>(std::ranges::find(kLeagues, board, &League::id) - kLeagues.begin());
+}
+
+std::string ExpiryOf(const std::string& board, std::int64_t week) {
+    return board == kWorldBoardId ? "" : date::format("%FT%TZ", EndOfWeek(week));
 }
 
 bool IsBoard(std::string_view id) {
@@ -36,6 +52,14 @@ bool IsBoard(std::string_view id) {
 }
 
 }  // namespace
+
+// A player or, when `rival` is set, a rival.
+struct Leaderboards::Place {
+    std::int64_t score = 0;
+    std::int64_t reached = 0;
+    std::int64_t account = 0;
+    const Rival* rival = nullptr;
+};
 
 std::int64_t Leaderboards::OpenWeek() {
     return database_.Number("SELECT week FROM state");
@@ -50,19 +74,46 @@ void Leaderboards::KeepUp() {
     });
 }
 
+std::vector<Rival> Leaderboards::RivalsOn(const std::string& board, const Account& viewer) {
+    if (!rivals_) return {};
+    const UtcTime now = clock_.Now();
+    if (board != kWorldBoardId) return rivals_->League(LeagueOf(board), OpenWeek(), now);
+    const std::string league(kLeagues.at(viewer.league).id);
+    const std::int64_t held = std::max<std::int64_t>(0, ScoreOf(board, viewer) - ScoreOf(league, viewer));
+    return rivals_->World(viewer.number, held, now);
+}
+
+std::vector<Leaderboards::Place> Leaderboards::Ranked(const std::string& board, int count,
+                                                      const std::vector<Rival>& rivals) {
+    std::vector<Place> places;
+    for (const Standing& standing : Best(database_, board, count))
+        places.push_back({standing.score, standing.reached, standing.account});
+    for (const Rival& rival : rivals) places.push_back({rival.score, rival.reached, 0, &rival});
+    std::ranges::stable_sort(places, [](const Place& a, const Place& b) {
+        return IsAhead(a.score, a.reached, b.score, b.reached);
+    });
+    if (count >= 0 && std::ssize(places) > count) places.resize(static_cast<std::size_t>(count));
+    return places;
+}
+
 void Leaderboards::CloseLeague(std::size_t league) {
     const auto& [id, prizes] = kLeagues[league];
     const std::string board(id);
-    const std::vector<Standing> standings = Best(database_, board, kEveryone);
+    const std::int64_t week = OpenWeek();
+    const std::vector<Rival> rivals =
+        rivals_ ? rivals_->League(league, week, UtcTime(EndOfWeek(week)) - TimeSpan(1))
+                : std::vector<Rival>{};
+    const std::vector<Place> standings = Ranked(board, kEveryone, rivals);
     const std::size_t firstDemoted = standings.size() - standings.size() / kOneInThisManyIsDemoted;
-    const auto move = [&](const Standing& standing, int step) {
+    const auto move = [&](const Place& standing, int step) {
         const int target =
             std::clamp(static_cast<int>(league) + step, 0, static_cast<int>(kLeagues.size()) - 1);
         database_.Run("UPDATE accounts SET league = ? WHERE number = ?", target, standing.account);
     };
 
     for (std::size_t place = 0; place < standings.size(); ++place) {
-        const Standing& standing = standings[place];
+        const Place& standing = standings[place];
+        if (standing.rival) continue;
         if (place < prizes.size() && standing.score > 0) {
             database_.Run(
                 "INSERT INTO prizes VALUES(?, ?) ON CONFLICT DO UPDATE SET coins = coins + excluded.coins",
@@ -108,6 +159,11 @@ std::int64_t Leaderboards::RankOf(const std::string& board, const Account& accou
         board, account.number);
 }
 
+std::int64_t Leaderboards::ReachedOf(const std::string& board, const Account& account) {
+    return database_.Number("SELECT reached FROM standings WHERE board = ? AND account = ?", board,
+                            account.number);
+}
+
 LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Account& account,
                                          std::int64_t rank) {
     const LeaderBoardMetaData shown{.dp = account.metadata.profile.dp,
@@ -120,25 +176,49 @@ LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Account
             .score = std::to_string(ScoreOf(board, account)),
             .rank = std::to_string(rank),
             .metadata = DumpJson(shown),
-            .expiryTime = board == kWorldBoardId ? "" : date::format("%FT%TZ", EndOfWeek(OpenWeek()))};
+            .expiryTime = ExpiryOf(board, OpenWeek())};
 }
 
-LeaderboardPage Leaderboards::List(const LeaderboardRequest& request) {
+// A rival whose arena is not known stands where the viewer stands on the ladder.
+LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Rival& rival, std::int64_t rank,
+                                         const Account& viewer) {
+    const LeaderBoardMetaData shown{
+        .dp = rival.name,
+        .arena = rival.arena >= 0 ? rival.arena : std::max(0, viewer.metadata.progress.arena),
+        .country = rival.country,
+        .trophy = std::to_string(rival.score)};
+    return {.leaderboardId = board,
+            .ownerId = "bot:" + rival.name,
+            .username = rival.name,
+            .score = std::to_string(rival.score),
+            .rank = std::to_string(rank),
+            .metadata = DumpJson(shown),
+            .expiryTime = ExpiryOf(board, OpenWeek())};
+}
+
+LeaderboardPage Leaderboards::List(const LeaderboardRequest& request, const Account& viewer) {
     constexpr int kMaxRecords = 100;
     constexpr std::size_t kMaxOwners = 4;
     const std::string& board = request.leaderboardId;
     Require(IsBoard(board), HttpStatus::kNotFound, "There is no such leaderboard");
     Require(request.ownerIds.size() <= kMaxOwners, HttpStatus::kBadRequest, "Too many owners were asked for");
 
+    const std::vector<Rival> rivals = RivalsOn(board, viewer);
     LeaderboardPage page;
-    for (const Standing& standing : Best(database_, board, std::clamp(request.limit, 0, kMaxRecords))) {
-        page.records.push_back(
-            RecordOf(board, accounts_.Get(standing.account), std::ssize(page.records) + 1));
+    for (const Place& place : Ranked(board, std::clamp(request.limit, 0, kMaxRecords), rivals)) {
+        const std::int64_t rank = std::ssize(page.records) + 1;
+        page.records.push_back(place.rival ? RecordOf(board, *place.rival, rank, viewer)
+                                           : RecordOf(board, accounts_.Get(place.account), rank));
     }
     for (const std::string& id : request.ownerIds) {
         const std::optional<Account> owner = accounts_.FindById(id);
-        const std::int64_t rank = owner ? RankOf(board, *owner) : 0;
-        if (rank > 0) page.ownerRecords.push_back(RecordOf(board, *owner, rank));
+        std::int64_t rank = owner ? RankOf(board, *owner) : 0;
+        if (rank <= 0) continue;
+        const std::int64_t score = ScoreOf(board, *owner);
+        const std::int64_t reached = ReachedOf(board, *owner);
+        rank += std::ranges::count_if(
+            rivals, [&](const Rival& rival) { return IsAhead(rival.score, rival.reached, score, reached); });
+        page.ownerRecords.push_back(RecordOf(board, *owner, rank));
     }
     return page;
 }

@@ -6,6 +6,7 @@
 
 #include "backend/Refusal.h"
 #include "support/Json.h"
+#include "support/Log.h"
 
 namespace torvik::backend {
 namespace {
@@ -72,6 +73,24 @@ std::string ContentFolder::CloudFile(const std::string& key) const {
 
 std::vector<PuzzleConfig> ContentFolder::Puzzles() const {
     return ReadJsonFile<std::vector<PuzzleConfig>>(root_ / "server" / "puzzles.json");
+}
+
+std::optional<RivalShape> ContentFolder::Rivals(const std::string& overlay) const {
+    const fs::path file = root_ / "server" / "rivals.json";
+    if (!fs::exists(file)) return std::nullopt;
+    RivalShape shape = ReadJsonFile<RivalShape>(file);
+    try {
+        const Json files = ParseJson(RemoteConfig(overlay).at("ExperimentConfigSet").get<std::string>());
+        const Json economy =
+            ParseJson(CloudFile("Prod/Game-Economy-Set/" + files.at("economy").get<std::string>()));
+        for (const Json& arena : economy.at("bigMilestones"))
+            shape.arenaNeeds.push_back(arena.at("unlockNeeds").at("trophy").get<int>());
+        std::ranges::sort(shape.arenaNeeds);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("Backend :: The rivals stand in the player's arena :: ") + error.what());
+        shape.arenaNeeds.clear();
+    }
+    return shape;
 }
 
 }  // namespace torvik::backend

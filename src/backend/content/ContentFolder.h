@@ -3,9 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "backend/accounts/Rivals.h"
 #include "backend/protocol/BattleConfig.h"
 #include "support/JsonFwd.h"
 
@@ -20,6 +22,9 @@ public:
     // `key` is a path below cloud/. A file that Staging lacks is taken from Prod.
     std::string CloudFile(const std::string& key) const;
     std::vector<PuzzleConfig> Puzzles() const;
+    // Absent when the folder has no server/rivals.json. `overlay` names the players' economy, whose arenas
+    // the rivals are placed in.
+    std::optional<RivalShape> Rivals(const std::string& overlay) const;
 
 private:
     std::filesystem::path root_;

@@ -69,6 +69,14 @@ Sprite OndrixUtils::GetBotFace(const std::string& id) {
     return cast.arrSpriteBotFaces.at(0).sprite;
 }
 
+bool OndrixUtils::IsBotFace(const std::string& id) {
+    const PublishedBots& cast = ProcessState<PublishedBots>();
+    const auto holds = [&](const std::vector<BotFace>& faces) {
+        return std::ranges::find(faces, id, &BotFace::id) != faces.end();
+    };
+    return holds(cast.arrSpriteBotFaces) || holds(cast.arrSpriteFTUEBotFaces);
+}
+
 std::string OndrixUtils::GetBotFlag(const std::string& id) {
     return ProcessState<PublishedBots>().botFlagConf.GetBotFlag(id);
 }

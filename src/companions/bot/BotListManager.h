@@ -68,6 +68,7 @@ namespace OndrixUtils {
 const BotFace& GetNewBotFace();
 // The first face for an unknown id.
 Sprite GetBotFace(const std::string& id);
+bool IsBotFace(const std::string& id);
 std::string GetBotFlag(const std::string& id);
 
 }  // namespace OndrixUtils

@@ -39,6 +39,9 @@ struct FeatureSwitchModel {
     int rocketTimerStart = 1;
     int rocketTimerEnd = 20;
     int maxMMTime = 10;
+    // A bot met when no live player came is a consolation and free. Where no live player can ever come, the
+    // bot is the game's battle and costs its entry fee.
+    bool botBattleFeeEnabled = false;
     float mmWaitForFriendJoinTime = 120;
 };
 TORVIK_JSON_RECORD(FeatureSwitchModel);

@@ -40,6 +40,10 @@ bool IsPastFreeMatches() {
     return CurrentBattleNumber() > FeatureSwitches().freeMatchesEnd;
 }
 
+bool TakesFee() {
+    return Game().isPvPExact() || (Game().isPvB() && FeatureSwitches().botBattleFeeEnabled);
+}
+
 void RaiseAnalyticsEventsForBattleFee(int fee) {
     AnalyticsEventBuilders::BuildCurrencySunkForEconomy("match_entry_fee", "", "in_game", fee).Send();
 }
@@ -191,7 +195,7 @@ Task<> MMSceneController::DoMatchMakingAnimationFlow() {
         CancelFriendlyMatch();
         co_return ShowSorry();
     }
-    if (Game().isPvPExact()) {
+    if (TakesFee()) {
         TakeBattleFee();
     } else {
         // So that a fee left over from an earlier battle is never given back for this one.

@@ -36,6 +36,32 @@ Task<> RefreshAccount() {
 
 }  // namespace
 
+void LeaderBoardManager::OnStarted() {
+    listing_ = Run(ShowOwnLeague());
+    Run(KeepTheCountdown());
+}
+
+// The countdown moves while the tab is open, and a week that ends meanwhile gives way to the next.
+Task<> LeaderBoardManager::KeepTheCountdown() {
+    // Once for each week that ends, so that a board that cannot be reached is not asked every second.
+    std::string endedWeek;
+    for (;;) {
+        co_await Seconds(1);
+        ShowCountdown();
+        const auto expiry = ReadExpiry(expiryTime_);
+        if (!expiry || Now() < *expiry || endedWeek == expiryTime_ || !view_.weeklyPanel->IsActive())
+            continue;
+        endedWeek = expiryTime_;
+        listing_.Stop();
+        listing_ = Run(ShowOwnLeague());
+    }
+}
+
+void LeaderBoardManager::ShowCountdown() const {
+    if (const auto countdown = CountdownTo(expiryTime_, Now()))
+        view_.expiryText->SetText("Ends in " + *countdown);
+}
+
 Task<> LeaderBoardManager::ShowOwnLeague() {
     SetTournamentBadge(OwnLeague().id);
     // A week that ended while the game was running may have moved the player to another league.
@@ -64,7 +90,7 @@ Task<> LeaderBoardManager::ListLeaderboard(std::string leaderboardId) {
     }
 }
 
-void LeaderBoardManager::Show(const LeaderboardPage& page) const {
+void LeaderBoardManager::Show(const LeaderboardPage& page) {
     Node& container = view_.scrollRect->Content();
     container.DestroyChildren();
     view_.scrollRect->SetDistance(0);
@@ -73,12 +99,16 @@ void LeaderBoardManager::Show(const LeaderboardPage& page) const {
         view_.singleLeaderBoardTemplate(container).SetData(record);
 
     view_.SelfPositionView->SetActive(!page.ownerRecords.empty());
-    if (page.ownerRecords.empty()) return;
-    const LeaderboardRecord& own = page.ownerRecords.front();
-    view_.SelfPositionView->SetData(own);
-    // The own record's expiry: a page can be empty while the player's own record is not.
-    if (const auto countdown = CountdownTo(own.expiryTime, Now()))
-        view_.expiryText->SetText("Ends in " + *countdown);
+    // The own record's expiry: a page can be empty while the player's own record is not. A countdown under
+    // way goes on into the next week, when the player has not yet scored in it.
+    const bool isCounting = !expiryTime_.empty() && !page.records.empty();
+    if (page.ownerRecords.empty() && !isCounting) return;
+    if (!page.ownerRecords.empty()) view_.SelfPositionView->SetData(page.ownerRecords.front());
+    const LeaderboardRecord& timed =
+        page.ownerRecords.empty() ? page.records.front() : page.ownerRecords.front();
+    if (timed.expiryTime.empty()) return;
+    expiryTime_ = timed.expiryTime;
+    ShowCountdown();
 }
 
 void LeaderBoardManager::SetTournamentBadge(const std::string& tournamentId) const {

@@ -32,14 +32,18 @@ public:
     void OnInfoButtonClicked() const { view_.info->SetActive(!view_.info->IsActive()); }
 
 private:
-    void OnStarted() override { listing_ = Run(ShowOwnLeague()); }
+    void OnStarted() override;
     Task<> ShowOwnLeague();
+    Task<> KeepTheCountdown();
+    void ShowCountdown() const;
     Task<> ListLeaderboard(std::string leaderboardId);
-    void Show(const LeaderboardPage& page) const;
+    void Show(const LeaderboardPage& page);
     void SetTournamentBadge(const std::string& tournamentId) const;
 
     View view_;
     Routine listing_;
+    // Of the league shown, for the countdown.
+    std::string expiryTime_;
 };
 
 // Brings in the objects of the information panel one after another, each time it is shown.

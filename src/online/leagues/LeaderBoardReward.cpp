@@ -10,6 +10,7 @@
 #include "online/client/NakamaClient.h"
 #include "platform/Platform.h"
 #include "platform/device/Preferences.h"
+#include "support/Clock.h"
 #include "support/Json.h"
 #include "support/Log.h"
 #include "ui/popups/PopupModels.h"
@@ -33,6 +34,24 @@ Task<> LeaderBoardReward::WatchClaim() {
     // if the lobby is gone by then.
     if (const auto client = DI::di().nakamaClient) co_await client->Run(Init());
     isBusyFalse();
+    if (!weekEnd_.IsRunning()) weekEnd_ = Run(ClaimAtEachWeeksEnd());
+}
+
+// The league's week as the account last told it; a claim brings it up to date.
+Task<> LeaderBoardReward::ClaimAtEachWeeksEnd() {
+    for (;;) {
+        const Ref<NakamaClient> client = DI::di().nakamaClient;
+        const int end = client ? client->selfMetaData().value_or(SelfMetaData{}).tournament.expiryTime : -1;
+        if (end <= 0) co_return;
+        const UtcTime expiry{std::chrono::seconds(end)};
+        co_await Until([expiry] { return Platform::Current().clock->Now() >= expiry; });
+        touchBlocker_->SetActive(true);
+        co_await client->Run(Init());
+        isBusyFalse();
+        // A claim that could not bring the next week's end waits no longer than a minute to try again.
+        if (client->selfMetaData().value_or(SelfMetaData{}).tournament.expiryTime == end)
+            co_await Seconds(60);
+    }
 }
 
 // A claim keeps its number until its answer is counted. One cut short by a kill of the game or the server is

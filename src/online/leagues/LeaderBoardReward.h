@@ -1,4 +1,5 @@
-// Claims the prize of a finished league week, on every visit to the lobby. The server pays each prize once.
+// Claims the prize of a finished league week, on every visit to the lobby and when a week ends while the
+// lobby is open. The server pays each prize once.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,7 @@ public:
 
 private:
     Task<> WatchClaim();
+    Task<> ClaimAtEachWeeksEnd();
     void isBusyFalse() const { touchBlocker_->SetActive(false); }
     static int OpenClaim();
     static Task<> Init();
@@ -23,6 +25,7 @@ private:
     static void OnUserAcceptedReward();
 
     Ref<Node> touchBlocker_;
+    Routine weekEnd_;
 };
 
 }  // namespace torvik

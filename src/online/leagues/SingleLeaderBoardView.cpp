@@ -1,6 +1,7 @@
 #include "online/leagues/SingleLeaderBoardView.h"
 
 #include "backend/protocol/Leagues.h"
+#include "companions/bot/BotListManager.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
@@ -10,7 +11,8 @@ namespace torvik::LeaderBoard {
 
 void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
     const auto metadata = ParseJson(record.metadata).get<LeaderBoardMetaData>();
-    view_.profile->SetProfileImage(metadata.dp, false);
+    // The bots that stand in for other players in-process wear their own faces.
+    view_.profile->SetProfileImage(metadata.dp, OndrixUtils::IsBotFace(metadata.dp));
     view_.profile->SetProfileCountry(metadata.country);
     view_.profile->SetProfileName(text::ToLower(record.username));
     view_.playerScoreText->SetText(record.score.empty() ? "0" : record.score);

@@ -1,7 +1,6 @@
 #include "scenes/battle/Bots.h"
 
-#include <span>
-
+#include "backend/protocol/BotCast.h"
 #include "companions/bot/BotListManager.h"
 #include "companions/bot/OppBehaviour.h"
 #include "engine/effects/Animator.h"
@@ -10,33 +9,17 @@
 namespace torvik::scenes {
 namespace {
 
-struct Bot {
-    const char* name;
-    const char* face;
-    const char* country;
-};
-
-constexpr Bot kTutorialBots[] = {
+constexpr CastBot kTutorialBots[] = {
     {"Pip", "🐣", "IRL"},     {"Shelly", "🐢", "AUS"}, {"Dozy", "🦥", "CRI"},
     {"Bramble", "🦔", "GBR"}, {"Dot", "🐞", "NLD"},
 };
 
-constexpr Bot kBots[] = {
-    {"Bao", "🐼", "CHN"},     {"Amara", "🦁", "KEN"},  {"Ravi", "🐯", "IND"},   {"Matilda", "🐨", "AUS"},
-    {"Tiago", "🐸", "BRA"},   {"Ingrid", "🐺", "NOR"}, {"Hana", "🐰", "JPN"},   {"Otto", "🐻", "DEU"},
-    {"Sofia", "🦉", "GRC"},   {"Mateo", "🐧", "ARG"},  {"Elif", "🐱", "TUR"},   {"Marek", "🐶", "POL"},
-    {"Dewi", "🐵", "IDN"},    {"Nuno", "🐙", "PRT"},   {"Linh", "🐲", "VNM"},   {"Isla", "🦄", "GBR"},
-    {"Remy", "🦝", "CAN"},    {"Minji", "🐹", "KOR"},  {"Thabo", "🦓", "ZAF"},  {"Chiara", "🐮", "ITA"},
-    {"Colette", "🐔", "FRA"}, {"Diego", "🦜", "MEX"},  {"Yasmin", "🐪", "EGY"}, {"Rosa", "🦙", "PER"},
-    {"Wyatt", "🦅", "USA"},   {"Lucia", "🐴", "ESP"},  {"Niran", "🐘", "THA"},  {"Aino", "🦌", "FIN"},
-    {"Zuri", "🦒", "TZA"},    {"Tane", "🐳", "NZL"},
-};
-
-BotFaceConfig Enlist(std::span<const Bot> bots, BotFlagConfig& flags) {
+template <class Cast>
+BotFaceConfig Enlist(const Cast& bots, BotFlagConfig& flags) {
     BotFaceConfig faces;
-    for (const Bot& bot : bots) {
-        faces.dpOptions.push_back({bot.name, Emoji{bot.face}});
-        flags.botFlags.push_back({bot.name, bot.country});
+    for (const auto& bot : bots) {
+        faces.dpOptions.push_back({std::string(bot.name), Emoji{std::string(bot.face)}});
+        flags.botFlags.push_back({std::string(bot.name), std::string(bot.country)});
     }
     return faces;
 }
@@ -49,7 +32,7 @@ void PoseStatus(Node& status, float t) {
 
 Node& AddBots(Node& parent) {
     BotCast cast;
-    cast.botFaceConfig = Enlist(kBots, cast.botFlagConfig);
+    cast.botFaceConfig = Enlist(kBotCast, cast.botFlagConfig);
     cast.ftueBotFaceConfig = Enlist(kTutorialBots, cast.botFlagConfig);
 
     Node& bots = parent.AddChild("Bots");

@@ -1,7 +1,6 @@
 #include "scenes/progression/ProgressViews.h"
 
 #include "economy/config/CurrentConfig.h"
-#include "economy/rewards/RewardProcessViews.h"
 #include "lobby/progression/widgets/ProgressCollapsedView.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
@@ -84,7 +83,6 @@ ProgressWidget::Bar AddProgressRow(Node& parent) {
 MiniProgressionView& AddMiniProgression(Node& parent) {
     Node& node = parent.AddChild("miniProgression").SetHeight(kRowHeight);
     Node& container = node.AddChild().Fill().Column();
-    node.Add<RewardAutoClaimView>();
     return node.Add<MiniProgressionView>(AddProgressRow(container), container);
 }
 

@@ -1,10 +1,14 @@
 #include "lobby/progression/widgets/MiniProgressionView.h"
 
 #include "core/DI.h"
+#include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
-#include "economy/rewards/RewardProcessViews.h"
+#include "lobby/ladder/Signal.h"
 #include "lobby/progression/ProgressionSystem.h"
 #include "support/Log.h"
+#include "ui/popups/PopupHandler.h"
+#include "ui/popups/PopupModels.h"
+#include "ui/popups/PopupType.h"
 
 namespace torvik {
 
@@ -29,7 +33,8 @@ Task<> MiniProgressionView::PlayDemotion() {
     co_await Seconds(0.5F);
 }
 
-// One reward only: any others wait for the lobby's ladder.
+// One reward only: any others wait for the lobby's ladder. It is told as the ladder tells it, and claimed as
+// there, so that a milestone reads alike whichever screen hands it out.
 Task<> MiniProgressionView::Unlock(int arenasGained) {
     const Routine fill = Run(ProgressWidget::PlayChange(arenasGained));
     co_await Seconds(0.5F);
@@ -37,8 +42,22 @@ Task<> MiniProgressionView::Unlock(int arenasGained) {
 
     const ProgressionItem item = Progression().GetNextPendingReward();
     const BaseCombinedEconomyModel reward = DI::di().economyManager->GetMilestoneUnlockReward(item.id);
-    GetNode().Get<IRewardProcessView>()->ShowRewardView(reward, {});
-    co_await Seconds(2.5F);
+    const Signal claim;
+    isClaiming_ = true;
+    co_await UntilNoPopupIsOpen();
+    EventsModel::ShowPopup.Raise(
+        PopupType::RewardFeedback,
+        PopupModels::RewardPopup("CONGRATULATIONS!", reward, claim.Sender(),
+                                 item.type == MilestoneType::BIG_MS ? "You have unlocked an Arena!"
+                                                                    : "You have cleared a Milestone!"));
+    co_await claim.Sent();
+    isClaiming_ = false;
+    DI::di().economyManager->UpdateEconomyInView();
+}
+
+// Pending coins cannot be spent, so a reward must not stay pending because the screen was left.
+void MiniProgressionView::OnDestroyed() {
+    if (isClaiming_) DI::di().economyManager->UpdateEconomyInView();
 }
 
 void MiniProgressionView::SetCurrentBadge(int arena) {

@@ -1,5 +1,5 @@
 // The result screen's bar: it plays the battle's change of trophies, and hands out the reward of a milestone
-// reached by it. The reward is shown by the IRewardProcessView on the same node.
+// reached by it.
 #pragma once
 
 #include "lobby/progression/widgets/ProgressWidget.h"
@@ -19,10 +19,12 @@ private:
     Task<> PlayChange(int arenasGained) override;
     Task<> PlayDemotion() override;
     Task<> Unlock(int arenasGained);
+    void OnDestroyed() override;
     void SetBadges(int arena) override;
     void SetCurrentBadge(int arena);
 
     Ref<Node> container_;
+    bool isClaiming_ = false;
 };
 
 }  // namespace torvik
