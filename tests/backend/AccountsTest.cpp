@@ -79,6 +79,28 @@ TEST_F(AccountsTest, BadMetadataChangesNothing) {
     EXPECT_EQ(StatusOf(Server().AuthenticateDevice("")), 400);
 }
 
+TEST_F(AccountsTest, TheDatabaseIsItsOwnersAloneInAnyFolder) {
+    namespace fs = std::filesystem;
+    const fs::path open = folder_ / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    for (const fs::path& data : {open, open, folder_ / "new/deeper"}) {
+        backend_ = std::make_shared<Backend>(BackendOptions{.dataFolder = data, .serverKey = kKey}, clock_);
+        services_ = NewServices();
+        SignIn("ann");
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+            // As an earlier copy of the server left them, for the next run.
+            fs::permissions(entry, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+            ++files;
+        }
+        EXPECT_EQ(files, 3U) << "the database, its log and its shared memory";
+    }
+    EXPECT_EQ(fs::status(folder_ / "new/deeper").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder_ / "new").permissions(), fs::perms::owner_all);
+}
+
 TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {
     std::filesystem::create_directories(folder_ / "damaged");
     std::ofstream(folder_ / "damaged/backend.db") << std::string(4096, 'x');

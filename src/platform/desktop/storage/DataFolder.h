@@ -26,7 +26,4 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
 };
 
-// Makes the file if it is missing, and leaves it to its owner alone. Throws when it cannot be written.
-void MakePrivateFile(const std::filesystem::path& file);
-
 }  // namespace torvik::desktop
