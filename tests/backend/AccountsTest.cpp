@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include <fstream>
 
 #include "backend/accounts/Sessions.h"
@@ -60,6 +62,42 @@ TEST_F(AccountsTest, NamesAreUniqueAndFourToNineCharacters) {
             << name;
         if (isAllowed) current = name;
         EXPECT_EQ(Await(Server().GetAccount(ann)).username, current);
+    }
+}
+
+// Each a name that the board would show as blank, hide, or let pass for another player's.
+TEST_F(AccountsTest, ANameIsRefusedThatCannotBeSeenOrToldApartFromATakenOne) {
+    const Session bob = SignIn("bob");
+    for (const char* name : {"ECBC", "ÉÉÉÉ", "PAYPAL"}) {
+        EXPECT_EQ(Call(SignIn(name), Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"),
+                  true);
+    }
+    for (const char* name :
+         {"\u200B\u200B\u200B\u200B", "\u3164\u3164\u3164\u3164", "AB\u202ECD", "  ECBC  ", "ЕСВС", "есвс",
+          "ecbc", "éééé", "E\u0301E\u0301E\u0301E\u0301", "РАYРАL", "РLYR1234"}) {
+        EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"), false)
+            << name;
+        EXPECT_THAT(Await(Server().GetAccount(bob)).username, testing::StartsWith("PLYR"));
+    }
+    // So the game's check finds the taken name.
+    const std::vector<User> found =
+        Await(Server().GetUsers(bob, {}, {"ЕСВС", "ＥＣＢＣ", "\u200B\u200B\u200B\u200B"}));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].username, "ECBC");
+
+    EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{"straße"}).at("success"), true);
+    EXPECT_EQ(Await(Server().GetAccount(bob)).username, "STRASSE");
+    EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{"Strasse"}).at("success"), true);
+}
+
+TEST_F(AccountsTest, GivenNamesStayWithinNineCharactersWhenTheDigitsRunOut) {
+    SQLite::Database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE)
+        .exec(
+            "INSERT INTO accounts(id, device_hash, username, metadata) "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+            "SELECT 'id' || i, 'hash' || i, printf('PLYR%05d', i), '{}' FROM n");
+    for (const char* device : {"ann", "bob", "cat"}) {
+        EXPECT_THAT(SignIn(device).username, testing::MatchesRegex("PLYR[0-9A-Z]{5}")) << device;
     }
 }
 

@@ -25,6 +25,10 @@ constexpr const char* kSetUp = R"(
         metadata TEXT NOT NULL,
         league INTEGER NOT NULL DEFAULT 0);
 
+    CREATE TABLE IF NOT EXISTS name_keys(key TEXT PRIMARY KEY, account INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS name_keys_by_account ON name_keys(account);
+    CREATE TABLE IF NOT EXISTS moved_devices(device_hash TEXT PRIMARY KEY) WITHOUT ROWID;
+
     CREATE TABLE IF NOT EXISTS sessions(
         auth_hash TEXT NOT NULL UNIQUE,
         refresh_hash TEXT NOT NULL UNIQUE,

@@ -1,10 +1,10 @@
 #include "online/leagues/SingleLeaderBoardView.h"
 
 #include "backend/protocol/Leagues.h"
+#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
-#include "support/Text.h"
 
 namespace torvik::LeaderBoard {
 
@@ -12,7 +12,7 @@ void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
     const auto metadata = ParseJson(record.metadata).get<LeaderBoardMetaData>();
     view_.profile->SetProfileImage(metadata.dp, false);
     view_.profile->SetProfileCountry(metadata.country);
-    view_.profile->SetProfileName(text::ToLower(record.username));
+    view_.profile->SetProfileName(backend::names::ToLower(record.username));
     view_.playerScoreText->SetText(record.score.empty() ? "0" : record.score);
     view_.playerRankText->SetText(record.rank);
     view_.arenaNameText->SetText(std::max(metadata.arena, 0) + 1LL);

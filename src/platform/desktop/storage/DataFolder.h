@@ -18,7 +18,8 @@ public:
     explicit DataFolder(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path_; }
-    // Drawn on first use and kept in a file of its own, so the account outlives a damaged store.
+    // What analytics and crash reports know the device by. Drawn on first use and kept in a file of its own.
+    // It is no secret, and signs nobody in.
     std::string DeviceIdentifier() const;
 
 private:
