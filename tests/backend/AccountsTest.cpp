@@ -90,6 +90,30 @@ TEST_F(AccountsTest, ANameIsRefusedThatCannotBeSeenOrToldApartFromATakenOne) {
     EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{"Strasse"}).at("success"), true);
 }
 
+TEST_F(AccountsTest, NamesFromBeforeTheseRulesAreCheckedAtTheStart) {
+    const std::vector<std::pair<Session, std::string>> players{
+        {SignIn("ann"), "ECBC"}, {SignIn("bob"), "ЕСВС"}, {SignIn("cat"), "\u200B\u200B\u200B\u200B"}};
+    {
+        SQLite::Database database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE);
+        database.exec("DELETE FROM name_keys");
+        for (const auto& [session, name] : players) {
+            SQLite::Statement rename(database, "UPDATE accounts SET username = ? WHERE username = ?");
+            rename.bind(1, name);
+            rename.bind(2, session.username);
+            rename.exec();
+        }
+    }
+    Restart();
+    const auto nameOf = [&](std::size_t player) {
+        return Await(Server().GetAccount(players[player].first)).username;
+    };
+    EXPECT_EQ(nameOf(0), "ECBC");
+    EXPECT_THAT(nameOf(1), testing::StartsWith("PLYR"));
+    EXPECT_THAT(nameOf(2), testing::StartsWith("PLYR"));
+    EXPECT_EQ(Call(players[2].first, Procedure::kChangeUsername, ChangeUsernamePayload{"ecbc"}).at("success"),
+              false);
+}
+
 TEST_F(AccountsTest, GivenNamesStayWithinNineCharactersWhenTheDigitsRunOut) {
     SQLite::Database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE)
         .exec(
