@@ -182,9 +182,12 @@ void Accounts::KeepName(const Account& account, const names::Name& name) {
 // earlier, is given a fresh one.
 void Accounts::KeyEveryName() {
     std::vector<std::int64_t> unkeyed;
-    SQLite::Statement rows = database_.Query(
-        "SELECT number FROM accounts WHERE number NOT IN (SELECT account FROM name_keys) ORDER BY number");
-    while (rows.executeStep()) unkeyed.push_back(rows.getColumn(0).getInt64());
+    {
+        SQLite::Statement rows = database_.Query(
+            "SELECT number FROM accounts WHERE number NOT IN (SELECT account FROM name_keys) ORDER BY "
+            "number");
+        while (rows.executeStep()) unkeyed.push_back(rows.getColumn(0).getInt64());
+    }
     for (const std::int64_t number : unkeyed) {
         const Account account = Get(number);
         std::optional<names::Name> name = names::Read(account.username);
