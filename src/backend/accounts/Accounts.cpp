@@ -180,21 +180,37 @@ void Accounts::KeepName(const Account& account, const names::Name& name) {
 
 // Names from before they were checked as they are now. One that is no name, or looks like one taken
 // earlier, is given a fresh one.
+// There may be many, so each statement is made once.
 void Accounts::KeyEveryName() {
-    std::vector<std::int64_t> unkeyed;
+    std::vector<std::pair<std::int64_t, std::string>> unkeyed;
     {
         SQLite::Statement rows = database_.Query(
-            "SELECT number FROM accounts WHERE number NOT IN (SELECT account FROM name_keys) ORDER BY "
-            "number");
-        while (rows.executeStep()) unkeyed.push_back(rows.getColumn(0).getInt64());
+            "SELECT number, username FROM accounts WHERE number NOT IN (SELECT account FROM name_keys) "
+            "ORDER BY number");
+        while (rows.executeStep())
+            unkeyed.emplace_back(rows.getColumn(0).getInt64(), rows.getColumn(1).getString());
     }
-    for (const std::int64_t number : unkeyed) {
-        const Account account = Get(number);
-        std::optional<names::Name> name = names::Read(account.username);
-        if (!name || HolderOf(database_, *name) != 0) {
+    if (unkeyed.empty()) return;
+    SQLite::Statement holder = database_.Query("SELECT 1 FROM name_keys WHERE key IN (?, ?)");
+    SQLite::Statement keep = database_.Query("INSERT OR IGNORE INTO name_keys(key, account) VALUES(?, ?)");
+    const auto isTaken = [&holder](const names::Name& name) {
+        holder.reset();
+        holder.bind(1, name.keys[0]);
+        holder.bind(2, name.keys[1]);
+        return holder.executeStep();
+    };
+    for (const auto& [number, username] : unkeyed) {
+        std::optional<names::Name> name = names::Read(username);
+        if (!name || isTaken(*name)) {
             name = names::Read(FreshName());
+            database_.Run("UPDATE accounts SET username = ? WHERE number = ?", name->stored, number);
         }
-        KeepName(account, *name);
+        for (const std::string& key : name->keys) {
+            keep.reset();
+            keep.bind(1, key);
+            keep.bind(2, number);
+            keep.exec();
+        }
     }
 }
 
