@@ -112,7 +112,8 @@ void AddAccounts(const std::filesystem::path& folder, int count) {
     Database database(folder);
     database.Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO accounts(id, device_hash, username, metadata) SELECT 'id' || i, 'd' || i, 'N' || i, ? "
+        "INSERT INTO accounts(id, device_hash, username, metadata) SELECT 'id' || i, 'd' || i, "
+        "printf('ACCT%05d', i), ? "
         "FROM n",
         count, DumpJson(SelfMetaData{}));
     database.Run("INSERT INTO standings SELECT 'world', number, number * 7919 % 5000, number FROM accounts");

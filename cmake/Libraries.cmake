@@ -6,6 +6,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 pkg_check_modules(sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(desktop REQUIRED IMPORTED_TARGET sdl2 libpng openal fontconfig freetype2 harfbuzz)
 # Only its SVG reader is used. The shared library would load six codecs at every start.
 find_library(TORVIK_SDL_IMAGE NAMES libSDL2_image.a SDL2_image REQUIRED)

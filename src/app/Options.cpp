@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -66,6 +67,8 @@ void Describe(CLI::App& app, Program program, Options& options) {
 
 int RunProgram(Program program, int argc, const char* const* argv,
                const std::function<void(const Options&)>& body) {
+    // Whatever the game writes, and wherever, is its user's alone.
+    umask(S_IRWXG | S_IRWXO);
     const bool isDriver = program == Program::Driver;
     CLI::App app(isDriver ? "Torvik with no window, worked by lines on standard input."
                           : "Torvik, a game of chess-puzzle duels.",

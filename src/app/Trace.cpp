@@ -6,6 +6,7 @@
 
 #include "app/Look.h"
 #include "support/Json.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik {
 namespace {
@@ -22,6 +23,7 @@ double Milliseconds(clockid_t clock) {
 
 Trace::Trace(const std::filesystem::path& file) {
     if (file.empty()) return;
+    MakePrivateFile(file);
     file_.open(file);
     if (!file_) throw std::runtime_error("Cannot write to " + file.string() + ".");
 }

@@ -51,8 +51,7 @@ void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
 
 Json GameApi::Answer(const std::string& route, const Called& procedure, const HttpRequest& request) {
     const Json body = request.body.empty() ? Json() : ParseJson(request.body);
-    if (route == Route::kSignIn)
-        return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
+    if (route == Route::kSignIn) return SignIn(body.get<SignInRequest>());
     if (route == Route::kRefresh) {
         return sessions_.Begin(accounts_.Get(sessions_.Redeem(body.get<TokenPair>().refreshToken).account));
     }
@@ -63,6 +62,14 @@ Json GameApi::Answer(const std::string& route, const Called& procedure, const Ht
     if (route == Route::kLeaderboard) return leaderboards_.List(body.get<LeaderboardRequest>(), caller);
     Require(route == Route::kProcedure, HttpStatus::kNotFound, "There is no such route");
     return Call(caller, procedure, body);
+}
+
+Json GameApi::SignIn(const SignInRequest& request) {
+    if (request.formerDeviceId.empty()) return sessions_.Begin(accounts_.ForDevice(request.deviceId));
+    const Accounts::Moved moved = accounts_.MoveDevice(request.formerDeviceId, request.deviceId);
+    // Whoever signed in with the old id before is signed out.
+    if (moved.isMoved) sessions_.EndAll(moved.account);
+    return sessions_.Begin(moved.account);
 }
 
 Json GameApi::FindUsers(const UsersRequest& request) {

@@ -34,6 +34,7 @@ public:
 private:
     Json Answer(const std::string& route, const Called& procedure, const HttpRequest& request);
     Json Call(const Account& caller, const Called& procedure, const Json& payload);
+    Json SignIn(const SignInRequest& request);
     Json FindUsers(const UsersRequest& request);
 
     Database& database_;

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Database.h>
+
 #include <fstream>
 
 #include "backend/accounts/Sessions.h"
@@ -63,6 +65,66 @@ TEST_F(AccountsTest, NamesAreUniqueAndFourToNineCharacters) {
     }
 }
 
+// Each a name that the board would show as blank, hide, or let pass for another player's.
+TEST_F(AccountsTest, ANameIsRefusedThatCannotBeSeenOrToldApartFromATakenOne) {
+    const Session bob = SignIn("bob");
+    for (const char* name : {"ECBC", "ÉÉÉÉ", "PAYPAL"}) {
+        EXPECT_EQ(Call(SignIn(name), Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"),
+                  true);
+    }
+    for (const char* name :
+         {"\u200B\u200B\u200B\u200B", "\u3164\u3164\u3164\u3164", "AB\u202ECD", "  ECBC  ", "ЕСВС", "есвс",
+          "ecbc", "éééé", "E\u0301E\u0301E\u0301E\u0301", "РАYРАL", "РLYR1234"}) {
+        EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"), false)
+            << name;
+        EXPECT_THAT(Await(Server().GetAccount(bob)).username, testing::StartsWith("PLYR"));
+    }
+    // So the game's check finds the taken name.
+    const std::vector<User> found =
+        Await(Server().GetUsers(bob, {}, {"ЕСВС", "ＥＣＢＣ", "\u200B\u200B\u200B\u200B"}));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].username, "ECBC");
+
+    EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{"straße"}).at("success"), true);
+    EXPECT_EQ(Await(Server().GetAccount(bob)).username, "STRASSE");
+    EXPECT_EQ(Call(bob, Procedure::kChangeUsername, ChangeUsernamePayload{"Strasse"}).at("success"), true);
+}
+
+TEST_F(AccountsTest, NamesFromBeforeTheseRulesAreCheckedAtTheStart) {
+    const std::vector<std::pair<Session, std::string>> players{
+        {SignIn("ann"), "ECBC"}, {SignIn("bob"), "ЕСВС"}, {SignIn("cat"), "\u200B\u200B\u200B\u200B"}};
+    {
+        SQLite::Database database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE);
+        database.exec("DELETE FROM name_keys");
+        for (const auto& [session, name] : players) {
+            SQLite::Statement rename(database, "UPDATE accounts SET username = ? WHERE username = ?");
+            rename.bind(1, name);
+            rename.bind(2, session.username);
+            rename.exec();
+        }
+    }
+    Restart();
+    const auto nameOf = [&](std::size_t player) {
+        return Await(Server().GetAccount(players[player].first)).username;
+    };
+    EXPECT_EQ(nameOf(0), "ECBC");
+    EXPECT_THAT(nameOf(1), testing::StartsWith("PLYR"));
+    EXPECT_THAT(nameOf(2), testing::StartsWith("PLYR"));
+    EXPECT_EQ(Call(players[2].first, Procedure::kChangeUsername, ChangeUsernamePayload{"ecbc"}).at("success"),
+              false);
+}
+
+TEST_F(AccountsTest, GivenNamesStayWithinNineCharactersWhenTheDigitsRunOut) {
+    SQLite::Database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE)
+        .exec(
+            "INSERT INTO accounts(id, device_hash, username, metadata) "
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+            "SELECT 'id' || i, 'hash' || i, printf('PLYR%05d', i), '{}' FROM n");
+    for (const char* device : {"ann", "bob", "cat"}) {
+        EXPECT_THAT(SignIn(device).username, testing::MatchesRegex("PLYR[0-9A-Z]{5}")) << device;
+    }
+}
+
 TEST_F(AccountsTest, BadMetadataChangesNothing) {
     const Session ann = SignIn("ann");
     Call(ann, Procedure::kUpdateMetadata, SelfMetaData{.economy = {10, 20}});
@@ -77,6 +139,28 @@ TEST_F(AccountsTest, BadMetadataChangesNothing) {
     EXPECT_EQ(Await(Server().GetAccount(ann)).metadata, before);
     EXPECT_EQ(StatusOf(Server().Rpc(ann, "no_such_procedure", "")), 404);
     EXPECT_EQ(StatusOf(Server().AuthenticateDevice("")), 400);
+}
+
+TEST_F(AccountsTest, TheDatabaseIsItsOwnersAloneInAnyFolder) {
+    namespace fs = std::filesystem;
+    const fs::path open = folder_ / "open";
+    fs::create_directories(open);
+    fs::permissions(open, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    for (const fs::path& data : {open, open, folder_ / "new/deeper"}) {
+        backend_ = std::make_shared<Backend>(BackendOptions{.dataFolder = data, .serverKey = kKey}, clock_);
+        services_ = NewServices();
+        SignIn("ann");
+        std::size_t files = 0;
+        for (const auto& entry : fs::directory_iterator(data)) {
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry;
+            // As an earlier copy of the server left them, for the next run.
+            fs::permissions(entry, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+            ++files;
+        }
+        EXPECT_EQ(files, 3U) << "the database, its log and its shared memory";
+    }
+    EXPECT_EQ(fs::status(folder_ / "new/deeper").permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder_ / "new").permissions(), fs::perms::owner_all);
 }
 
 TEST_F(AccountsTest, ADamagedDatabaseIsSetAside) {

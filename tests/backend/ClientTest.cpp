@@ -1,4 +1,7 @@
 // The game's clients against the backend, once in-process and once over real HTTP and WebSocket.
+#include <SQLiteCpp/Database.h>
+
+#include "backend/Chance.h"
 #include "backend/protocol/Api.h"
 #include "backend/protocol/SelfMetaData.h"
 #include "support/Url.h"
@@ -96,6 +99,32 @@ TEST_P(ClientTest, ADeviceKeepsItsAccountAndSessionAcrossARestart) {
     ASSERT_EQ(found.size(), 2);
     EXPECT_EQ(found[0].metadata, account.metadata);
     EXPECT_EQ(found[1].id, account.id);
+}
+
+// An account from before devices had secrets is known by an id that analytics also carried. It moves to a
+// secret once; the id alone signs nobody in, before or after.
+TEST_P(ClientTest, AnOldDeviceIdMovesToASecretOnceAndThenSignsNobodyIn) {
+    const Session before = SignIn("ann");
+    const std::string id = Await(Server().GetAccount(before)).id;
+    SQLite::Database(folder_ / "data/backend.db", SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE accounts SET device_hash = '{}' WHERE id = '{}'",
+                          Fingerprint("old-id-of-ann"), id));
+    const auto accountOf = [&](const Future<Session>& signIn) {
+        return Await(Server().GetAccount(Await(signIn))).id;
+    };
+
+    EXPECT_EQ(StatusOf(Server().AuthenticateDevice("old-id-of-ann")), 403);
+    EXPECT_EQ(accountOf(Server().MoveDevice("old-id-of-ann", "secret-of-ann")), id);
+    EXPECT_EQ(StatusOf(Server().GetAccount(before)), 401);
+    // A game stopped before the answer came asks again.
+    EXPECT_EQ(accountOf(Server().MoveDevice("old-id-of-ann", "secret-of-ann")), id);
+    EXPECT_EQ(accountOf(Server().AuthenticateDevice("secret-of-ann")), id);
+
+    EXPECT_EQ(StatusOf(Server().MoveDevice("old-id-of-ann", "secret-of-eve")), 401);
+    EXPECT_EQ(StatusOf(Server().AuthenticateDevice("old-id-of-ann")), 403);
+    EXPECT_EQ(StatusOf(Server().MoveDevice("old-id-of-ann", "old-id-of-ann")), 400);
+    // An id that nobody had makes an account of its own.
+    EXPECT_NE(accountOf(Server().MoveDevice("an-id-nobody-had", "secret-of-bob")), id);
 }
 
 TEST_P(ClientTest, EveryCallNeedsTheKeyAndAToken) {

@@ -1,3 +1,4 @@
+#include "backend/accounts/Accounts.h"
 #include "backend/protocol/Leagues.h"
 #include "backend/protocol/SelfMetaData.h"
 #include "tests/backend/BackendTest.h"
@@ -52,6 +53,17 @@ TEST_F(LeaderboardsTest, TheWorldGoesByTrophiesHeldAndALeagueByThoseGained) {
     EXPECT_EQ(own.expiryTime, "2031-03-17T00:00:00Z");
     EXPECT_EQ(own.metadata, R"({"dp":"fox","elo":"","arena":0,"country":"PRT","trophy":"40"})");
     EXPECT_EQ(List(ann, "world").ownerRecords.at(0).expiryTime, "");
+}
+
+// Each drop to nothing and climb back would otherwise count in full.
+TEST_F(LeaderboardsTest, ALeagueScoreIsBoundedAsTrophiesAre) {
+    const Session ann = SignIn("ann");
+    for (int i = 0; i < 30; ++i) Report(ann, {0, kMaxTrophies});
+    EXPECT_EQ(StatusOf(Server().Rpc(ann, Procedure::kUpdateMetadata,
+                                    DumpJson(SelfMetaData{.economy = {0, kMaxTrophies + 1}}))),
+              400);
+    EXPECT_THAT(Scores(ann, "Bronze"), ElementsAre(std::to_string(kMaxTrophies)));
+    EXPECT_THAT(Scores(ann, "world"), ElementsAre(std::to_string(kMaxTrophies)));
 }
 
 TEST_F(LeaderboardsTest, OwnRankIsGivenBeyondThePageAndTiesGoToWhoeverCameFirst) {

@@ -1,7 +1,12 @@
 // Signing in and the account record, against the real backend behind a line that can be made to misbehave.
+#include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
+
 #include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "backend/Chance.h"
 #include "backend/protocol/Procedures.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
@@ -9,6 +14,8 @@
 #include "online/profile/DpOptionManager.h"
 #include "online/profile/FlagsManager.h"
 #include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "support/Countries.h"
 #include "support/Json.h"
 #include "tests/harness/BattlePlayer.h"
@@ -25,6 +32,10 @@ public:
 
     Future<Session> AuthenticateDevice(const std::string& id) override {
         return Pass("authenticate", [&] { return real_.AuthenticateDevice(id); });
+    }
+    Future<Session> MoveDevice(const std::string& formerId, const std::string& id) override {
+        isSecretSavedWhenMoved = Platform::Current().preferences->IsSaved("nakama.deviceSecret");
+        return Pass("move", [&] { return real_.MoveDevice(formerId, id); });
     }
     Session RestoreSession(const std::string& token, const std::string& refresh) const override {
         return real_.RestoreSession(token, refresh);
@@ -57,6 +68,7 @@ public:
     }
 
     std::map<std::string, int> calls;
+    bool isSecretSavedWhenMoved = false;
     // Gets an error reply.
     std::string refused;
     // Reaches the server, whose answer is then lost.
@@ -101,13 +113,36 @@ public:
         return ParseJson(user.metadata).get<SelfMetaData>();
     }
 
+    using OnlineTest::Await;
+    template <class T>
+    T Await(const Future<T>& future) {
+        WaitUntil([&] { return future.IsReady(); }, "the server's answer");
+        return future.Get();
+    }
+
+    template <class T>
+    int StatusOf(const Future<T>& future) {
+        try {
+            Await(future);
+            return 200;
+        } catch (const ServiceError& error) {
+            return error.Status();
+        }
+    }
+
     std::shared_ptr<FlakyServer> line;
 };
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
 
 TEST_F(Account, AStoredSessionIsReusedThenRefreshedThenReplaced) {
     SignIn();
     const std::string id = Battle().selfPid();
-    EXPECT_EQ(line->calls["authenticate"], 1);
+    // The first sign-in moves whatever account the device's former id had.
+    EXPECT_EQ(line->calls["move"], 1);
 
     SignIn();
     EXPECT_EQ(line->calls["authenticate"] + line->calls["refresh"], 0);
@@ -122,6 +157,65 @@ TEST_F(Account, AStoredSessionIsReusedThenRefreshedThenReplaced) {
         EXPECT_EQ(Battle().selfPid(), id);
     }
     EXPECT_EQ(log.Count(TextPref("nakama.authToken")), 0);
+}
+
+// What analytics, crash reports and the log carry of the device is no key to its account, and its secret is
+// in none of them.
+TEST_F(Account, TheDeviceIdThatIsReportedSignsNobodyIn) {
+    // Which logs the most.
+    options.environment = Environment::Local;
+    SignIn();
+    const std::string id = Battle().selfPid();
+    const std::string reported = Platform::Current().device->uniqueIdentifier;
+    const std::string secret = TextPref("nakama.deviceSecret");
+    EXPECT_GE(secret.size(), 32U);
+    EXPECT_NE(secret, reported);
+
+    Quit();
+    std::map<std::string, std::string> written;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+        if (entry.is_regular_file()) written[entry.path().filename()] = ReadFile(entry.path());
+    }
+    EXPECT_THAT(written.at("analytics.jsonl"), testing::HasSubstr(reported));
+    EXPECT_THAT(written.at("breadcrumbs.jsonl"), testing::HasSubstr(reported));
+    for (const auto& [file, text] : written) {
+        if (!file.starts_with("preferences"))
+            EXPECT_THAT(text, testing::Not(testing::HasSubstr(secret))) << file;
+    }
+    EXPECT_EQ(log.Count(secret), 0);
+
+    SignIn();
+    const Session taken = Await(Platform::Current().gameServer->AuthenticateDevice(reported));
+    EXPECT_NE(Await(Platform::Current().gameServer->GetAccount(taken)).id, id);
+}
+
+// The account of a device from before secrets moves on its first sign-in. The secret is saved before the
+// server is asked, so a kill after the server has moved it, and before its answer is kept, loses nothing.
+TEST_F(Account, AnAccountFromBeforeSecretsMovesOnceAndSurvivesAKillOnTheWay) {
+    SignIn();
+    const std::string id = Battle().selfPid();
+    const std::string former = Platform::Current().device->uniqueIdentifier;
+    Quit();
+    SQLite::Database(options.dataFolder / "backend/backend.db", SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE accounts SET device_hash = '{}' WHERE id = '{}'",
+                          backend::Fingerprint(former), id));
+    SetPref("nakama.deviceId", former);
+    SetPref("nakama.deviceSecret", "");
+
+    Launch({}, "move");
+    WaitUntil([&] { return line->calls["move"] == 1; }, "the move");
+    EXPECT_TRUE(line->isSecretSavedWhenMoved);
+    Kill();
+    SignIn();
+    EXPECT_EQ(line->calls["move"], 1);
+    EXPECT_EQ(Battle().selfPid(), id);
+    EXPECT_FALSE(Pref("nakama.deviceId"));
+
+    SignIn();
+    EXPECT_EQ(line->calls["move"] + line->calls["authenticate"], 0);
+    GameServerClient& server = *Platform::Current().gameServer;
+    EXPECT_EQ(StatusOf(server.AuthenticateDevice(former)), 403);
+    EXPECT_EQ(StatusOf(server.MoveDevice(former, "a-secret-of-the-thief")), 401);
 }
 
 TEST_F(Account, ASessionThatTheServerHasForgottenSignsInAfresh) {

@@ -42,7 +42,10 @@ protected:
 TEST_F(Profile, OnlyAFreeNameOfFourToNineCharactersIsAcceptedAndItIsKept) {
     OpenNameEditor();
     RivalTakes("TAKEN");
-    for (const char* name : {"abc", "PlYr1234", "Taken"}) EXPECT_FALSE(Enter(name)) << name;
+    for (const char* name : {"abc", "PlYr1234", "Taken", "ТАКЕN", "ｔａｋｅｎ", "\u200B\u200B\u200B\u200B",
+                             "  taken  ", "ta\u202Eken"}) {
+        EXPECT_FALSE(Enter(name)) << name;
+    }
     EXPECT_TRUE(Enter("<S>Rookery"));
     Press(Key::Enter);
     WaitForButton("editName");
@@ -50,6 +53,15 @@ TEST_F(Profile, OnlyAFreeNameOfFourToNineCharactersIsAcceptedAndItIsKept) {
 
     StartInLobby();
     EXPECT_THAT(Texts(), testing::Contains("<s>rooker"));
+}
+
+// Each a letter and its accent, which a person counts as one.
+TEST_F(Profile, ANameIsCutAtNineCharactersAsAPersonCountsThem) {
+    OpenNameEditor();
+    std::string accented;
+    for (int i = 0; i < 10; ++i) accented += "e\u0301";
+    EXPECT_TRUE(Enter(accented));
+    EXPECT_THAT(Texts(), testing::Contains(accented.substr(0, accented.size() / 10 * 9)));
 }
 
 TEST_F(Profile, ALateAnswerAboutAnEarlierTextIsIgnored) {

@@ -1,5 +1,7 @@
 #include "driver/DriverClock.h"
 
+#include "support/PrivateFiles.h"
+
 namespace torvik {
 namespace {
 
@@ -15,7 +17,7 @@ UtcTime ReadSaved(const std::filesystem::path& file) {
 // For update: were it emptied on opening, a start killed or short of space before its first save would send
 // the calendar back to today.
 std::fstream OpenForUpdate(const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::app).close();
+    TryMakePrivateFile(file);
     return std::fstream(file, std::ios::in | std::ios::out);
 }
 

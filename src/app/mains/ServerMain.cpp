@@ -1,5 +1,6 @@
 // torvik-server: the backend for several players, behind HTTP and a WebSocket.
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -54,6 +55,8 @@ void Serve(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // Whatever the server writes, and wherever, is its operator's alone.
+    umask(S_IRWXG | S_IRWXO);
     Options options;
     CLI::App app("The Torvik server, where several players meet", "torvik-server");
     app.add_option("--listen", options.address, "The address to listen on; 0.0.0.0 lets the whole network in")

@@ -9,14 +9,18 @@
 #include "backend/accounts/Database.h"
 #include "backend/accounts/Week.h"
 #include "backend/protocol/Leagues.h"
+#include "backend/protocol/Names.h"
 #include "support/Json.h"
-#include "support/Text.h"
 #include "support/Utf8.h"
 
 namespace torvik::backend {
 namespace {
 
 constexpr std::string_view kGivenNamePrefix = "PLYR";
+// After the digits are nearly all taken. No vowels, so that no word is spelt, and nothing that a digit
+// looks like.
+constexpr std::string_view kGivenNameSigns = "0123456789BCDFGHJKMNPQRTVWXZ";
+constexpr int kGivenNameSignCount = 5;
 
 bool IsPrintable(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -26,17 +30,10 @@ bool IsPrintable(std::string_view text) {
     return true;
 }
 
-bool IsAllowedName(std::string_view name) {
-    const std::size_t length = utf8::Length(name);
-    const bool isBlank = text::Trim(name).empty();
-    return length >= 4 && length <= 9 && IsPrintable(name) && !isBlank && !name.starts_with(kGivenNamePrefix);
-}
-
 bool IsWithinBounds(const SelfMetaData& metadata) {
     constexpr std::size_t kMaxTextBytes = 32;
-    // Other players' games calculate with these two.
+    // Other players' games calculate with this.
     constexpr int kMaxArena = 999;
-    constexpr int kMaxTrophies = 1'000'000'000;
     const auto isShort = [](const std::string& text) {
         return text.size() <= kMaxTextBytes && IsPrintable(text);
     };
@@ -47,11 +44,23 @@ bool IsWithinBounds(const SelfMetaData& metadata) {
            metadata.progress.arena <= kMaxArena && metadata.economy.trophy <= kMaxTrophies;
 }
 
-template <class Value>
-std::optional<Account> FindBy(Database& database, const char* column, const Value& value) {
-    const std::string sql = fmt::format(
-        "SELECT number, id, username, metadata, league, week FROM accounts, state WHERE {} = ?", column);
-    SQLite::Statement row = database.Query(sql.c_str(), value);
+void RequireDeviceId(const std::string& id) {
+    Require(id.size() >= 8 && id.size() <= 128, HttpStatus::kBadRequest,
+            "A device id is 8 to 128 bytes long");
+}
+
+// Kept apart from the plain hash that the ids from before secrets were stored under, so that such an id can
+// only ever be moved, never signed in with.
+std::string SecretHash(const std::string& secret) {
+    return Fingerprint("device secret\n" + secret);
+}
+
+constexpr const char* kSelectAccounts =
+    "SELECT number, id, username, metadata, league, week FROM accounts, state WHERE ";
+
+template <class... Values>
+std::optional<Account> FindWhere(Database& database, const std::string& condition, const Values&... values) {
+    SQLite::Statement row = database.Query((kSelectAccounts + condition).c_str(), values...);
     if (!row.executeStep()) return std::nullopt;
 
     Account account{.number = row.getColumn(0).getInt64(),
@@ -65,33 +74,142 @@ std::optional<Account> FindBy(Database& database, const char* column, const Valu
     return account;
 }
 
+template <class Value>
+std::optional<Account> FindBy(Database& database, const char* column, const Value& value) {
+    return FindWhere(database, fmt::format("{} = ?", column), value);
+}
+
+std::optional<Account> FindByKeys(Database& database, const names::Name& name) {
+    return FindWhere(database, "number = (SELECT account FROM name_keys WHERE key IN (?, ?) LIMIT 1)",
+                     name.keys[0], name.keys[1]);
+}
+
+// 0 when nobody but `self` has a name that looks like it.
+std::int64_t HolderOf(Database& database, const names::Name& name, std::int64_t self = 0) {
+    return database.Number("SELECT account FROM name_keys WHERE key IN (?, ?) AND account != ? LIMIT 1",
+                           name.keys[0], name.keys[1], self);
+}
+
+std::string GivenName(std::uint64_t draw, std::string_view signs) {
+    std::string name(kGivenNamePrefix);
+    for (int i = 0; i < kGivenNameSignCount; ++i, draw /= signs.size()) name += signs[draw % signs.size()];
+    return name;
+}
+
 }  // namespace
 
 User Account::AsUser() const {
     return {id, username, DumpJson(metadata)};
 }
 
-Account Accounts::ForDevice(const std::string& deviceId) {
-    Require(deviceId.size() >= 8 && deviceId.size() <= 128, HttpStatus::kBadRequest,
-            "A device id is 8 to 128 bytes long");
-    const std::string deviceHash = Fingerprint(deviceId);
-    if (auto account = FindBy(database_, "device_hash", deviceHash)) return *account;
+Accounts::Accounts(Database& database, Chance& chance) : database_(database), chance_(chance) {
+    database_.Atomically([this] { KeyEveryName(); });
+}
 
+Account Accounts::ForDevice(const std::string& secret) {
+    RequireDeviceId(secret);
+    if (auto account = FindBy(database_, "device_hash", SecretHash(secret))) return *account;
+    Require(!IsFormerId(secret), HttpStatus::kForbidden,
+            "This device id no longer signs in: the game moves its account to a secret of its own");
+    return Make(SecretHash(secret));
+}
+
+Accounts::Moved Accounts::MoveDevice(const std::string& formerId, const std::string& secret) {
+    RequireDeviceId(secret);
+    Require(formerId != secret, HttpStatus::kBadRequest, "A secret cannot be the id that it replaces");
+    // A repeat, from a game that was stopped before the answer came.
+    if (auto account = FindBy(database_, "device_hash", SecretHash(secret))) return {*account};
+
+    const std::string formerHash = Fingerprint(formerId);
+    if (auto account = FindBy(database_, "device_hash", formerHash)) {
+        database_.Run("UPDATE accounts SET device_hash = ? WHERE number = ?", SecretHash(secret),
+                      account->number);
+        database_.Run("INSERT OR IGNORE INTO moved_devices VALUES(?)", formerHash);
+        return {*account, true};
+    }
+    Require(!IsFormerId(formerId), HttpStatus::kUnauthorized, "That device id has already been moved");
+    return {Make(SecretHash(secret))};
+}
+
+bool Accounts::IsFormerId(const std::string& id) {
+    const std::string hash = Fingerprint(id);
+    return database_.Number("SELECT count(*) FROM accounts WHERE device_hash = ?", hash) > 0 ||
+           database_.Number("SELECT count(*) FROM moved_devices WHERE device_hash = ?", hash) > 0;
+}
+
+Account Accounts::Make(const std::string& secretHash) {
     // An empty avatar tells the game to keep the one it has.
     const SelfMetaData metadata{.profile = {}};
     const std::string id = chance_.Hex(16);
+    const std::string username = FreshName();
     database_.Run("INSERT INTO accounts(id, device_hash, username, metadata) VALUES(?, ?, ?, ?)", id,
-                  deviceHash, FreshName(), DumpJson(metadata));
-    return FindById(id).value();
+                  secretHash, username, DumpJson(metadata));
+    const Account account = FindById(id).value();
+    KeepName(account, names::Read(username).value());
+    return account;
 }
 
-// Five digits fill a name's nine characters. Only when those are nearly all taken does it get more.
+// Five digits fill a name's nine characters. Once those are nearly all taken, consonants join them, so
+// that a given name never grows longer.
 std::string Accounts::FreshName() {
-    constexpr int kTriesPerLength = 20;
-    for (std::uint64_t range = 100'000;; range *= 10) {
-        for (int i = 0; i < kTriesPerLength; ++i) {
-            std::string name = fmt::format("{}{:05}", kGivenNamePrefix, chance_.Number() % range);
-            if (!FindByName(name)) return name;
+    constexpr int kTriesEach = 20;
+    for (int i = 0; i < kTriesEach; ++i) {
+        std::string name = fmt::format("{}{:05}", kGivenNamePrefix, chance_.Number() % 100'000);
+        if (IsFree(name)) return name;
+    }
+    for (int i = 0; i < kTriesEach; ++i) {
+        std::string name = GivenName(chance_.Number(), kGivenNameSigns);
+        if (IsFree(name)) return name;
+    }
+    throw Refusal(HttpStatus::kServiceUnavailable, "There are no names left for new players");
+}
+
+bool Accounts::IsFree(const std::string& username) {
+    const std::optional<names::Name> name = names::Read(username);
+    return name && database_.Number("SELECT count(*) FROM accounts WHERE username = ?", name->stored) == 0 &&
+           HolderOf(database_, *name) == 0;
+}
+
+void Accounts::KeepName(const Account& account, const names::Name& name) {
+    database_.Run("UPDATE accounts SET username = ? WHERE number = ?", name.stored, account.number);
+    database_.Run("DELETE FROM name_keys WHERE account = ?", account.number);
+    for (const std::string& key : name.keys) {
+        database_.Run("INSERT OR IGNORE INTO name_keys(key, account) VALUES(?, ?)", key, account.number);
+    }
+}
+
+// Names from before they were checked as they are now. One that is no name, or looks like one taken
+// earlier, is given a fresh one.
+// There may be many, so each statement is made once.
+void Accounts::KeyEveryName() {
+    std::vector<std::pair<std::int64_t, std::string>> unkeyed;
+    {
+        SQLite::Statement rows = database_.Query(
+            "SELECT number, username FROM accounts WHERE number NOT IN (SELECT account FROM name_keys) "
+            "ORDER BY number");
+        while (rows.executeStep())
+            unkeyed.emplace_back(rows.getColumn(0).getInt64(), rows.getColumn(1).getString());
+    }
+    if (unkeyed.empty()) return;
+    SQLite::Statement holder = database_.Query("SELECT 1 FROM name_keys WHERE key IN (?, ?)");
+    SQLite::Statement keep = database_.Query("INSERT OR IGNORE INTO name_keys(key, account) VALUES(?, ?)");
+    const auto isTaken = [&holder](const names::Name& name) {
+        holder.reset();
+        holder.bind(1, name.keys[0]);
+        holder.bind(2, name.keys[1]);
+        return holder.executeStep();
+    };
+    for (const auto& [number, username] : unkeyed) {
+        std::optional<names::Name> name = names::Read(username);
+        if (!name || isTaken(*name)) {
+            name = names::Read(FreshName());
+            database_.Run("UPDATE accounts SET username = ? WHERE number = ?", name->stored, number);
+        }
+        for (const std::string& key : name->keys) {
+            keep.reset();
+            keep.bind(1, key);
+            keep.bind(2, number);
+            keep.exec();
         }
     }
 }
@@ -105,13 +223,19 @@ std::optional<Account> Accounts::FindById(const std::string& id) {
 }
 
 std::optional<Account> Accounts::FindByName(const std::string& username) {
-    return FindBy(database_, "username", text::ToUpper(username));
+    const std::optional<names::Name> name = names::Read(username);
+    return name ? FindByKeys(database_, *name) : std::nullopt;
 }
 
 bool Accounts::Rename(const Account& account, const std::string& username) {
-    const std::string name = text::ToUpper(username);
-    return IsAllowedName(name) && database_.Run("UPDATE OR IGNORE accounts SET username = ? WHERE number = ?",
-                                                name, account.number) > 0;
+    const std::optional<names::Name> name = names::Read(username);
+    if (!name || names::IsGiven(*name)) return false;
+    const bool isTaken = HolderOf(database_, *name, account.number) != 0 ||
+                         database_.Number("SELECT count(*) FROM accounts WHERE username = ? AND number != ?",
+                                          name->stored, account.number) > 0;
+    if (isTaken) return false;
+    KeepName(account, *name);
+    return true;
 }
 
 void Accounts::SetMetadata(const Account& account, const SelfMetaData& metadata) {

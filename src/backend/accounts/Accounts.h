@@ -10,8 +10,14 @@
 
 namespace torvik::backend {
 
+namespace names {
+struct Name;
+}
 class Chance;
 class Database;
+
+// Other players' games calculate with trophies, and with the league scores made of them.
+inline constexpr int kMaxTrophies = 1'000'000'000;
 
 struct Account {
     std::int64_t number = 0;  // never leaves the backend
@@ -25,21 +31,34 @@ struct Account {
 
 class Accounts {
 public:
-    Accounts(Database& database, Chance& chance) : database_(database), chance_(chance) {}
+    Accounts(Database& database, Chance& chance);
 
-    // Makes the account on the device's first visit.
-    Account ForDevice(const std::string& deviceId);
+    // Makes the account on the device's first visit. Refuses an id from before devices had secrets.
+    Account ForDevice(const std::string& secret);
+    // Moves the account of an id from before secrets to the device's secret, once: after that the id is
+    // refused. Asked again with the same secret, it signs in as before. An id that nobody had makes a new
+    // account.
+    struct Moved {
+        Account account;
+        bool isMoved = false;
+    };
+    Moved MoveDevice(const std::string& formerId, const std::string& secret);
     Account Get(std::int64_t number);
     std::optional<Account> FindById(const std::string& id);
     std::optional<Account> FindByName(const std::string& username);
 
-    // False when the name is taken or not allowed.
+    // False when the name, or one that looks like it, is taken, or when it is not allowed (see Names.h).
     bool Rename(const Account& account, const std::string& username);
     // Refuses a record that is out of bounds. The league in it is ignored.
     void SetMetadata(const Account& account, const SelfMetaData& metadata);
 
 private:
+    Account Make(const std::string& secretHash);
+    bool IsFormerId(const std::string& id);
     std::string FreshName();
+    bool IsFree(const std::string& username);
+    void KeepName(const Account& account, const names::Name& name);
+    void KeyEveryName();
 
     Database& database_;
     Chance& chance_;

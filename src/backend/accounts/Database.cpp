@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "support/Log.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik::backend {
 namespace {
@@ -23,6 +24,10 @@ constexpr const char* kSetUp = R"(
         username TEXT NOT NULL UNIQUE,
         metadata TEXT NOT NULL,
         league INTEGER NOT NULL DEFAULT 0);
+
+    CREATE TABLE IF NOT EXISTS name_keys(key TEXT PRIMARY KEY, account INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS name_keys_by_account ON name_keys(account);
+    CREATE TABLE IF NOT EXISTS moved_devices(device_hash TEXT PRIMARY KEY) WITHOUT ROWID;
 
     CREATE TABLE IF NOT EXISTS sessions(
         auth_hash TEXT NOT NULL UNIQUE,
@@ -48,13 +53,16 @@ constexpr const char* kSetUp = R"(
 
 SQLite::Database Open(const std::string& file) {
     constexpr int kBusyTimeoutMs = 1000;
+    if (file != ":memory:") MakePrivateDatabase(file);
     SQLite::Database connection(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
     connection.exec(kSetUp);
     return connection;
 }
 
 SQLite::Database OpenOrStartAgain(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    std::error_code error;
+    MakePrivateFolder(folder, error);
+    if (error) throw std::filesystem::filesystem_error("Cannot make the data folder", folder, error);
     const std::string file = folder / "backend.db";
     try {
         return Open(file);

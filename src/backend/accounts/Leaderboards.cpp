@@ -134,7 +134,7 @@ void Leaderboards::RecordTrophies(const Account& account, int trophies) {
     const int before = account.metadata.economy.trophy;
     const int gain = before < 0 ? 0 : std::max(0, trophies - before);
     const std::string league(kLeagues.at(account.league).id);
-    SetScore(league, account, ScoreOf(league, account) + gain);
+    SetScore(league, account, std::min<std::int64_t>(ScoreOf(league, account) + gain, kMaxTrophies));
 }
 
 void Leaderboards::SetScore(const std::string& board, const Account& account, std::int64_t score) {

@@ -34,6 +34,10 @@ Sessions::Holder Sessions::Redeem(const std::string& refreshToken) {
     return holder;
 }
 
+void Sessions::EndAll(const Account& account) {
+    database_.Run("DELETE FROM sessions WHERE account = ?", account.number);
+}
+
 Sessions::Holder Sessions::Find(const char* sql, const std::string& token, TimeSpan life) {
     SQLite::Statement row = database_.Query(sql, Fingerprint(token));
     Require(row.executeStep(), HttpStatus::kUnauthorized, "The session is not known");

@@ -33,6 +33,8 @@ public:
     Holder Check(const std::string& authToken);
     // Ends the session, so a refresh token serves once.
     Holder Redeem(const std::string& refreshToken);
+    // Ends every session of the account.
+    void EndAll(const Account& account);
 
 private:
     Holder Find(const char* sql, const std::string& token, TimeSpan life);

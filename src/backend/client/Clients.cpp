@@ -123,6 +123,10 @@ public:
         return Call({}, Route::kSignIn, DumpJson(SignInRequest{deviceId}), ReadTokens);
     }
 
+    Future<Session> MoveDevice(const std::string& formerDeviceId, const std::string& deviceId) override {
+        return Call({}, Route::kSignIn, DumpJson(SignInRequest{deviceId, formerDeviceId}), ReadTokens);
+    }
+
     Session RestoreSession(const std::string& authToken, const std::string& refreshToken) const override {
         return ReadSession({authToken, refreshToken});
     }

@@ -4,7 +4,7 @@
 
 namespace torvik::backend {
 
-TORVIK_JSON_FIELDS(SignInRequest, deviceId);
+TORVIK_JSON_FIELDS(SignInRequest, deviceId, formerDeviceId);
 TORVIK_JSON_FIELDS(TokenPair, authToken, refreshToken);
 TORVIK_JSON_FIELDS(UsersRequest, ids, usernames);
 TORVIK_JSON_FIELDS(LeaderboardRequest, leaderboardId, ownerIds, limit);

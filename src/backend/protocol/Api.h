@@ -32,8 +32,11 @@ inline constexpr const char* kLeaderboard = "/leaderboard";
 inline constexpr const char* kSocket = "/socket";
 }  // namespace Route
 
+// `deviceId` is the device's secret. `formerDeviceId`, when given, is the id that the device signed in with
+// before it had one: its account moves to the secret, once.
 struct SignInRequest {
     std::string deviceId;
+    std::string formerDeviceId;
 };
 TORVIK_JSON_RECORD(SignInRequest);
 

@@ -75,10 +75,8 @@ Task<> MarketingRewardManager::Congratulate(std::string arenaKey) {
 void MarketingRewardManager::OnPopupSendButtonClicked() {
     const std::string subject = "Market Win";
     const std::string body = MailBody();
-    // The device's id signs the player in, so it stays out of the log.
-    const std::string& secret = Platform::Current().device->uniqueIdentifier;
-    Log::Info(fmt::format("Sending mail to {} with subject {} and body {}", Links().supportMail, subject,
-                          std::string(body).replace(body.rfind(secret), secret.size(), "(withheld)")));
+    Log::Info(
+        fmt::format("Sending mail to {} with subject {} and body {}", Links().supportMail, subject, body));
     Open(fmt::format("mailto:{}?subject={}&body={}", Links().supportMail, PercentEncode(subject),
                      PercentEncode(body)));
 }

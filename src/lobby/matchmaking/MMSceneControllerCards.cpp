@@ -1,4 +1,5 @@
 // What the matchmaking scene shows of the two sides.
+#include "backend/protocol/Names.h"
 #include "companions/bot/OpponentBotProfile.h"
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
@@ -11,7 +12,6 @@
 #include "online/client/NakamaClient.h"
 #include "online/profile/DpOptionManager.h"
 #include "online/profile/ProfileSaver.h"
-#include "support/Text.h"
 #include "ui/effects/StringEffects.h"
 #include "ui/effects/UIColorEffects.h"
 #include "ui/sound/Sounds.h"
@@ -54,7 +54,7 @@ Profile BotProfile() {
 Profile LiveProfile(const User& account, const SelfMetaData& record) {
     // An account that has not yet been told its trophies says -1.
     const int trophies = std::max(record.economy.trophy, 0);
-    return {.name = text::ToLower(account.username),
+    return {.name = backend::names::ToLower(account.username),
             .image = FaceOf(record.profile.dp),
             .trophyCount = trophies,
             .elo = EloManager::GetElo(trophies),

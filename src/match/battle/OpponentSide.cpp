@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/protocol/Names.h"
 #include "companions/bot/OpponentBotProfile.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -19,7 +20,6 @@
 #include "online/profile/DpOptionManager.h"
 #include "online/profile/FlagsManager.h"
 #include "support/Log.h"
-#include "support/Text.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {
@@ -46,7 +46,7 @@ OppDetails OpponentSide::Details() {
     const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
     const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
     return {.nakamaId = account.id,
-            .username = text::ToLower(account.username),
+            .username = backend::names::ToLower(account.username),
             .dp = metadata.profile.dp,
             .elo = EloManager::GetElo(metadata.economy.trophy),
             .trophy = metadata.economy.trophy};

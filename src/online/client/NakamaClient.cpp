@@ -1,24 +1,31 @@
 // Signing in, and the socket's life.
 #include "online/client/NakamaClient.h"
 
+#include <sodium.h>
+
+#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
 #include "core/Logger.h"
 #include "core/saving/PreferenceStore.h"
 #include "economy/InventoryManager.h"
+#include "engine/async/Waits.h"
 #include "engine/base/Time.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/profile/ProfileSaver.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
 #include "support/Log.h"
 #include "support/Text.h"
 
 namespace torvik::GameNakama {
 namespace {
 
+// The id that devices signed in with before they had a secret. It is kept only until the account has moved.
 constexpr const char* m_keyDeviceId = "nakama.deviceId";
+constexpr const char* m_keyDeviceSecret = "nakama.deviceSecret";
 constexpr const char* m_keyAuthToken = "nakama.authToken";
 constexpr const char* m_keyRefreshToken = "nakama.refreshToken";
 
@@ -27,6 +34,18 @@ constexpr const char* kAuthenticatedAfresh = "Nakama :: Restore :: Device Authen
 // A stored session is used as it is only while it has this long to live.
 constexpr std::chrono::days kSessionMargin{1};
 constexpr double kSecondsBetweenRejoins = 2;
+
+// It signs the player in, so it is drawn for that alone and never shown, logged or reported.
+std::string DrawSecret() {
+    constexpr std::size_t kBytes = 32;
+    if (sodium_init() < 0) throw std::runtime_error("The cryptography library cannot start");
+    std::array<unsigned char, kBytes> bytes{};
+    randombytes_buf(bytes.data(), bytes.size());
+    std::string hex(2 * kBytes + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), bytes.data(), bytes.size());
+    hex.pop_back();
+    return hex;
+}
 
 }  // namespace
 
@@ -70,18 +89,13 @@ const Session& NakamaClient::session() const {
 }
 
 std::string NakamaClient::selfUsername() const {
-    return text::ToLower(selfAccount_.value().username);
+    return backend::names::ToLower(selfAccount_.value().username);
 }
 
 std::string NakamaClient::selfUsernameFailsafe() const {
     if (isReady_) return selfUsername();
     const std::string saved = ProfileSaver::username();
     return saved.empty() ? "you" : saved;
-}
-
-std::string NakamaClient::GetDeviceId() {
-    if (text::Trim(deviceId_).empty()) deviceId_ = Platform::Current().device->uniqueIdentifier;
-    return deviceId_;
 }
 
 void NakamaClient::Arm() {
@@ -104,15 +118,15 @@ Task<> NakamaClient::SignIn() {
         BuildSocket();
         authToken_ = PreferenceStore::GetString(m_keyAuthToken);
         refreshToken_ = PreferenceStore::GetString(m_keyRefreshToken);
-        deviceId_ = PreferenceStore::GetString(m_keyDeviceId);
-        GetDeviceId();
+        co_await KeepSecret();
 
-        co_await GetAuthToken();
+        co_await (formerDeviceId_.empty() ? GetAuthToken() : MoveDevice());
         co_await OpenAccount();
 
         PreferenceStore::SetString(m_keyAuthToken, authToken_);
         PreferenceStore::SetString(m_keyRefreshToken, refreshToken_);
-        PreferenceStore::SetString(m_keyDeviceId, deviceId_);
+        formerDeviceId_.clear();
+        PreferenceStore::DeleteKey(m_keyDeviceId);
 
         isReady_ = true;
         Logger::PrintFlowLog("Prerequisite :: Firing NAKAMA_READY");
@@ -125,6 +139,37 @@ Task<> NakamaClient::SignIn() {
                              error.what());
         EventsModel::SHOW_NO_INTERNET_POPUP.Raise();
     }
+}
+
+// Drawn on the first sign-in, and saved before anybody is asked, so that a kill in the middle of moving the
+// account cannot lose it. Until the move is answered the id that it moves from is kept too.
+Task<> NakamaClient::KeepSecret() {
+    deviceSecret_ = PreferenceStore::GetString(m_keyDeviceSecret);
+    formerDeviceId_ = PreferenceStore::GetString(m_keyDeviceId);
+    if (!text::Trim(deviceSecret_).empty()) co_return;
+
+    deviceSecret_ = DrawSecret();
+    if (text::Trim(formerDeviceId_).empty()) formerDeviceId_ = Platform::Current().device->uniqueIdentifier;
+    PreferenceStore::SetString(m_keyDeviceSecret, deviceSecret_);
+    PreferenceStore::SetString(m_keyDeviceId, formerDeviceId_);
+    co_await Until([] {
+        const Preferences& store = *Platform::Current().preferences;
+        return store.IsSaved(m_keyDeviceSecret) && store.IsSaved(m_keyDeviceId);
+    });
+}
+
+// The one sign-in with the former id. Refused, that id has been moved by somebody else, and this device
+// begins again with an account of its own.
+Task<> NakamaClient::MoveDevice() {
+    try {
+        UseSession(co_await client().MoveDevice(formerDeviceId_, deviceSecret_));
+        Log::Info("Nakama :: Restore :: Device moved to its own secret, username: " + session_->username);
+        co_return;
+    } catch (const ServiceError& error) {
+        if (!error.IsUnauthorized()) throw;
+        Log::Warning(std::string("Nakama :: Restore :: The former device id was refused :: ") + error.what());
+    }
+    co_await AuthenticateDevice(kAuthenticatedAfresh);
 }
 
 void NakamaClient::BuildSocket() {
@@ -157,7 +202,7 @@ Task<> NakamaClient::GetAuthToken() {
 }
 
 Task<> NakamaClient::AuthenticateDevice(const char* logLine) {
-    UseSession(co_await client().AuthenticateDevice(deviceId_));
+    UseSession(co_await client().AuthenticateDevice(deviceSecret_));
     Log::Info(logLine + session_->username);
 }
 

@@ -23,7 +23,6 @@ public:
     // Signing in. It ends in NAKAMA_READY or in SHOW_NO_INTERNET_POPUP; one runs at a time.
     void MakeReady();
     bool isReady() const { return isReady_; }
-    std::string GetDeviceId();
 
     GameServerClient& client() const;
     // Throws before the first sign-in. Each sign-in makes a new one.
@@ -75,6 +74,8 @@ private:
 
     void Arm();
     Task<> SignIn();
+    Task<> KeepSecret();
+    Task<> MoveDevice();
     void BuildSocket();
     Task<> OpenAccount();
     Task<> GetAuthToken();
@@ -101,7 +102,9 @@ private:
     std::optional<std::string> mmTicket_;
     std::string authToken_;
     std::string refreshToken_;
-    std::string deviceId_;
+    // What the device signs in with; the analytics and the crash reports know it by another id.
+    std::string deviceSecret_;
+    std::string formerDeviceId_;
     bool isReady_ = false;
     Routine signIn_;
     Routine rejoin_;

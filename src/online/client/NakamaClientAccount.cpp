@@ -1,4 +1,5 @@
 // The account record: reading it, and mirroring the player's state into it.
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -9,7 +10,6 @@
 #include "online/profile/ProfileSaver.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "support/Text.h"
 
 namespace torvik::GameNakama {
 
@@ -134,7 +134,7 @@ Task<> NakamaClient::ChangeDp(std::string dp, Promise<bool> done) {
 Task<> NakamaClient::RequestUsernameUpdate(std::string userName) {
     Log::Info("Nakama :: RequestUsernameUpdate :: userName = " + userName);
     try {
-        const std::string payload = DumpJson(ChangeUsernamePayload{text::ToUpper(userName)});
+        const std::string payload = DumpJson(ChangeUsernamePayload{backend::names::ToUpper(userName)});
         const std::string reply = co_await client().Rpc(session(), Procedure::kChangeUsername, payload);
         if (ParseJson(reply).get<GenericRpcResponse>().success) co_return co_await FetchAccount();
     } catch (const std::exception& error) {

@@ -1,4 +1,5 @@
 // The matchmaker, joins, look-ups and remote procedures.
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
@@ -8,7 +9,6 @@
 #include "online/client/MatchmakerQuery.h"
 #include "online/client/NakamaClient.h"
 #include "support/Log.h"
-#include "support/Text.h"
 
 namespace torvik::GameNakama {
 namespace {
@@ -71,7 +71,8 @@ Task<User> NakamaClient::FindUserById(std::string id) {
 
 Task<bool> NakamaClient::DoesThisUserExist(std::string UserName, CancellationToken ct) {
     try {
-        const std::vector<User> users = co_await client().GetUsers(session(), {}, {text::ToUpper(UserName)});
+        const std::vector<User> users =
+            co_await client().GetUsers(session(), {}, {backend::names::ToUpper(UserName)});
         co_return (ct && *ct) || !users.empty();
     } catch (const ServiceError& error) {
         Log::Info(std::string("Nakama :: DoesThisUserExist :: Exception = ") + error.what());

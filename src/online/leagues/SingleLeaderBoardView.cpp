@@ -2,10 +2,10 @@
 
 #include "backend/protocol/Leagues.h"
 #include "companions/bot/BotListManager.h"
+#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
-#include "support/Text.h"
 
 namespace torvik::LeaderBoard {
 
@@ -14,7 +14,7 @@ void SingleLeaderBoardView::SetData(const LeaderboardRecord& record) {
     // The bots that stand in for other players in-process wear their own faces.
     view_.profile->SetProfileImage(metadata.dp, OndrixUtils::IsBotFace(metadata.dp));
     view_.profile->SetProfileCountry(metadata.country);
-    view_.profile->SetProfileName(text::ToLower(record.username));
+    view_.profile->SetProfileName(backend::names::ToLower(record.username));
     view_.playerScoreText->SetText(record.score.empty() ? "0" : record.score);
     view_.playerRankText->SetText(record.rank);
     // A record with no arena yet (-1) shows the first, never an arena 0 that the ladder does not have.

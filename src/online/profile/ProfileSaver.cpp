@@ -1,9 +1,9 @@
 #include "online/profile/ProfileSaver.h"
 
+#include "backend/protocol/Names.h"
 #include "core/Constants.h"
 #include "core/saving/PreferenceStore.h"
 #include "core/saving/SaverKeysConstants.h"
-#include "support/Text.h"
 
 namespace torvik::ProfileUtils::ProfileSaver {
 namespace {
@@ -23,7 +23,7 @@ void SetCountry(const std::string& country) {
 }
 
 std::string username() {
-    return text::ToLower(PreferenceStore::GetString(SaverKeysConstants::self_username));
+    return backend::names::ToLower(PreferenceStore::GetString(SaverKeysConstants::self_username));
 }
 
 void SetUsername(const std::string& username) {

@@ -17,8 +17,12 @@ class GameServerClient {
 public:
     virtual ~GameServerClient() = default;
 
-    // Signs in to the device's account, which is made on its first visit. The id is 8 to 128 bytes long.
+    // Signs in to the device's account, which is made on its first visit. The id is the device's secret, 8 to
+    // 128 bytes long.
     virtual Future<Session> AuthenticateDevice(const std::string& deviceId) = 0;
+    // The same, moving the account that `formerDeviceId` signed in to before devices had secrets. It can be
+    // asked again with the same two until it is answered; after that the former id is refused.
+    virtual Future<Session> MoveDevice(const std::string& formerDeviceId, const std::string& deviceId) = 0;
     // Asks nobody. Tokens that cannot be read give a session that has expired.
     virtual Session RestoreSession(const std::string& authToken, const std::string& refreshToken) const = 0;
     virtual Future<Session> RefreshSession(const Session& session) = 0;

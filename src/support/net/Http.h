@@ -28,6 +28,7 @@ inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
 inline constexpr int kInternalError = 500;
+inline constexpr int kServiceUnavailable = 503;
 }  // namespace HttpStatus
 
 }  // namespace torvik

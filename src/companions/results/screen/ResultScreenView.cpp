@@ -1,5 +1,6 @@
 // Setting the screen up, and presenting the result.
 #include "companions/results/screen/ResultScreenView.h"
+#include "backend/protocol/Names.h"
 
 #include "companions/bot/OpponentBotProfile.h"
 #include "companions/results/TrophyFlyVFX.h"
@@ -21,7 +22,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "online/profile/PlayerProfileView.h"
-#include "support/Text.h"
 #include "ui/layout/DisplayView.h"
 #include "ui/sound/Sounds.h"
 
@@ -116,7 +116,8 @@ void ResultScreenView::SetupProfiles() const {
     if (battle.isPvP()) {
         const auto& profile = DI::di().nakamaClient->oppMetaData.profile;
         view_.opponent->SetProfileImage(profile.dp, false);
-        view_.opponent->SetProfileName(battle.oppAccount ? text::ToLower(battle.oppAccount->username) : "");
+        view_.opponent->SetProfileName(
+            battle.oppAccount ? backend::names::ToLower(battle.oppAccount->username) : "");
         view_.opponent->SetProfileCountry(profile.country);
     } else {
         const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();

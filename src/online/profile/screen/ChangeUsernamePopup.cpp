@@ -2,24 +2,26 @@
 
 #include <fmt/format.h>
 
+#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
 #include "support/Log.h"
-#include "support/Text.h"
-#include "support/Utf8.h"
 
 namespace torvik::GameNakama {
 namespace {
 
-constexpr std::size_t characterLimit = 9;
+// As a person counts them. The field itself takes more, for the letters that are made of several.
+constexpr int characterLimit = 9;
+constexpr std::size_t kCodePointLimit = 64;
 
 NakamaClient& Server() {
     return *DI::di().nakamaClient;
 }
 
-// The server keeps its own prefix for the names it hands out.
+// The server has the last word, but need not be asked about a name that it would refuse.
 bool MayBeChosen(const std::string& name) {
-    return utf8::Length(name) >= 4 && !name.starts_with("plyr");
+    const auto read = backend::names::Read(name);
+    return read && !backend::names::IsGiven(*read);
 }
 
 }  // namespace
@@ -37,11 +39,11 @@ void ChangeUsernamePopup::OnCreated() {
 void ChangeUsernamePopup::OnStarted() {
     view_.inputField->SetText(Server().isReady() ? Server().selfUsername() : "");
     view_.inputField->onValueChanged.Subscribe(this, &ChangeUsernamePopup::OnValueChanged);
-    view_.inputField->SetCharacterLimit(characterLimit);
+    view_.inputField->SetCharacterLimit(kCodePointLimit);
 }
 
 void ChangeUsernamePopup::OnValueChanged(const std::string& typed) {
-    const std::string name = text::ToLower(typed);
+    const std::string name = backend::names::Shorten(backend::names::ToLower(typed), characterLimit);
     // Which comes straight back here.
     if (name != typed) return view_.inputField->SetText(name);
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/Sdl.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik::desktop {
 
@@ -33,6 +34,7 @@ void WritePng(const Bitmap& picture, const std::filesystem::path& file) {
                     .width = static_cast<png_uint_32>(picture.Width()),
                     .height = static_cast<png_uint_32>(picture.Height()),
                     .format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB};
+    MakePrivateFile(file);
     if (png_image_write_to_file(&image, file.c_str(), 0, picture.Row(0), 0, nullptr) == 0) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + image.message);
     }

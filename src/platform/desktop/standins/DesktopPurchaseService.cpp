@@ -8,6 +8,7 @@
 
 #include "engine/async/Waits.h"
 #include "support/Json.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik {
 
@@ -72,8 +73,9 @@ Task<> DesktopPurchaseService::Charge(std::string productId) {
 // Renamed into place, so that a transaction is there whole or not at all.
 bool DesktopPurchaseService::Record(const StorePurchase& purchase) const {
     std::error_code error;
-    fs::create_directories(transactions_, error);
+    MakePrivateFolder(transactions_, error);
     const fs::path draft = transactions_ / "draft";
+    if (!TryMakePrivateFile(draft)) return false;
     std::ofstream file(draft);
     file << purchase.paidAt.time_since_epoch().count() << '\n' << purchase.productId << '\n';
     file.close();

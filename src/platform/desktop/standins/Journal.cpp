@@ -1,6 +1,7 @@
 #include "platform/desktop/standins/Journal.h"
 
 #include "support/Json.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik::desktop {
 namespace fs = std::filesystem;
@@ -19,8 +20,8 @@ void Journal::Record(std::string_view what, const Json& details) {
 
 void Journal::Open() {
     std::error_code error;
-    fs::create_directories(path_.parent_path(), error);
-    file_.open(path_, std::ios::app);
+    MakePrivateFolder(path_.parent_path(), error);
+    if (TryMakePrivateFile(path_)) file_.open(path_, std::ios::app);
     size_ = fs::file_size(path_, error);
     if (error) size_ = 0;
 }
@@ -29,7 +30,7 @@ void Journal::StartAfresh() {
     file_.close();
     std::error_code ignored;
     fs::rename(path_, fs::path(path_).replace_extension(".previous.jsonl"), ignored);
-    file_.open(path_, std::ios::trunc);
+    if (TryMakePrivateFile(path_)) file_.open(path_, std::ios::trunc);
     size_ = 0;
 }
 

@@ -1,13 +1,13 @@
 #include "platform/desktop/storage/DataFolder.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <random>
+
+#include "support/PrivateFiles.h"
 
 namespace torvik::desktop {
 namespace fs = std::filesystem;
@@ -34,9 +34,10 @@ fs::path DataFolder::Default() {
 
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)), lock_(nullptr, std::fclose) {
     std::error_code error;
-    if (fs::create_directories(path_, error)) fs::permissions(path_, fs::perms::owner_all, error);
+    MakePrivateFolder(path_, error);
     if (error) throw Unwritable(path_, error);
     if (access(path_.c_str(), W_OK) != 0) throw Unwritable(path_);
+    MakePrivateFile(path_ / "lock");
     lock_.reset(std::fopen((path_ / "lock").c_str(), "ae"));
     if (!lock_) throw Unwritable(path_);
     if (flock(fileno(lock_.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -58,13 +59,6 @@ std::string DataFolder::DeviceIdentifier() const {
     MakePrivateFile(file);
     if (!(std::ofstream(file) << identifier << '\n' << std::flush)) throw Unwritable(file);
     return identifier;
-}
-
-void MakePrivateFile(const fs::path& file) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor < 0) throw Unwritable(file);
-    fchmod(descriptor, S_IRUSR | S_IWUSR);
-    close(descriptor);
 }
 
 }  // namespace torvik::desktop

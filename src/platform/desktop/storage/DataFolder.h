@@ -18,15 +18,13 @@ public:
     explicit DataFolder(std::filesystem::path path);
 
     const std::filesystem::path& Path() const { return path_; }
-    // Drawn on first use and kept in a file of its own, so the account outlives a damaged store.
+    // What analytics and crash reports know the device by. Drawn on first use and kept in a file of its own.
+    // It is no secret, and signs nobody in.
     std::string DeviceIdentifier() const;
 
 private:
     std::filesystem::path path_;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lock_;
 };
-
-// Makes the file if it is missing, and leaves it to its owner alone. Throws when it cannot be written.
-void MakePrivateFile(const std::filesystem::path& file);
 
 }  // namespace torvik::desktop

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "support/PrivateFiles.h"
+
 namespace torvik::desktop {
 namespace {
 
@@ -14,9 +16,11 @@ constexpr std::size_t kLongestFile = 8 << 20;
 LogFile::LogFile(const std::filesystem::path& folder) {
     // The game can be played without its log.
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    MakePrivateFolder(folder, ignored);
+    // An older copy of the game may have left the log open to others.
+    if (std::filesystem::exists(folder / "game.log", ignored)) TryMakePrivateFile(folder / "game.log");
     std::filesystem::rename(folder / "game.log", folder / "game.previous.log", ignored);
-    file_.open(folder / "game.log");
+    if (TryMakePrivateFile(folder / "game.log")) file_.open(folder / "game.log");
     next_ = Log::SetSink([this](Log::Level level, std::string_view line) { Write(level, line); });
 }
 

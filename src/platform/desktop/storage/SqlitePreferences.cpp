@@ -4,15 +4,14 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include "platform/desktop/storage/DataFolder.h"
+#include "support/PrivateFiles.h"
 
 namespace torvik::desktop {
 namespace fs = std::filesystem;
 namespace {
 
 SQLite::Database OpenChecked(const fs::path& file) {
-    // SQLite gives its side files the permissions of this one.
-    MakePrivateFile(file);
+    MakePrivateDatabase(file);
     SQLite::Database database(file.string(), SQLite::OPEN_READWRITE);
     // Were it damaged, closing must not write into it.
     sqlite3_db_config(database.getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
