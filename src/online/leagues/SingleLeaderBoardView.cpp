@@ -1,8 +1,8 @@
 #include "online/leagues/SingleLeaderBoardView.h"
 
 #include "backend/protocol/Leagues.h"
-#include "companions/bot/BotListManager.h"
 #include "backend/protocol/Names.h"
+#include "companions/bot/BotListManager.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
