@@ -55,10 +55,15 @@ TEST_F(CloudFiles, EveryNamedFileIsServedInBothEnvironments) {
         EXPECT_EQ(Named(folder, field, "Staging"), Named(folder, field));
 }
 
-TEST_F(CloudFiles, OnlyTheWaitForAnOpponentDiffersInProcess) {
+// In-process nobody else can come: there is no wait for an opponent, and no friend to invite.
+TEST_F(CloudFiles, OnlyTheWaitForAnOpponentAndTheSharedServerDifferInProcess) {
     Json solo = Features("in-process.json");
-    EXPECT_EQ(ReadStrictly<FeatureSwitchModel>(solo).maxMMTime, 0);
+    const auto switches = ReadStrictly<FeatureSwitchModel>(solo);
+    EXPECT_EQ(switches.maxMMTime, 0);
+    EXPECT_FALSE(switches.sharedServer);
+    EXPECT_TRUE(Features("server.json").get<FeatureSwitchModel>().sharedServer);
     solo["maxMMTime"] = FeatureSwitchModel().maxMMTime;
+    solo.erase("sharedServer");
     EXPECT_EQ(solo, Features("server.json"));
 }
 

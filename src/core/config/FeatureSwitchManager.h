@@ -40,6 +40,8 @@ struct FeatureSwitchModel {
     int rocketTimerEnd = 20;
     int maxMMTime = 10;
     float mmWaitForFriendJoinTime = 120;
+    // Off when the backend is the game's own, which no other player can reach.
+    bool sharedServer = true;
 };
 TORVIK_JSON_RECORD(FeatureSwitchModel);
 
