@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "core/Logger.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
@@ -71,13 +73,33 @@ void SolutionsBoard::BuildSquares() {
 void SolutionsBoard::ShowLine(const std::string& move, LineType type) {
     if (move.empty() || squares_.empty()) return;
     try {
-        DrawLine(move, type);
+        DrawLine(type == LineType::CORRECT ? view_.correctLine : view_.incorrectLine, move, type);
     } catch (const NotationError& error) {
         Logger::PrintWarning(fmt::format("SolutionsBoard :: ShowLine :: {}", error.what()));
     }
 }
 
-void SolutionsBoard::DrawLine(const std::string& move, LineType type) {
+void SolutionsBoard::ShowLines(const std::vector<std::string>& moves, LineType type) {
+    if (moves.empty() || squares_.empty()) return;
+    ShowLine(moves.front(), type);
+    std::string position = state_.fen;
+    try {
+        for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
+            position = ChessUtils::UpdateFenOnMove(position, moves[i], false);
+            const std::string& move = moves[i + 1];
+            if (move.empty()) continue;
+            const auto [row, column, toRow, toColumn] = ChessUtils::MoveToIdx(move, state_.height);
+            const std::vector<std::string> rows = ChessUtils::ReadRows(position);
+            const bool isReply = std::islower(static_cast<unsigned char>(rows.at(row).at(column))) != 0;
+            const LineType shown = isReply ? LineType::REPLY : type;
+            DrawLine(view_.makeLine(shown), move, shown);
+        }
+    } catch (const std::exception& error) {
+        Logger::PrintWarning(fmt::format("SolutionsBoard :: ShowLines :: {}", error.what()));
+    }
+}
+
+void SolutionsBoard::DrawLine(Line& line, const std::string& move, LineType type) {
     const auto [fromRow, fromColumn, toRow, toColumn] = ChessUtils::MoveToIdx(move, state_.height);
     SolutionsSquareManager& from = GetSquare(fromRow, fromColumn);
     SolutionsSquareManager& to = GetSquare(toRow, toColumn);
@@ -90,14 +112,14 @@ void SolutionsBoard::DrawLine(const std::string& move, LineType type) {
                     move, fromRow, fromColumn, toRow, toColumn, to.GetNode().Size().x, start.x, start.y,
                     end.x, end.y, way.Length(), std::atan2(way.y, way.x) / Radians(1) - 90));
 
-    const bool isCorrect = type == LineType::CORRECT;
-    Line& line = isCorrect ? view_.correctLine : view_.incorrectLine;
     line.GetNode().SetScale(view_.goChessGridCanvas->Scale());
     // It sets out from the piece's edge, so as not to hide it.
     const float clearance = way == Vec2{} ? 0 : 0.36F * from.GetNode().Size().x / way.Length();
     line.SetPoints({start + way * clearance, end});
-    from.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
-    to.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
+    // The player's squares keep their colour under a reply.
+    if (type == LineType::REPLY) return;
+    from.ShowAndSetUnderlayColor(type == LineType::CORRECT ? greenColor : redColor);
+    to.ShowAndSetUnderlayColor(type == LineType::CORRECT ? greenColor : redColor);
 }
 
 SolutionsSquareManager& SolutionsBoard::GetSquare(int row, int column) const {
