@@ -38,7 +38,7 @@ RewardBox& AddBox(Node& grid, int index) {
     auto& animation = node.Add<RewardBoxAnimation>(
         AnimateOpening(picture, lid, light.GetNode().Place(anchor::kCenter).SetOpacity(0)));
 
-    Node& contents = node.AddChild().Column(0).Place(anchor::kTop, {0, -20}).SetActive(false);
+    Node& contents = node.AddChild().Row(14).Place(anchor::kTop, {0, -20}).SetActive(false);
     const auto amount = [&contents](Sprite sprite) {
         const AmountParts parts = AddAmount(contents, std::move(sprite), "", font::kNumber.Sized(46));
         return RewardAmountsView::Amount{parts.node, parts.text};
