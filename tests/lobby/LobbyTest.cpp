@@ -110,7 +110,7 @@ TEST_F(Lobby, OnTheGamesOwnBackendFriendSaysHowToStartAServerInsteadOfWaiting) {
     Tap("friendly");
     WaitForText("build/torvik-server --listen ADDRESS");
     EXPECT_TRUE(HasText("scripts/play --server ADDRESS"));
-    EXPECT_THAT(popups, ElementsAre(PopupType::MESSAGE_ONE_BUTTON));
+    EXPECT_THAT(popups, ElementsAre(PopupType::SERVER_NEEDED));
     Tap("ok");
     Step(1);
     EXPECT_TRUE(HasButton("play"));

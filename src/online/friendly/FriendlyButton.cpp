@@ -8,19 +8,10 @@
 #include "core/saving/ProgressSaver.h"
 #include "engine/input/Button.h"
 #include "online/Sorry.h"
+#include "ui/popups/PopupModels.h"
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
-namespace {
-
-// An invitation to the game's own backend could never be taken up.
-constexpr const char* kFriendsNeedAServer =
-    "A friend can join you only on a shared server. One of you starts it:\n"
-    "build/torvik-server --listen ADDRESS\n"
-    "and both of you play with:\n"
-    "scripts/play --server ADDRESS";
-
-}  // namespace
 
 void FriendlyButton::OnStarted() {
     GetNode().Get<Button>()->onClick.Resubscribe(this, &FriendlyButton::onClick);
@@ -30,7 +21,15 @@ void FriendlyButton::onClick() {
     if (DI::di().progressSaver->MatchCount() < FeatureSwitches().freeMatchesEnd) {
         return ShowMessage("Friendly Match", "Complete first 2 battles to play with a friend !!");
     }
-    if (!FeatureSwitches().sharedServer) return ShowMessage("Friendly Match", kFriendsNeedAServer);
+    // An invitation to the game's own backend could never be taken up.
+    if (!FeatureSwitches().sharedServer) {
+        return EventsModel::ShowPopup.Raise(
+            PopupType::SERVER_NEEDED, PopupModels::MessagePopupOneButtonModel{
+                                          "Play a Friend",
+                                          "A friend can join you only on a shared server. One of you runs:",
+                                          {},
+                                          "OK"});
+    }
     EventsModel::ShowPopup.Raise(PopupType::FRIENDLY_POPUP, {});
 }
 
