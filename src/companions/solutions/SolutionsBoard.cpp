@@ -80,19 +80,29 @@ void SolutionsBoard::ShowLine(const std::string& move, LineType type) {
 }
 
 void SolutionsBoard::ShowLines(const std::vector<std::string>& moves, LineType type) {
-    if (moves.empty() || squares_.empty()) return;
-    ShowLine(moves.front(), type);
+    if (moves.size() < 2) return ShowLine(moves.empty() ? "" : moves.front(), type);
+    if (squares_.empty()) return;
     std::string position = state_.fen;
     try {
-        for (std::size_t i = 0; i + 1 < moves.size(); ++i) {
-            position = ChessUtils::UpdateFenOnMove(position, moves[i], false);
-            const std::string& move = moves[i + 1];
-            if (move.empty()) continue;
-            const auto [row, column, toRow, toColumn] = ChessUtils::MoveToIdx(move, state_.height);
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (i > 0) position = ChessUtils::UpdateFenOnMove(position, moves[i - 1], false);
+            if (moves[i].empty()) continue;
+            const auto [row, column, toRow, toColumn] = ChessUtils::MoveToIdx(moves[i], state_.height);
             const std::vector<std::string> rows = ChessUtils::ReadRows(position);
             const bool isReply = std::islower(static_cast<unsigned char>(rows.at(row).at(column))) != 0;
             const LineType shown = isReply ? LineType::REPLY : type;
-            DrawLine(view_.makeLine(shown), move, shown);
+            Line& line = i > 0                       ? view_.makeLine(shown)
+                         : type == LineType::CORRECT ? *view_.correctLine
+                                                     : *view_.incorrectLine;
+            DrawLine(line, moves[i], shown);
+            // Beside the middle of its arrow, which it would hide on a short move.
+            const Vec2 start = line.Points().front();
+            const Vec2 end = line.Points().back();
+            const Vec2 across =
+                end == start ? Vec2{} : Vec2{start.y - end.y, end.x - start.x} / (end - start).Length();
+            const float cell = GetSquare(row, column).GetNode().Size().x;
+            view_.numberMove(line, static_cast<int>(i) + 1, shown)
+                .SetLocalPosition((start + end) / 2 + across * (0.42F * cell));
         }
     } catch (const std::exception& error) {
         Logger::PrintWarning(fmt::format("SolutionsBoard :: ShowLines :: {}", error.what()));

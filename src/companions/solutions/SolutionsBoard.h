@@ -50,6 +50,8 @@ public:
         Ref<Line> correctLine;
         Ref<Line> incorrectLine;
         std::function<Line&(LineType)> makeLine;
+        // A number on a line of several moves, which the board sets on the middle of its move.
+        std::function<Node&(Line& line, int number, LineType)> numberMove;
     };
 
     explicit SolutionsBoard(View view) : view_(std::move(view)) {}

@@ -73,6 +73,14 @@ Line& AddArrow(Node& frame, Color color) {
     return arrow;
 }
 
+Node& AddMoveNumber(Line& line, int number, LineType type) {
+    Node& disc = AddPanel(line.GetNode(), {.top = ArrowColor(type).WithAlpha(1), .radius = Box::kRound})
+                     .SetSize(62, 62)
+                     .Place(anchor::kCenter);
+    AddLabel(disc, std::to_string(number), font::kNumber.Sized(42)).GetNode().Place(anchor::kCenter);
+    return disc;
+}
+
 SolutionsBoard& AddBoard(Node& area) {
     Node& banners = area.AddChild().SetHeight(100);
     Node& frame = area.AddChild().SetSize(kBoard + 24, kBoard + 24);
@@ -90,6 +98,7 @@ SolutionsBoard& AddBoard(Node& area) {
         .correctLine = AddArrow(frame, kCorrectArrow),
         .incorrectLine = AddArrow(frame, kIncorrectArrow),
         .makeLine = [&frame](LineType type) -> Line& { return AddArrow(frame, ArrowColor(type)); },
+        .numberMove = AddMoveNumber,
     });
 }
 
