@@ -18,6 +18,7 @@
 #include "scenes/online/DesktopShareSheet.h"
 #include "scenes/store/SystemSheets.h"
 #include "support/Paths.h"
+#include "support/Url.h"
 
 namespace torvik {
 namespace fs = std::filesystem;
@@ -48,8 +49,13 @@ fs::path ContentFile(const Options& options, std::string_view name) {
     return fs::exists(own) ? own : ContentFolder({}) / name;
 }
 
+// A link that names a file rather than an address is a page that comes with the game.
 std::shared_ptr<Settings> LoadSettings(const Options& options) {
-    return std::make_shared<Settings>(Settings::Load(ContentFile(options, "settings.json")));
+    auto settings = std::make_shared<Settings>(Settings::Load(ContentFile(options, "settings.json")));
+    std::string& privacy = settings->links.privacyPolicy;
+    if (!privacy.empty() && privacy.find(':') == std::string::npos)
+        privacy = FileUrl(ContentFile(options, privacy));
+    return settings;
 }
 
 std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game::Host& host,

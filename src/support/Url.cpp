@@ -27,6 +27,13 @@ std::string PercentEncode(std::string_view text) {
     return encoded;
 }
 
+std::string FileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const auto& part : std::filesystem::absolute(file).lexically_normal().relative_path())
+        url += "/" + PercentEncode(part.string());
+    return url;
+}
+
 std::string PercentDecode(std::string_view text) {
     std::string decoded;
     for (std::size_t i = 0; i < text.size(); ++i) {

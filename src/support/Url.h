@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ namespace torvik {
 std::string PercentEncode(std::string_view text);
 // A "%" without two hex digits stays as it is.
 std::string PercentDecode(std::string_view text);
+// "file://" and the absolute path, escaped but for its slashes.
+std::string FileUrl(const std::filesystem::path& file);
 
 // The decoded values of "a=1&b=2". Of two with one name, the first counts.
 std::map<std::string, std::string> ParseQuery(std::string_view query);

@@ -55,15 +55,20 @@ TEST_F(CloudFiles, EveryNamedFileIsServedInBothEnvironments) {
         EXPECT_EQ(Named(folder, field, "Staging"), Named(folder, field));
 }
 
-// In-process nobody can come, so there is no wait, and the bot's battle is not a free consolation.
-TEST_F(CloudFiles, OnlyTheWaitForAnOpponentAndTheBotsFeeDifferInProcess) {
+// In-process nobody else can come: there is no wait for an opponent, no friend to invite, and the bot's battle
+// is not a free consolation.
+TEST_F(CloudFiles, OnlyTheWaitTheBotsFeeAndTheSharedServerDifferInProcess) {
     Json solo = Features("in-process.json");
-    const auto features = ReadStrictly<FeatureSwitchModel>(solo);
-    EXPECT_EQ(features.maxMMTime, 0);
-    EXPECT_TRUE(features.botBattleFeeEnabled);
-    EXPECT_FALSE(Features("server.json").get<FeatureSwitchModel>().botBattleFeeEnabled);
+    const auto switches = ReadStrictly<FeatureSwitchModel>(solo);
+    EXPECT_EQ(switches.maxMMTime, 0);
+    EXPECT_TRUE(switches.botBattleFeeEnabled);
+    EXPECT_FALSE(switches.sharedServer);
+    const auto shared = Features("server.json").get<FeatureSwitchModel>();
+    EXPECT_FALSE(shared.botBattleFeeEnabled);
+    EXPECT_TRUE(shared.sharedServer);
     solo["maxMMTime"] = FeatureSwitchModel().maxMMTime;
     solo.erase("botBattleFeeEnabled");
+    solo.erase("sharedServer");
     EXPECT_EQ(solo, Features("server.json"));
 }
 

@@ -114,8 +114,21 @@ protected:
                                             .playerMove = right ? "e1e8" : "e1e2",
                                             .correctMove = "e1e8",
                                             .fen = "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1"};
-            const MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
-                                       .perPuzzleStats = std::vector(5, puzzle)};
+            MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
+                                 .perPuzzleStats = std::vector(5, puzzle)};
+            if (number == kBattles - 1) {
+                using Moves = std::vector<std::string>;
+                stats.perPuzzleStats[0] = {.playerMove = "d1d8",
+                                           .correctMove = "c6b6",
+                                           .fen = "k7/8/2K5/8/8/8/8/3R4 w - - 0 1",
+                                           .playerLine = Moves{"d1d8"},
+                                           .correctLine = Moves{"c6b6", "a8b8", "d1d8"}};
+                stats.perPuzzleStats[1] = {.isSelfCorrect = true,
+                                           .playerMove = "a1a8",
+                                           .correctMove = "a1a8",
+                                           .fen = "c6c/8/8/8/8/8/8/R6c w - - 0 1",
+                                           .playerLine = Moves{"a1a8", "a8h8", "h8h1"}};
+            }
             SetPref(fmt::format("history-battle-{}", number),
                     DumpJson(BattleHistory{number % 4 != 1, number, {.username = name, .dp = name}, stats}));
         }
@@ -168,6 +181,7 @@ TEST_F(LobbyGallery, TabsOfAChampion) {
     Shot("lobby-widest", 1.5);
     TapAndShoot("tabHistory", "history-full");
     TapAndShoot("battle13", "history-review", 1.5);
+    TapAndShoot("next", "history-review-coins", 1.5);
     Tap("close");
     FillLeague();
     DI::di().economyManager->AddReward({{.trophy = 30}});
@@ -233,6 +247,13 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
     Step(2);
     SetNetwork(false);
     TapAndShoot("tryAgain", "reconnecting");
+}
+
+using SoloGallery = Gallery<VeteranTest>;
+
+TEST_F(SoloGallery, AFriendNeedsASharedServer) {
+    EnterLobby();
+    TapAndShoot("friendly", "popup-friend-needs-server");
 }
 
 TEST_F(LobbyGallery, DeveloperPanels) {

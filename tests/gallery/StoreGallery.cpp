@@ -22,6 +22,9 @@ TEST_F(StoreGallery, ShelvesAndSheets) {
     Tap("tabBattle");
     Drive().Load("IAPStore");
     Shot("store-scene");
+    Tap("close");
+    Tap("profile");
+    TapAndShoot("addHint", "store-boosters", 1);
 }
 
 TEST_F(StoreGallery, TheStarterPackAndTheGiftBoxes) {
@@ -35,6 +38,9 @@ TEST_F(StoreGallery, TheStarterPackAndTheGiftBoxes) {
     TapAndShoot("box2", "gift-opening", 0.9);
     WaitForButton("claim");
     Shot("gift-opened", 1.5);
+    Tap("claim");
+    TapAndShoot("gift", "gift-another", 0.5);
+    TapAndShoot("box3", "gift-another-opened", 2.5);
     ReachPlay();
     Shot("lobby-offers", 3);
 }

@@ -1,7 +1,15 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "core/EventsModel.h"
+#include "core/GameRuntimeData.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/xp/XpModel.h"
 #include "match/journey/JourneyProgress.h"
+#include "platform/desktop/standins/DesktopUrlOpener.h"
+#include "support/Json.h"
+#include "support/Url.h"
 #include "tests/harness/Veteran.h"
 #include "ui/popups/PopupType.h"
 
@@ -94,6 +102,55 @@ TEST_F(Lobby, TheSettingsTakeEffectAtOnceAndSurviveARestart) {
     Tap("close");
     Step();
     EXPECT_FALSE(HasScene("SettingsPanel"));
+}
+
+TEST_F(Lobby, OnTheGamesOwnBackendFriendSaysHowToStartAServerInsteadOfWaiting) {
+    StartInLobby();
+    WatchPopups();
+    Tap("friendly");
+    WaitForText("build/torvik-server --listen ADDRESS");
+    EXPECT_TRUE(HasText("scripts/play --server ADDRESS"));
+    EXPECT_THAT(popups, ElementsAre(PopupType::SERVER_NEEDED));
+    Tap("ok");
+    Step(1);
+    EXPECT_TRUE(HasButton("play"));
+    EXPECT_EQ(GameRuntimeData::friendlyRoomId(), "");
+}
+
+// The page must name everything that the game leaves in its data folder.
+TEST_F(Lobby, ThePrivacyLinkOpensTheGamesOwnNoteOnWhatItKeeps) {
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle();
+    Tap("home");
+    WaitForScene(kLobby);
+    Tap("settings");
+    Tap("privacy");
+    Step();
+
+    std::string url;
+    std::ifstream journal(options.dataFolder / "reports/device.jsonl");
+    for (std::string line; std::getline(journal, line);) {
+        const Json entry = ParseJson(line);
+        if (entry["what"] == "openUrl") url = entry["url"].get<std::string>();
+    }
+    ASSERT_TRUE(url.starts_with("file:///")) << url;
+    EXPECT_TRUE(desktop::IsSafeToOpen(url));
+    std::ostringstream page;
+    page << std::ifstream(PercentDecode(url.substr(std::string_view("file://").size()))).rdbuf();
+    EXPECT_THAT(page.str(), testing::HasSubstr("<code>--server ADDRESS</code>"));
+
+    Quit();
+    const auto names = [&page](const std::string& what) {
+        return page.str().find("<code>" + what + "</code>") != std::string::npos;
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(options.dataFolder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path file = entry.path().lexically_relative(options.dataFolder);
+        // What marks the folder as in use, and the test's own calendar.
+        if (file == "lock" || file.string().starts_with("driver")) continue;
+        EXPECT_TRUE(names(file.string()) || names(file.begin()->string() + "/")) << file;
+    }
 }
 
 TEST_F(Lobby, TheXpScreenEndsOnTheModelsXpAndLevel) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "companions/results/MatchResultData.h"
 #include "companions/solutions/SolutionsBoard.h"
+#include "core/GameRuntimeData.h"
 #include "engine/scene/Scenes.h"
 #include "online/history/BattleHistory.h"
 #include "online/history/BattleHistoryView.h"
@@ -104,6 +106,62 @@ TEST_F(PastBattles, ALineEndsOnItsSquareOnTheLargestBoard) {
     const Vec2 tail = line->GetNode().ToWorld().Apply(line->Points().front());
     EXPECT_LT((tip - board->GetSquare(0, 11).GetNode().WorldPosition()).Length(), 1);
     EXPECT_TRUE(board->GetSquare(2, 11).GetNode().WorldRect().Contains(tail));
+}
+
+// Each page of a battle just won draws the whole of the player's line, however long.
+TEST_F(PastBattles, TheReviewOfABattleShowsEveryMoveThatWonEachPuzzle) {
+    Store({});
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayBattle({Answer::Right});
+    Tap("solutions");
+    const std::vector<PerPuzzleStatsData>& puzzles = GameRuntimeData::LastResult().Stats->perPuzzleStats;
+    std::size_t longest = 0;
+    for (std::size_t page = 0; page < puzzles.size(); ++page) {
+        if (page > 0) Tap("next");
+        WaitForText(fmt::format("{} / {}", page + 1, puzzles.size()));
+        Step(0.2);
+        std::size_t drawn = 0;
+        for (const auto& line : Scenes::Root().GetAllWithin<Line>())
+            drawn += line->GetNode().IsActiveInTree() && !line->Points().empty();
+        const std::vector<std::string>& played = puzzles[page].playerLine.value();
+        EXPECT_EQ(drawn, played.size()) << page;
+        longest = std::max(longest, played.size());
+    }
+    EXPECT_GE(longest, 3U);
+}
+
+// A mate in two, missed: the player's one move above, and below the way to mate, the board's reply apart.
+TEST_F(PastBattles, EachMoveOfALineIsDrawnOnItsSquares) {
+    using Moves = std::vector<std::string>;
+    Store({Battle({{.playerMove = "d1d2",
+                    .correctMove = "d1c1",
+                    .fen = "k3/4/4/3R w - - 0 1",
+                    .playerLine = Moves{"d1d2"},
+                    .correctLine = Moves{"d1c1", "a4a3", "c1b1"}}})});
+    StartInLobby();
+    OpenTab("tabHistory");
+    Tap("battle2");
+    Step(1);
+    const auto boards = Scenes::Root().GetAllWithin<Solutions::SolutionsBoard>();
+    ASSERT_EQ(boards.size(), 2U);
+    const auto drawn = [](const Solutions::SolutionsBoard& board) {
+        std::vector<Ref<Line>> lines;
+        for (const auto& line : board.GetNode().GetAllWithin<Line>())
+            if (!line->Points().empty()) lines.push_back(line);
+        return lines;
+    };
+    EXPECT_EQ(drawn(*boards[0]).size(), 1U);
+    const auto solution = drawn(*boards[1]);
+    ASSERT_EQ(solution.size(), 3U);
+    const std::pair<int, int> ends[] = {{3, 2}, {1, 0}, {3, 1}};
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        const Vec2 tip = solution[i]->GetNode().ToWorld().Apply(solution[i]->Points().back());
+        const Vec2 square = boards[1]->GetSquare(ends[i].first, ends[i].second).GetNode().WorldPosition();
+        EXPECT_LT((tip - square).Length(), 1) << i;
+    }
+    EXPECT_EQ(solution[0]->GetColor(), solution[2]->GetColor());
+    EXPECT_NE(solution[0]->GetColor(), solution[1]->GetColor());
 }
 
 TEST_F(PastBattles, ALongListScrollsToItsOldestBattle) {

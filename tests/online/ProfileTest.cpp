@@ -98,13 +98,22 @@ TEST_F(Profile, AnotherAvatarIsChosenAndReachesTheAccount) {
     EXPECT_EQ(Server().selfMetaData()->profile.dp, "panda");
 }
 
-TEST_F(Profile, TheStockCountsWhatIsOwnedAndLeadsToTheStore) {
+TEST_F(Profile, TheStockCountsWhatIsOwnedAndLeadsToTheStoresBoosters) {
     SetPref("inventory-retryCount", 37);
     StartInLobby();
     Tap("profile");
     WaitForText("37");
     Tap("addRetry");
     WaitForScene("IAPStore");
+    WaitForButton("getRetryPack");
+    EXPECT_FALSE(HasButton("buyBundleSmall"));
+
+    // Opened any other way, the store starts at its top.
+    Tap("close");
+    WaitForButton("addHint");
+    Tap("close");
+    Drive().Load("IAPStore");
+    WaitForButton("buyBundleSmall");
 }
 
 TEST(LeagueClock, CountsWholeDaysHoursAndMinutes) {

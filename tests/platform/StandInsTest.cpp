@@ -60,13 +60,15 @@ TEST(DeviceStandIns, WriteDownWhatTheGameAsksOfThem) {
                                             "reviewPrompt", "openUrl"));
 }
 
-TEST(DesktopLinks, AreOnlyWebAndMail) {
+TEST(DesktopLinks, AreOnlyWebMailAndLocalPages) {
     for (const char* url :
-         {"https://a.example/?q=$(x)", "HTTP://a.example", "mailto:a@b.example?subject=Hi%20there"}) {
+         {"https://a.example/?q=$(x)", "HTTP://a.example", "mailto:a@b.example?subject=Hi%20there",
+          "file:///opt/torvik/content/privacy.html", "file:///a/My%20Games/privacy.HTML"}) {
         EXPECT_TRUE(IsSafeToOpen(url)) << url;
     }
-    for (const char* url : {"", "file:///etc/passwd", "/bin/sh", "--help", "javascript:x", "https:x",
-                            "https://a b", "https://a\nb"}) {
+    for (const char* url : {"", "file:///etc/passwd", "file:///x/run.desktop", "file://host/privacy.html",
+                            "file:///etc/passwd#.html", "file:///a b.html", "/bin/sh", "--help",
+                            "javascript:x", "https:x", "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(IsSafeToOpen(url)) << url;
     }
 }

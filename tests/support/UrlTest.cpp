@@ -11,6 +11,11 @@ TEST(UrlTest, AnyTextSurvivesAQuery) {
     EXPECT_EQ(ParseQuery("flag&a=%zz%4"), (std::map<std::string, std::string>{{"flag", ""}, {"a", "%zz%4"}}));
 }
 
+TEST(UrlTest, AFileUrlIsAbsoluteAndEscapesAllButItsSlashes) {
+    EXPECT_EQ(FileUrl("/opt/My Games/./torvik/../privacy#1.html"), "file:///opt/My%20Games/privacy%231.html");
+    EXPECT_TRUE(FileUrl("content/privacy.html").starts_with("file:///"));
+}
+
 TEST(UrlTest, OnlyWellFormedAddressesParse) {
     const HttpUrl url = HttpUrl::Parse("http://host:3000/go?a=b:c").value();
     EXPECT_EQ(std::tie(url.host, url.port, url.target), std::tuple("host", 3000, "/go?a=b:c"));

@@ -10,7 +10,8 @@
 namespace torvik {
 
 namespace MatchData {
-TORVIK_JSON_FIELDS(PerPuzzleStatsData, isSelfCorrect, isOppCorrect, playerMove, correctMove, fen);
+TORVIK_JSON_FIELDS(PerPuzzleStatsData, isSelfCorrect, isOppCorrect, playerMove, correctMove, fen, playerLine,
+                   correctLine);
 }
 
 TORVIK_JSON_FIELDS(MatchStatsData, PlayerScore, OpponentScore, MatchOutcome, trophyDelta, battleNumber,

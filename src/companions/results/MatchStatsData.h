@@ -21,6 +21,10 @@ struct PerPuzzleStatsData {
     std::optional<std::string> correctMove;
     // The start position, or the later one in which the player went astray.
     std::optional<std::string> fen;
+    // From `fen` on, with the board's replies between: the moves that the player made, and a way to win whose
+    // first move is `correctMove`. Older records have neither.
+    std::optional<std::vector<std::string>> playerLine;
+    std::optional<std::vector<std::string>> correctLine;
 
     bool operator==(const PerPuzzleStatsData&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "core/Logger.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
@@ -71,13 +73,43 @@ void SolutionsBoard::BuildSquares() {
 void SolutionsBoard::ShowLine(const std::string& move, LineType type) {
     if (move.empty() || squares_.empty()) return;
     try {
-        DrawLine(move, type);
+        DrawLine(type == LineType::CORRECT ? view_.correctLine : view_.incorrectLine, move, type);
     } catch (const NotationError& error) {
         Logger::PrintWarning(fmt::format("SolutionsBoard :: ShowLine :: {}", error.what()));
     }
 }
 
-void SolutionsBoard::DrawLine(const std::string& move, LineType type) {
+void SolutionsBoard::ShowLines(const std::vector<std::string>& moves, LineType type) {
+    if (moves.size() < 2) return ShowLine(moves.empty() ? "" : moves.front(), type);
+    if (squares_.empty()) return;
+    std::string position = state_.fen;
+    try {
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (i > 0) position = ChessUtils::UpdateFenOnMove(position, moves[i - 1], false);
+            if (moves[i].empty()) continue;
+            const auto [row, column, toRow, toColumn] = ChessUtils::MoveToIdx(moves[i], state_.height);
+            const std::vector<std::string> rows = ChessUtils::ReadRows(position);
+            const bool isReply = std::islower(static_cast<unsigned char>(rows.at(row).at(column))) != 0;
+            const LineType shown = isReply ? LineType::REPLY : type;
+            Line& line = i > 0                       ? view_.makeLine(shown)
+                         : type == LineType::CORRECT ? *view_.correctLine
+                                                     : *view_.incorrectLine;
+            DrawLine(line, moves[i], shown);
+            // Beside the middle of its arrow, which it would hide on a short move.
+            const Vec2 start = line.Points().front();
+            const Vec2 end = line.Points().back();
+            const Vec2 across =
+                end == start ? Vec2{} : Vec2{start.y - end.y, end.x - start.x} / (end - start).Length();
+            const float cell = GetSquare(row, column).GetNode().Size().x;
+            view_.numberMove(line, static_cast<int>(i) + 1, shown)
+                .SetLocalPosition((start + end) / 2 + across * (0.42F * cell));
+        }
+    } catch (const std::exception& error) {
+        Logger::PrintWarning(fmt::format("SolutionsBoard :: ShowLines :: {}", error.what()));
+    }
+}
+
+void SolutionsBoard::DrawLine(Line& line, const std::string& move, LineType type) {
     const auto [fromRow, fromColumn, toRow, toColumn] = ChessUtils::MoveToIdx(move, state_.height);
     SolutionsSquareManager& from = GetSquare(fromRow, fromColumn);
     SolutionsSquareManager& to = GetSquare(toRow, toColumn);
@@ -90,14 +122,14 @@ void SolutionsBoard::DrawLine(const std::string& move, LineType type) {
                     move, fromRow, fromColumn, toRow, toColumn, to.GetNode().Size().x, start.x, start.y,
                     end.x, end.y, way.Length(), std::atan2(way.y, way.x) / Radians(1) - 90));
 
-    const bool isCorrect = type == LineType::CORRECT;
-    Line& line = isCorrect ? view_.correctLine : view_.incorrectLine;
     line.GetNode().SetScale(view_.goChessGridCanvas->Scale());
     // It sets out from the piece's edge, so as not to hide it.
     const float clearance = way == Vec2{} ? 0 : 0.36F * from.GetNode().Size().x / way.Length();
     line.SetPoints({start + way * clearance, end});
-    from.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
-    to.ShowAndSetUnderlayColor(isCorrect ? greenColor : redColor);
+    // The player's squares keep their colour under a reply.
+    if (type == LineType::REPLY) return;
+    from.ShowAndSetUnderlayColor(type == LineType::CORRECT ? greenColor : redColor);
+    to.ShowAndSetUnderlayColor(type == LineType::CORRECT ? greenColor : redColor);
 }
 
 SolutionsSquareManager& SolutionsBoard::GetSquare(int row, int column) const {

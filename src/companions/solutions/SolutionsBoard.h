@@ -11,7 +11,8 @@
 
 namespace torvik::Solutions {
 
-enum class LineType { CORRECT, INCORRECT };
+// A reply is the board's move in a line of the player's or of a solution.
+enum class LineType { CORRECT, INCORRECT, REPLY };
 
 class SolutionsSquareManager final : public Component {
 public:
@@ -45,9 +46,12 @@ public:
         Ref<Node> incorrectYourMoveBanner;
         Ref<Node> correctMoveBanner;
         Ref<Node> timeoutBanner;
-        // Both lie over the grid.
+        // Both lie over the grid, as do those made for the later moves of a line.
         Ref<Line> correctLine;
         Ref<Line> incorrectLine;
+        std::function<Line&(LineType)> makeLine;
+        // A number on a line of several moves, which the board sets on the middle of its move.
+        std::function<Node&(Line& line, int number, LineType)> numberMove;
     };
 
     explicit SolutionsBoard(View view) : view_(std::move(view)) {}
@@ -61,13 +65,15 @@ public:
     void ShowLine(const std::string& move, LineType type);
     void ShowCorrectLine(const std::string& move) { ShowLine(move, LineType::CORRECT); }
     void ShowIncorrectLine(const std::string& move) { ShowLine(move, LineType::INCORRECT); }
+    // Each move of a line from the board's position, played out in turn so that a reply is told by its piece.
+    void ShowLines(const std::vector<std::string>& moves, LineType type);
 
     // Throws for a square that the board lacks.
     SolutionsSquareManager& GetSquare(int row, int column) const;
 
 private:
     void BuildSquares();
-    void DrawLine(const std::string& move, LineType type);
+    void DrawLine(Line& line, const std::string& move, LineType type);
 
     View view_;
     SimpleMatchState state_;

@@ -15,7 +15,7 @@ TORVIK_JSON_FIELDS(FeatureSwitchModel, entreeFeeEnabled, hintsEnabled, retryEnab
                    baseTimeForNotification, friendlyMatchEnabled, minAppVersion, freeMatchesStart,
                    freeMatchesEnd, minOppBehaviour, maxOppBehaviour, noTimerMatch, multiplierFTUEBattelNumber,
                    multiplierFTUEPuzzelNumber, rocketTimerStart, rocketTimerEnd, maxMMTime,
-                   botBattleFeeEnabled, mmWaitForFriendJoinTime);
+                   botBattleFeeEnabled, mmWaitForFriendJoinTime, sharedServer);
 
 FeatureSwitchManager::FeatureSwitchManager() {
     EventsModel::S3_FILES_READY.Subscribe(this, &FeatureSwitchManager::OnS3FilesReady);

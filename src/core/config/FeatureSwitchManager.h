@@ -43,6 +43,8 @@ struct FeatureSwitchModel {
     // bot is the game's battle and costs its entry fee.
     bool botBattleFeeEnabled = false;
     float mmWaitForFriendJoinTime = 120;
+    // Off when the backend is the game's own, which no other player can reach.
+    bool sharedServer = true;
 };
 TORVIK_JSON_RECORD(FeatureSwitchModel);
 

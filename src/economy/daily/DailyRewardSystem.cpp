@@ -1,6 +1,7 @@
 #include "economy/daily/DailyRewardSystem.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -36,6 +37,21 @@ DailyRewardProgress ReadSavedProgress() {
 }
 
 }  // namespace
+
+std::string DescribeDailyBoxes(const std::vector<TransactionModel>& purchases) {
+    using Economy::Server::TransactionType;
+    const auto count = [&purchases](TransactionType type) {
+        return std::ranges::count(purchases, type, &TransactionModel::type);
+    };
+    const auto free = 1 + count(TransactionType::FREE);
+    std::string text = fmt::format("{} free box{} every day!", free, free == 1 ? "" : "es");
+    std::vector<std::string> ways;
+    if (const auto ads = count(TransactionType::WATCH_AD); ads > 0)
+        ways.push_back(ads == 1 ? "an ad" : fmt::format("{} ads", ads));
+    if (count(TransactionType::WALLET) > 0) ways.emplace_back("coins");
+    if (!ways.empty()) text += fmt::format("\nMore for {}.", fmt::join(ways, " or "));
+    return text;
+}
 
 void to_json(Json& json, const DailyRewardProgress& record) {
     json = {{"isUsed", record.isUsed},           {"unclaimedBoxAvailable", record.unclaimedBoxAvailable},
@@ -73,6 +89,7 @@ void DailyRewardSystem::Initialize() {
         if (!model) throw BrokenConfiguration("There are no daily rewards");
         rewardDict_ = model->rewards.At(GameRuntimeData::currBigMSkey());
         transactionHelper_->SetupTransactions(model->retryPurchaseMethods);
+        view_->ShowDailyRule(DescribeDailyBoxes(model->retryPurchaseMethods));
     });
     MakeShuffleList();
     InitializeView();
@@ -124,12 +141,11 @@ void DailyRewardSystem::PrepareForUnboxing() {
     view_->SetInteractable(firstTry_);
     if (firstTry_) return;
     ShuffleRewards();
-    Run(AfterClaimRewardFlow());
+    AfterClaimRewardFlow();
 }
 
-Task<> DailyRewardSystem::AfterClaimRewardFlow() {
-    co_await Seconds(2);
-    view_->RefreshView();
+void DailyRewardSystem::AfterClaimRewardFlow() {
+    view_->RefreshView(2);
 }
 
 void DailyRewardSystem::SetAvailableTransaction() {

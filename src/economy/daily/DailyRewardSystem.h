@@ -18,6 +18,9 @@ struct DailyRewardProgress {
 };
 TORVIK_JSON_RECORD(DailyRewardProgress);
 
+// The day's boxes in a line or two: the free ones, and the ways to more.
+std::string DescribeDailyBoxes(const std::vector<TransactionModel>& purchases);
+
 class DailyRewardSystem final : public Component, public IRewardInfo {
 public:
     DailyRewardSystem(Ref<DailyRewardView> view, Ref<ITransactionHelper> transactionHelper)
@@ -50,7 +53,7 @@ private:
 
     void StageRewards();
     void PrepareForUnboxing();
-    Task<> AfterClaimRewardFlow();
+    void AfterClaimRewardFlow();
     void SetAvailableTransaction();
     void OnTransactionDone(bool success);
 

@@ -83,19 +83,31 @@ void DailyRewardView::ConcealBoxes() const {
     }
 }
 
-void DailyRewardView::RefreshView() {
-    view_.gridArranger->RefreshIndex();
-    Run(RefreshViewFlow());
+void DailyRewardView::RefreshView(float delay) {
+    refreshing_.Stop();
+    refreshing_ = Run(RefreshViewFlow(delay));
 }
 
-Task<> DailyRewardView::RefreshViewFlow() {
+Task<> DailyRewardView::RefreshViewFlow(float delay) {
+    co_await Seconds(delay);
+    view_.gridArranger->RefreshIndex();
     ConcealBoxes();
     co_await Seconds(0.8F);
     co_await WhenDone([this](Action done) { view_.gridArranger->Shuffle(std::move(done)); });
     SetInteractable(true);
 }
 
+// The player need not sit through a show that may have run while the panel was closed.
+void DailyRewardView::FinishRefresh() {
+    refreshing_.Stop();
+    view_.gridArranger->FinishShuffle();
+    view_.gridArranger->RefreshIndex();
+    ConcealBoxes();
+    SetInteractable(true);
+}
+
 void DailyRewardView::OnBoxOpenRequest(RewardBox& box) {
+    if (!interactable_ && refreshing_.IsRunning()) FinishRefresh();
     if (!interactable_) return;
     currentBox_ = box;
     OndrixUtils::PlaySoundFX("DailyGiftOpening");

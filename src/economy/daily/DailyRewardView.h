@@ -28,6 +28,8 @@ public:
         // Shown while a box can be chosen.
         Ref<Node> prompt;
         Ref<GameText> exhaustedTxt;
+        // How many boxes a day brings.
+        Ref<GameText> rule;
     };
     explicit DailyRewardView(View view) : view_(std::move(view)) {}
 
@@ -39,6 +41,7 @@ public:
     void SetRewardFetcher(Ref<IRewardInfo> rewardInfo) { rewardInfo_ = std::move(rewardInfo); }
     void SetInteractable(bool interactable);
     void OnRewardsExhausted() const;
+    void ShowDailyRule(const std::string& text) const { view_.rule->SetText(text); }
 
     void DisplayBoxes(int count);
     void ArrangeBoxes(const std::vector<Ref<RewardBox>>& boxes) const;
@@ -48,8 +51,9 @@ public:
     void HideBoxes(int index);
     void RevealBoxes(const std::vector<std::string>& rewardIds, const Action& onRevealed) const;
     void ConcealBoxes() const;
-    // Shuffles the boxes, and then makes them interactable.
-    void RefreshView();
+    // After `delay`, hides what the closed boxes hold, shuffles them, and then makes them interactable. A tap
+    // on a closed box meanwhile cuts that short and opens the box.
+    void RefreshView(float delay = 0);
 
     // Opens the box that was tapped, and answers with its number.
     Task<int> OpenBox();
@@ -57,7 +61,8 @@ public:
 
 private:
     void OnBoxOpenRequest(RewardBox& box);
-    Task<> RefreshViewFlow();
+    Task<> RefreshViewFlow(float delay);
+    void FinishRefresh();
 
     View view_;
     std::vector<Ref<RewardBox>> boxPool_;
@@ -66,6 +71,7 @@ private:
     Action onShown_;
     Action onBoxOpenRequest_;
     bool interactable_ = false;
+    Routine refreshing_;
 };
 
 }  // namespace torvik

@@ -45,7 +45,7 @@ void InventoryView::RefreshView() {
 
 void InventoryView::RequestPurchase(InvType) {
     AnalyticsEventBuilders::Build_UI_CLICK_Event("booster_add_button", "player_profile_screen").Send();
-    IAPManager::OpenIAPStore();
+    IAPManager::OpenIAPStore(StoreShelf::Boosters);
 }
 
 }  // namespace torvik::Economy::Inventory::View

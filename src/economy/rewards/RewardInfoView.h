@@ -22,21 +22,28 @@ private:
     IRewardPresenter& view() const { return *GetNode().Get<IRewardPresenter>(); }
 };
 
-// Shows only the coins.
-class BasicCoinRewardView final : public IRewardPresenter {
+// Shows each amount of the reward that is not zero: coins and boosters.
+class RewardAmountsView final : public IRewardPresenter {
 public:
-    BasicCoinRewardView(Ref<GameText> coinText, Ref<Node> content)
-        : coinText_(std::move(coinText)), content_(std::move(content)) {}
+    struct Amount {
+        Ref<Node> node;
+        Ref<GameText> text;
+    };
+    struct View {
+        Ref<Node> content;
+        Amount coins;
+        Amount hint;
+        Amount retry;
+        Amount extraTime;
+    };
 
-    void ShowReward(const BaseCombinedEconomyModel& rewardData) override {
-        content_->SetActive(true);
-        coinText_->SetText(rewardData.economy.coins);
-    }
-    void HideReward() override { content_->SetActive(false); }
+    explicit RewardAmountsView(View view) : view_(std::move(view)) {}
+
+    void ShowReward(const BaseCombinedEconomyModel& rewardData) override;
+    void HideReward() override { view_.content->SetActive(false); }
 
 private:
-    Ref<GameText> coinText_;
-    Ref<Node> content_;
+    View view_;
 };
 
 }  // namespace torvik

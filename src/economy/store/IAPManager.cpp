@@ -20,7 +20,8 @@ std::string_view NameOf(StoreFailure reason) {
     return kNames.at(static_cast<std::size_t>(reason));
 }
 
-void IAPManager::OpenIAPStore() {
+void IAPManager::OpenIAPStore(StoreShelf shelf) {
+    StoreShelves::OpenAt(shelf);
     Scenes::LoadAdditive(SceneNameConstants::store);
 }
 

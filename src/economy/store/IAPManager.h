@@ -8,6 +8,7 @@
 #include "core/DI.h"
 #include "economy/store/IAPPurchaseHandler.h"
 #include "economy/store/IIAPModule.h"
+#include "economy/store/StoreScreens.h"
 #include "engine/scene/Component.h"
 #include "platform/services/PurchaseService.h"
 
@@ -19,7 +20,7 @@ public:
         : purchaseHandler_(std::move(purchaseHandler)) {}
 
     static Ref<IAPManager> GetInstance() { return DI::di().iapManager; }
-    static void OpenIAPStore();
+    static void OpenIAPStore(StoreShelf shelf = StoreShelf::Top);
 
     bool IsInitialized() const { return state_ == State::Ready; }
     bool IsStarting() const { return state_ == State::Starting; }

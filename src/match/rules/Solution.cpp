@@ -28,6 +28,20 @@ std::string KeyMove(const Puzzle& puzzle, Solver& solver) {
     return found.empty() ? listed : found;
 }
 
+// The player's moves from `first` on, each but the last followed by the board's stored reply to it.
+std::vector<std::string> PlayedLine(const Puzzle& puzzle, const std::vector<std::string>& moves,
+                                    std::size_t first) {
+    std::vector<std::string> line;
+    for (std::size_t i = first; i < moves.size(); ++i) {
+        line.push_back(moves[i]);
+        if (puzzle.IsCoinsCollect() || i + 1 == moves.size()) continue;
+        const std::string reply = puzzle.ReplyTo(moves[i]);
+        if (ChessUtils::MeansNoMove(reply)) break;
+        line.push_back(reply);
+    }
+    return line;
+}
+
 }  // namespace
 
 std::vector<std::string> Solver::MovesIn(const std::string& fen) const {
@@ -66,6 +80,27 @@ std::string Solver::FindWinningMove(const std::string& fen, int movesLeft) {
     return {};
 }
 
+std::vector<std::string> Solver::WinningLine(std::string fen, std::string move, int movesLeft) {
+    std::vector<std::string> line;
+    try {
+        for (; !move.empty() && movesLeft > 0; move = FindWinningMove(fen, --movesLeft)) {
+            line.push_back(move);
+            fen = ChessUtils::UpdateFenOnMove(fen, move, false);
+            if (puzzle_.IsCoinsCollect()) {
+                if (CoinsToCollect(puzzle_, fen) <= 0) break;
+                continue;
+            }
+            const std::string reply = puzzle_.ReplyTo(move);
+            if (puzzle_.IsWinningMove(move) || ChessUtils::MeansNoMove(reply)) break;
+            line.push_back(reply);
+            fen = ChessUtils::UpdateFenOnMove(fen, reply, false);
+        }
+    } catch (const NotationError&) {
+        // A stored reply that does not fit the board: the line ends before it.
+    }
+    return line;
+}
+
 PerPuzzleStatsData ReviewOf(const PuzzleGame& game, bool isSelfCorrect, bool isOppCorrect) {
     const Puzzle& puzzle = game.GetPuzzle();
     const std::vector<std::string>& line = game.PlayerLine();
@@ -86,6 +121,10 @@ PerPuzzleStatsData ReviewOf(const PuzzleGame& game, bool isSelfCorrect, bool isO
         record.fen = positions[played + 1];
     }
     if (played < line.size()) record.playerMove = line[played];
+    record.playerLine = PlayedLine(puzzle, line, played);
+    record.correctLine = Solver(puzzle, kReviewBudget)
+                             .WinningLine(*record.fen, record.correctMove.value_or(""),
+                                          puzzle.moves - static_cast<int>(played));
     return record;
 }
 

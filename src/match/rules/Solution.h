@@ -25,6 +25,9 @@ public:
     bool LeadsToAWin(const std::string& fen, const std::string& move, int movesLeft);
     // Empty when there is none.
     std::string FindWinningMove(const std::string& fen, int movesLeft);
+    // The moves of a win that begins with `move`, the replies to a mate included. It ends early where the
+    // search finds no more.
+    std::vector<std::string> WinningLine(std::string fen, std::string move, int movesLeft);
 
 private:
     const Puzzle& puzzle_;

@@ -8,6 +8,7 @@
 #include "core/saving/ProgressSaver.h"
 #include "engine/input/Button.h"
 #include "online/Sorry.h"
+#include "ui/popups/PopupModels.h"
 #include "ui/popups/PopupType.h"
 
 namespace torvik {
@@ -19,6 +20,15 @@ void FriendlyButton::OnStarted() {
 void FriendlyButton::onClick() {
     if (DI::di().progressSaver->MatchCount() < FeatureSwitches().freeMatchesEnd) {
         return ShowMessage("Friendly Match", "Complete first 2 battles to play with a friend !!");
+    }
+    // An invitation to the game's own backend could never be taken up.
+    if (!FeatureSwitches().sharedServer) {
+        return EventsModel::ShowPopup.Raise(
+            PopupType::SERVER_NEEDED, PopupModels::MessagePopupOneButtonModel{
+                                          "Play a Friend",
+                                          "A friend can join you only on a shared server. One of you runs:",
+                                          {},
+                                          "OK"});
     }
     EventsModel::ShowPopup.Raise(PopupType::FRIENDLY_POPUP, {});
 }

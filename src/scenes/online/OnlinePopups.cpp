@@ -4,7 +4,9 @@
 #include "online/rematch/RematchPopups.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
+#include "ui/popups/MessagePopupOneButton.h"
 #include "ui/sound/Sounds.h"
+#include "ui/widgets/OndrixUIButton.h"
 
 namespace torvik::scenes {
 namespace {
@@ -65,6 +67,22 @@ Popup& BuildFriendlyPopup(Node& node) {
         .onClick.Subscribe(&popup, [&popup] { popup.NativeShare(TextShare::kAnyApp); });
     Clicking(AddCloseButton(dialog.card)).onClick.Subscribe(&popup, &FriendlyPopup::ClosePopup);
     return popup;
+}
+
+Popup& BuildServerNeededPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "");
+    GameText& message = AddGameText(dialog.content, "", font::kMessage);
+    const auto addCommand = [&dialog](std::string command) {
+        Node& well = AddPanel(dialog.content, surface::kWell).Column().Pad(28);
+        AddLabel(well, std::move(command), font::kNote.Colored(palette::kInk));
+    };
+    addCommand("build/torvik-server --listen ADDRESS");
+    AddLabel(dialog.content, "Then both of you play with:", font::kMessage);
+    addCommand("scripts/play --server ADDRESS");
+    const ButtonParts ok = AddButton(dialog.content, "ok", "");
+    ok.node.Add<OndrixUIButton>();
+    return node.Add<MessagePopupOneButton>(
+        MessagePopupOneButton::View{.header = dialog.title, .msg = message, .okButton = ok.gameButton});
 }
 
 Popup& BuildRematchRequestPopup(Node& node) {

@@ -6,6 +6,8 @@
 namespace torvik::scenes {
 
 Popup& BuildFriendlyPopup(Node& node);
+// What a friend needs when the game plays on its own backend.
+Popup& BuildServerNeededPopup(Node& node);
 Popup& BuildRematchRequestPopup(Node& node);
 Popup& BuildRematchWaitPopup(Node& node);
 

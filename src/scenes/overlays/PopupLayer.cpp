@@ -28,6 +28,7 @@ constexpr PopupEntry kPopups[] = {
 
     // Other players.
     {PopupType::FRIENDLY_POPUP, "friendly", 20, BuildFriendlyPopup},
+    {PopupType::SERVER_NEEDED, "serverNeeded", 20, BuildServerNeededPopup},
     {PopupType::REMATCH_SENT_AND_WAIT, "rematchSent", 30, BuildRematchWaitPopup},
     {PopupType::REMATCH_REQUEST, "rematchRequest", 40, BuildRematchRequestPopup},
 

@@ -53,10 +53,32 @@ Node& AddBanner(Node& slot, std::string text, Tone tone) {
     return banner;
 }
 
+constexpr Color kCorrectArrow = Color::Hex(0x2FA30F, 0.92F);
+constexpr Color kIncorrectArrow = Color::Hex(0xE8303C, 0.92F);
+// The board's replies stand back from the player's moves.
+constexpr Color kReplyArrow = Color::Hex(0x16214D, 0.62F);
+
+Color ArrowColor(LineType type) {
+    switch (type) {
+        case LineType::CORRECT: return kCorrectArrow;
+        case LineType::INCORRECT: return kIncorrectArrow;
+        case LineType::REPLY: return kReplyArrow;
+    }
+    return kReplyArrow;
+}
+
 Line& AddArrow(Node& frame, Color color) {
     auto& arrow = frame.AddChild().Add<Line>(Line::Style{.width = 20, .headLength = 46, .headWidth = 56});
     arrow.SetColor(color);
     return arrow;
+}
+
+Node& AddMoveNumber(Line& line, int number, LineType type) {
+    Node& disc = AddPanel(line.GetNode(), {.top = ArrowColor(type).WithAlpha(1), .radius = Box::kRound})
+                     .SetSize(62, 62)
+                     .Place(anchor::kCenter);
+    AddLabel(disc, std::to_string(number), font::kNumber.Sized(42)).GetNode().Place(anchor::kCenter);
+    return disc;
 }
 
 SolutionsBoard& AddBoard(Node& area) {
@@ -73,8 +95,10 @@ SolutionsBoard& AddBoard(Node& area) {
         .incorrectYourMoveBanner = AddBanner(banners, "Your move", Tone::Red),
         .correctMoveBanner = AddBanner(banners, "Correct move", Tone::Green),
         .timeoutBanner = AddBanner(banners, "Out of time", Tone::Gold),
-        .correctLine = AddArrow(frame, Color::Hex(0x2FA30F, 0.92F)),
-        .incorrectLine = AddArrow(frame, Color::Hex(0xE8303C, 0.92F)),
+        .correctLine = AddArrow(frame, kCorrectArrow),
+        .incorrectLine = AddArrow(frame, kIncorrectArrow),
+        .makeLine = [&frame](LineType type) -> Line& { return AddArrow(frame, ArrowColor(type)); },
+        .numberMove = AddMoveNumber,
     });
 }
 

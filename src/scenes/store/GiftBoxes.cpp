@@ -38,8 +38,13 @@ RewardBox& AddBox(Node& grid, int index) {
     auto& animation = node.Add<RewardBoxAnimation>(
         AnimateOpening(picture, lid, light.GetNode().Place(anchor::kCenter).SetOpacity(0)));
 
-    const AmountParts coins = AddAmount(node, icon::kCoin, "", font::kNumber.Sized(46));
-    node.Add<BasicCoinRewardView>(coins.text, coins.node.Place(anchor::kTop, {0, -20}).SetActive(false));
+    Node& contents = node.AddChild().Row(14).Place(anchor::kTop, {0, -20}).SetActive(false);
+    const auto amount = [&contents](Sprite sprite) {
+        const AmountParts parts = AddAmount(contents, std::move(sprite), "", font::kNumber.Sized(46));
+        return RewardAmountsView::Amount{parts.node, parts.text};
+    };
+    node.Add<RewardAmountsView>(RewardAmountsView::View{contents, amount(icon::kCoin), amount(icon::kHint),
+                                                        amount(icon::kRetry), amount(icon::kExtraTime)});
     auto& box = node.Add<RewardBox>(
         RewardBox::View{body, art::kGiftBox, art::kGiftBoxOpen, lid, animation, node.Add<RewardInfoView>()});
     node.Add<Button>().onClick.Subscribe(&box, &RewardBox::OnClick);
@@ -85,6 +90,7 @@ GiftBoxParts AddGiftBoxes(Node& root, Node& sideButtons) {
     const DialogParts dialog = AddDialog(sheet, "Daily Gift", Tone::Gold, 980);
     Node& content = dialog.content.Column(24).Pad({40, 96, 40, 44});
     CircleGrid& ring = AddRing(content);
+    GameText& rule = AddGameText(content, "", font::kOnCard.Sized(44).Colored(palette::kSlate));
 
     Node& footer = content.AddChild().SetHeight(metrics::kButtonHeight).AlignAcross(Align::Stretch);
     Node& prompt = AddLabel(footer, "Pick a box!", font::kOnCard.Sized(60)).GetNode();
@@ -96,7 +102,7 @@ GiftBoxParts AddGiftBoxes(Node& root, Node& sideButtons) {
         sheet.AddChild("focus").Fill().BlockPointer().SetActive(false).Add<Image>(Box{.top = palette::kInk});
     auto& view = sheet.Add<DailyRewardView>(DailyRewardView::View{
         ring, [&ring](int index) -> RewardBox& { return AddBox(ring.GetNode(), index); }, focus,
-        prompt.SetActive(false), exhausted});
+        prompt.SetActive(false), exhausted, rule});
     auto& system = root.Add<DailyRewardSystem>(view, payments);
     close.onClick.Subscribe(&system, [&system] {
         OndrixUtils::PlayPopupCloseSound();

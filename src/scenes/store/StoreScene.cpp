@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kPlacement = "iap_store";
 
-void AddHeading(Node& column, std::string text) {
+Node& AddHeading(Node& column, std::string text) {
     Node& row = column.AddChild().Row(24).Pad({.top = 14});
     const auto addRule = [&] {
         AddPanel(row, {.top = palette::kInk.WithAlpha(0.3F), .radius = Box::kRound}).Grow().SetHeight(8);
@@ -27,6 +27,7 @@ void AddHeading(Node& column, std::string text) {
     addRule();
     AddLabel(row, std::move(text), font::kHeading);
     addRule();
+    return row;
 }
 
 void AddAdBanner(Node& column) {
@@ -49,7 +50,7 @@ void AddAdBanner(Node& column) {
     banner.Add<CooldownAdUnit>(CooldownAdUnit::View{"iapAd", wait.text, {wait.node}, {watch.node}});
 }
 
-void AddShelves(Node& page) {
+StoreShelves::View AddShelves(Node& page) {
     const ScrollParts scroll = AddScroll(page, 26);
     scroll.node.Add<ScrollRectConfig>(true);
     AddScrollArrow(scroll.scroll);
@@ -68,7 +69,7 @@ void AddShelves(Node& page) {
                  kPlacement);
     AddMoneyTile(manyCoins, {"coins_huge", {art::kCoinChest}}, kPlacement);
 
-    AddHeading(shelves, "Boosters");
+    Node& boosters = AddHeading(shelves, "Boosters");
     Node& singles = AddCardRow(shelves);
     AddCoinTile(singles, {"hint_pack", {icon::kHint}, "Hints"});
     AddCoinTile(singles, {"retry_pack", {icon::kRetry}, "Retries"});
@@ -80,6 +81,7 @@ void AddShelves(Node& page) {
 
     AddHeading(shelves, "Free Coins");
     AddAdBanner(shelves);
+    return {scroll.scroll, boosters};
 }
 
 }  // namespace
@@ -96,7 +98,7 @@ void BuildStoreScene(Node& root) {
     close.node.Place(anchor::kRight, anchor::kRight, {});
     close.button.onClick.Subscribe(&root, &IAPSceneController::OnCloseButtonClick);
     AddScreenTitle(page, "Store", Tone::Gold);
-    AddShelves(page);
+    root.Add<StoreShelves>(AddShelves(page));
 }
 
 UIPanel& BuildStoreTab(Node& panel) {

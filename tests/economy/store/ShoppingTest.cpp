@@ -2,6 +2,7 @@
 #include "core/EventsModel.h"
 #include "core/time/DateTimeProvider.h"
 #include "economy/ads/AdData.h"
+#include "economy/daily/DailyRewardSystem.h"
 #include "economy/offers/OfferRules.h"
 #include "economy/rewards/RewardProcessViews.h"
 #include "economy/store/IAPManager.h"
@@ -282,6 +283,40 @@ TEST_F(StoreTest, ADayOfBoxesAndOneKeptPastMidnight) {
     StartInLobby();
     Tap("gift");
     WaitForText("Please comeback tomorrow");
+}
+
+TEST(DailyBoxes, TheirLineCountsTheFreeOnesAndNamesTheWaysToMore) {
+    using Economy::Server::TransactionType;
+    const auto line = [](std::initializer_list<TransactionType> types) {
+        std::vector<TransactionModel> purchases;
+        for (const TransactionType type : types) purchases.push_back({.type = type});
+        return DescribeDailyBoxes(purchases);
+    };
+    EXPECT_EQ(line({}), "1 free box every day!");
+    EXPECT_EQ(line({TransactionType::FREE, TransactionType::WATCH_AD, TransactionType::WALLET}),
+              "2 free boxes every day!\nMore for an ad or coins.");
+    EXPECT_EQ(line({TransactionType::WATCH_AD, TransactionType::WATCH_AD}),
+              "1 free box every day!\nMore for 2 ads.");
+}
+
+// The second free box is staged while the panel is closed; a tap on the panel's return opens it at once.
+TEST_F(StoreTest, EachTapOnAClosedBoxOpensItAndTheOpenedBoxShowsAllItGave) {
+    EditJson(kEconomy, [](Json& economy) {
+        for (auto& [id, reward] : economy["dailyRewardsModel"]["rewards"]["BM_0"].items())
+            reward = ParseJson(R"({"economy": {"coins": 40}, "inventory": {"hint": 2}})");
+    });
+    StartInLobby();
+    Tap("gift");
+    WaitForText("2 free boxes every day");
+    for (const char* box : {"box1", "box2"}) {
+        Tap(box);
+        WaitForButton("claim", 3);
+        EXPECT_TRUE(HasText("2"));
+        Claim();
+        Tap("gift");
+    }
+    EXPECT_EQ(Hints(), 3 + 4);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"40", "2", "40", "2"}));
 }
 
 TEST_F(StoreTest, AFailedPaymentForABoxIsOfferedAgainUntilMidnightBringsAFreeOne) {

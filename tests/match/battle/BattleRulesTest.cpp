@@ -157,21 +157,27 @@ TEST(PuzzleGames, CannotBeJudgedWhileTheyGoOn) {
     EXPECT_THROW(JudgePuzzle(Played(kTwoCoins, {"a1a4"}), false), std::runtime_error);
 }
 
-TEST(Reviews, ShowTheKeyMoveOrWhereThePlayerWentAstray) {
+TEST(Reviews, ShowTheLinesFromTheStartOrFromWhereThePlayerWentAstray) {
     struct Case {
         const Puzzle& puzzle;
         std::vector<std::string> moves;
         PerPuzzleStatsData review;
     };
+    using Line = std::vector<std::string>;
     const std::string afterKey = "4/k3/4/2R1 w - - 0 1";
+    const Line mate{"d1c1", "a4a3", "c1b1"};
     const Case cases[] = {
-        {kMateInTwo, {"d1c1", "c1b1"}, {true, false, "d1c1", "d1c1", kMateInTwo.startFen}},
-        {kMateInTwo, {}, {false, false, std::nullopt, "d1c1", kMateInTwo.startFen}},
-        {kMateInTwo, {"d1d2"}, {false, false, "d1d2", "d1c1", kMateInTwo.startFen}},
-        {kMateInTwo, {"d1c1", "c1c2"}, {false, false, "c1c2", "c1b1", afterKey}},
-        {kMateInTwo, {"d1c1"}, {false, false, std::nullopt, "c1b1", afterKey}},
-        {kTwoCoins, {"a1b1", "b1b2"}, {false, false, "a1b1", "a1a4", kTwoCoins.startFen}},
-        {kTwoCoins, {"a1a4", "a4b4"}, {false, false, "a4b4", "a4d4", "R2c/4/4/4 w - - 0 1"}},
+        {kMateInTwo, {"d1c1", "c1b1"}, {true, false, "d1c1", "d1c1", kMateInTwo.startFen, mate, mate}},
+        {kMateInTwo, {}, {false, false, std::nullopt, "d1c1", kMateInTwo.startFen, Line{}, mate}},
+        {kMateInTwo, {"d1d2"}, {false, false, "d1d2", "d1c1", kMateInTwo.startFen, Line{"d1d2"}, mate}},
+        {kMateInTwo, {"d1c1", "c1c2"}, {false, false, "c1c2", "c1b1", afterKey, Line{"c1c2"}, Line{"c1b1"}}},
+        {kMateInTwo, {"d1c1"}, {false, false, std::nullopt, "c1b1", afterKey, Line{}, Line{"c1b1"}}},
+        {kTwoCoins,
+         {"a1b1", "b1b2"},
+         {false, false, "a1b1", "a1a4", kTwoCoins.startFen, Line{"a1b1", "b1b2"}, Line{"a1a4", "a4d4"}}},
+        {kTwoCoins,
+         {"a1a4", "a4b4"},
+         {false, false, "a4b4", "a4d4", "R2c/4/4/4 w - - 0 1", Line{"a4b4"}, Line{"a4d4"}}},
     };
     const Engine engine;
     for (const auto& [puzzle, moves, review] : cases) {
@@ -207,7 +213,7 @@ TEST(MatchStats, AreStoredWithNullsForWhatWasNeverPlayed) {
     stats.ResetOnNewBattle(1);
     const std::string stored =
         R"({"PlayerScore":0,"OpponentScore":-111,"MatchOutcome":2,"trophyDelta":0,"battleNumber":0,)"
-        R"("perPuzzleStats":[{"isSelfCorrect":false,"isOppCorrect":false,"playerMove":null,"correctMove":null,"fen":null}]})";
+        R"("perPuzzleStats":[{"isSelfCorrect":false,"isOppCorrect":false,"playerMove":null,"correctMove":null,"fen":null,"playerLine":null,"correctLine":null}]})";
     EXPECT_EQ(DumpJson(Json(stats)), stored);
     EXPECT_EQ(ParseJson(stored).get<MatchStatsData>().perPuzzleStats, stats.perPuzzleStats);
 }

@@ -15,8 +15,12 @@ namespace torvik::desktop {
 
 bool IsSafeToOpen(std::string_view url) {
     const std::string lower = text::ToLower(url);
-    const bool isKnownScheme =
-        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    // A page shipped with the game, and nothing that a file manager would run or a query could turn into
+    // more.
+    const bool isOwnPage = lower.starts_with("file:///") && lower.ends_with(".html") &&
+                           lower.find_first_of("?#") == std::string::npos;
+    const bool isKnownScheme = lower.starts_with("http://") || lower.starts_with("https://") ||
+                               lower.starts_with("mailto:") || isOwnPage;
     return isKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 

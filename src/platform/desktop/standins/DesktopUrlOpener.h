@@ -8,7 +8,7 @@
 
 namespace torvik::desktop {
 
-// Only http, https and mailto, and nothing with blanks or control characters in it.
+// Only http, https, mailto and local .html pages, and nothing with blanks or control characters in it.
 bool IsSafeToOpen(std::string_view url);
 
 class DesktopUrlOpener final : public UrlOpener {
