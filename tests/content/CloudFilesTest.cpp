@@ -55,8 +55,8 @@ TEST_F(CloudFiles, EveryNamedFileIsServedInBothEnvironments) {
         EXPECT_EQ(Named(folder, field, "Staging"), Named(folder, field));
 }
 
-// In-process nobody else can come: there is no wait for an opponent, no friend to invite, and the bot's battle
-// is not a free consolation.
+// In-process nobody else can come: there is no wait for an opponent, no friend to invite, and the bot's
+// battle is not a free consolation.
 TEST_F(CloudFiles, OnlyTheWaitTheBotsFeeAndTheSharedServerDifferInProcess) {
     Json solo = Features("in-process.json");
     const auto switches = ReadStrictly<FeatureSwitchModel>(solo);
