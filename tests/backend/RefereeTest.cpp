@@ -83,11 +83,39 @@ TEST_F(RefereeTest, JudgesMovesAndRunsBothClocks) {
     const PuzzleEnd first = FinishPuzzle();
     EXPECT_EQ(
         DumpJson(first.getSelf(true)),
-        R"({"timeRemain":16.0,"hintUsedCount":0,"retryUsedCount":0,"puzzleState":2,"move":"b1b8","score":125})");
+        R"({"timeRemain":16.0,"hintUsedCount":0,"retryUsedCount":0,"puzzleState":2,"move":"b1b8","score":125,)"
+        R"("hasTimeBonus":true})");
     EXPECT_EQ(
         DumpJson(first.getOpp(true)),
-        R"({"timeRemain":0.0,"hintUsedCount":0,"retryUsedCount":0,"puzzleState":4,"move":"a1a2","score":0})");
+        R"({"timeRemain":0.0,"hintUsedCount":0,"retryUsedCount":0,"puzzleState":4,"move":"a1a2","score":0,)"
+        R"("hasTimeBonus":false})");
     EXPECT_EQ(FinishPuzzle().p1InfoPuzzle.puzzleState, State::TIMEOUT);
+}
+
+// Each game names what the battle can do to its trophies; the referee applies the outcome it decided.
+TEST_F(RefereeTest, GivesADeadHeatsBonusToBothAndEachPlayerTheTrophiesOfTheOutcome) {
+    ann_.habits.stakes = TrophyStakes{.trophies = 31, .onWin = 20, .onLoss = -7, .onDraw = 2};
+    bob_.habits.stakes = TrophyStakes{.trophies = 57, .onWin = 15, .onLoss = -6, .onDraw = 1};
+    PlayToTheEnd();
+    const auto tie = ann_.Last<BattleEnd>(BATTLE_END);
+    for (const auto& infos : {tie.p1InfoPuzzles, tie.p2InfoPuzzles}) {
+        EXPECT_TRUE(std::ranges::all_of(infos, &PlayerPuzzlesInfo::hasTimeBonus));
+    }
+    ASSERT_TRUE(tie.p1PlayerInfo.trophies && tie.p2PlayerInfo.trophies);
+    EXPECT_EQ(DumpJson(*tie.p1PlayerInfo.trophies), R"({"trophies":31,"delta":2})");
+    EXPECT_EQ(DumpJson(*tie.p2PlayerInfo.trophies), R"({"trophies":57,"delta":1})");
+}
+
+TEST_F(RefereeTest, AWinnerAndALoserGetTheirOwnStakesAndAPlayerWhoNamedNoneNoVerdict) {
+    ann_.habits.stakes = TrophyStakes{.trophies = 31, .onWin = 20, .onLoss = -7, .onDraw = 2};
+    ann_.habits.answer = Answer::Right;
+    bob_.habits.answer = Answer::Wrong;
+    RunUntil(ann_, BATTLE_END);
+    const auto end = bob_.Last<BattleEnd>(BATTLE_END);
+    ASSERT_TRUE(end.p1PlayerInfo.trophies);
+    EXPECT_EQ(end.p1PlayerInfo.trophies->delta, 20);
+    EXPECT_FALSE(end.p2PlayerInfo.trophies);
+    EXPECT_FALSE(end.p2InfoPuzzles.front().hasTimeBonus);
 }
 
 TEST_F(RefereeTest, AMoveThatIsNotDueChangesNothing) {

@@ -34,6 +34,7 @@ public:
         bool sendsHeartbeats = true;
         bool joinsWhenMatched = true;
         std::optional<bool> acceptsRematch;  // nothing: it does not answer
+        std::optional<TrophyStakes> stakes;
     };
 
     template <class BackendOrHost>
@@ -189,7 +190,7 @@ private:
             answerAt_.reset();
         }
         init_ = std::move(init);
-        Acknowledge(OpCode::INIT_ACK, InitAck{init_.matchId});
+        Acknowledge(OpCode::INIT_ACK, InitAck{init_.matchId, habits.stakes});
     }
 
     void OnPuzzleStart(const PuzzleStart& start) {

@@ -61,6 +61,32 @@ TEST_F(ResultScreen, TheRewardsWaitForTheOfferOfSolutions) {
     EXPECT_EQ(ShownCoins(), kCoins + 100);
 }
 
+// A 0 in the reward card would read as the reward.
+TEST_F(ResultScreen, TheRewardCardStaysEmptyUntilItsAmountsCountUp) {
+    SetPref("progress-trophy", 40);
+    result.Report = {3, 2, 4, 1, 2, 3};
+    result.Stats->OpponentScore = 250;
+    result.Rewards.economy.trophy = 12;
+    Show();
+    WaitForButton("ok");
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("0")));
+    Tap("close");
+    Step(1);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"100", "12"}));
+}
+
+// Coins in the air would cross the review's board.
+TEST_F(ResultScreen, TheCoinsWaitWhileTheReviewIsOpen) {
+    Show();
+    Step(1);
+    Tap("solutions");
+    Step(4);
+    EXPECT_EQ(ShownCoins(), kCoins);
+    Tap("close");
+    Step(1.2);
+    EXPECT_EQ(ShownCoins(), kCoins + 100);
+}
+
 TEST_F(ResultScreen, WinningsThatWereNotShownYetStillPayTheNextEntryFee) {
     SetPref("progress-coins", 0);
     Show();

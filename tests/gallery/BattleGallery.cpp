@@ -113,6 +113,9 @@ TEST_F(DuelGallery, ALossAndItsReview) {
     TapAndShoot("next", "review-out-of-time");
     TapAndShoot("close", "result-loss", 6);
     TapAndShoot("rematch", "result-rematch-sent");
+    Rival().Send(OpCode::REMATCH_RESPONSE, RematchResponse{false, Rival().matchId});
+    WaitForText("busy");
+    Shot("result-live-busy");
 }
 
 TEST_F(DuelGallery, TroubleOnTheLine) {

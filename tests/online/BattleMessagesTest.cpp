@@ -113,7 +113,7 @@ TEST_F(BattleMessages, EachIsCheckedAgainstWhatCameBefore) {
         {PUZZLE_START, About(0), kAskForAll},
         {RELAY_REMATCH_RESPONSE, {{"prvMatchId", "m"}}, {}},
         {INIT, foreign, {}},
-        {INIT, Init(), {R"(200 {"matchId":"m"})"}},
+        {INIT, Init(), {R"(200 {"matchId":"m","stakes":{"trophies":0,"onWin":20,"onLoss":0,"onDraw":0}})"}},
         {INIT, Init(), {}},
         {PUZZLE_START, About(-1), {}},
         {PUZZLE_START, About(0), {R"(210 {"puzzleIdx":0})", "start 0"}},

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <limits>
 #include <list>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 #include "app/Autosave.h"
@@ -40,8 +43,8 @@ std::string WinningMoveOf(const std::string& puzzleId) {
 class GameProcess {
 public:
     // Its log is kept beside its data.
-    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {})
-        : child_("torvik-drive", Arguments(Seeded(data), host, link), data / "errors.log") {}
+    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {}, int trophies = 0)
+        : child_("torvik-drive", Arguments(Seeded(data, trophies), host, link), data / "errors.log") {}
 
     void Send(const std::string& line) { child_.Send(line); }
     Json Receive() { return ParseJson(child_.Receive()); }
@@ -67,6 +70,66 @@ public:
         return ParseJson(Ask("pref " + key)["value"].get<std::string>()).at("stats");
     }
 
+    // Where a text stands, if it is on screen.
+    std::optional<Json> Sighting(std::string_view part) const {
+        for (const Json& sighting : screen.at("texts")) {
+            if (sighting["text"].get<std::string>().find(part) != std::string::npos)
+                return std::optional<Json>(std::in_place, sighting);
+        }
+        return std::nullopt;
+    }
+
+    // The two texts on the line of a caption of the result screen: the player's on its left, the opponent's
+    // on its right.
+    std::pair<std::string, std::string> Beside(std::string_view caption) const {
+        const Json line = Sighting(caption).value();
+        std::pair<std::string, std::string> sides;
+        for (const Json& sighting : screen.at("texts")) {
+            if (std::abs(sighting["y"].get<int>() - line["y"].get<int>()) > 2 || sighting == line) continue;
+            (sighting["x"] < line["x"] ? sides.first : sides.second) = sighting["text"];
+        }
+        return sides;
+    }
+
+    // The height of the reward card's amounts: the first line below the report.
+    int RewardsLine() const {
+        const int report = Sighting("Time bonus").value()["y"];
+        int line = std::numeric_limits<int>::max();
+        for (const Json& sighting : screen.at("texts")) {
+            if (const int y = sighting["y"]; y > report + 10) line = std::min(line, y);
+        }
+        return line;
+    }
+
+    // The rating lines of both players, the player's first.
+    std::pair<std::string, std::string> Ratings() const {
+        std::vector<Json> lines;
+        for (const Json& sighting : screen.at("texts")) {
+            if (sighting["text"].get<std::string>().starts_with("ELO")) lines.push_back(sighting);
+        }
+        if (lines.size() != 2) throw std::runtime_error("Not two rating lines: " + screen.dump());
+        if (lines[0]["x"] > lines[1]["x"]) std::swap(lines[0], lines[1]);
+        return {lines[0]["text"], lines[1]["text"]};
+    }
+
+    // The whole number that a rematch popup counts down, below its message.
+    std::optional<int> Countdown(std::string_view message) const {
+        const std::optional<Json> above = Sighting(message);
+        if (!above) return std::nullopt;
+        std::optional<int> nearest;
+        int distance = 1'000'000;
+        for (const Json& sighting : screen.at("texts")) {
+            const std::string text = sighting["text"];
+            const int below = sighting["y"].get<int>() - (*above)["y"].get<int>();
+            const bool isUnder = sighting["x"] == (*above)["x"] && below > 0;
+            if (text.empty() || !std::ranges::all_of(text, ::isdigit) || !isUnder || below >= distance)
+                continue;
+            distance = below;
+            nearest = std::stoi(text);
+        }
+        return nearest;
+    }
+
     // The first text on screen that holds `part`, or the empty one.
     std::string TextWith(std::string_view part) const {
         for (const Json& sighting : screen.at("texts")) {
@@ -89,9 +152,10 @@ public:
     int looksAtTheBoard = 0;
 
 private:
-    static const fs::path& Seeded(const fs::path& data) {
+    static const fs::path& Seeded(const fs::path& data, int trophies) {
         fs::create_directories(data);
         Autosave saves(data);
+        saves.Store().Set("progress-trophy", trophies);
         saves.Store().Set("player-expertise", "MEDIUM");
         saves.Store().Set("progress-ftueComplete", 1);
         saves.Store().Set("progress-matchCount", 8);
@@ -112,8 +176,9 @@ private:
 
 class TwoProcesses : public testing::Test {
 public:
-    GameProcess& Launch(const std::string& link = {}) {
-        return players.emplace_back(folder.Path() / std::to_string(players.size()), server->host, link);
+    GameProcess& Launch(const std::string& link = {}, int trophies = 0) {
+        return players.emplace_back(folder.Path() / std::to_string(players.size()), server->host, link,
+                                    trophies);
     }
 
     // All games step side by side.
@@ -151,8 +216,8 @@ public:
             button);
     }
 
-    // Both solve every puzzle, the winner sooner.
-    void PlayOut(GameProcess& winner, GameProcess& loser) {
+    // Both solve every puzzle, after so many looks at the board; the winner sooner unless told otherwise.
+    void PlayOut(GameProcess& winner, GameProcess& loser, int winnerLooks = 1, int loserLooks = 6) {
         WaitForAllIn("Torvik");
         const auto play = [](GameProcess& player, int looksToThink) {
             player.looksAtTheBoard = player.CanMove() ? player.looksAtTheBoard + 1 : 0;
@@ -160,12 +225,30 @@ public:
         };
         RunUntil(
             [&] {
-                play(winner, 1);
-                play(loser, 6);
+                play(winner, winnerLooks);
+                play(loser, loserLooks);
                 return AreAllIn("ResultScene");
             },
             "the result", 180s);
-        ExpectTheSameScores(winner, loser);
+        if (winnerLooks < loserLooks) ExpectTheSameScores(winner, loser);
+    }
+
+    // Each screen shows the referee's time bonuses and both rating changes, and the bonuses account for the
+    // difference of the scores when both solved everything.
+    static void ExpectTheSameResult(GameProcess& ann, GameProcess& bob) {
+        const auto annBonuses = ann.Beside("Time bonus");
+        const auto bobBonuses = bob.Beside("Time bonus");
+        EXPECT_EQ(annBonuses.first, bobBonuses.second);
+        EXPECT_EQ(annBonuses.second, bobBonuses.first);
+        const auto annRatings = ann.Ratings();
+        const auto bobRatings = bob.Ratings();
+        EXPECT_EQ(annRatings.first, bobRatings.second);
+        EXPECT_EQ(annRatings.second, bobRatings.first);
+
+        constexpr int kTimeBonus = 25;  // of every dealt puzzle
+        const Json stats = ann.LastBattle();
+        EXPECT_EQ(stats.at("PlayerScore").get<int>() - stats.at("OpponentScore").get<int>(),
+                  kTimeBonus * (std::stoi(annBonuses.first) - std::stoi(annBonuses.second)));
     }
 
     harness::TempFolder folder;
@@ -232,6 +315,51 @@ TEST_F(TwoProcesses, PlayAFriendlyBattleByLinkAndARematch) {
     PlayOut(bob, ann);
     EXPECT_EQ(ann.Coins(), kCoins);
     EXPECT_EQ(bob.Coins(), kCoins);
+}
+
+// Both are quick, so that some puzzles are a dead heat, in which the referee gives both the bonus.
+TEST_F(TwoProcesses, BothResultScreensAgreeWithTheRefereeAndAMatchmadeRematchIsAskedAndPlayed) {
+    // Few enough trophies that a loss takes fewer than the arena would.
+    GameProcess& ann = Launch({}, 3);
+    GameProcess& bob = Launch({}, 57);
+    Tap(ann, "play");
+    Tap(bob, "play");
+    PlayOut(ann, bob, 1, 1);
+    ExpectTheSameResult(ann, bob);
+
+    // Once the screens have settled.
+    RunUntil([&] { return ann.Sighting("Solutions") && bob.Sighting("Solutions"); }, "the settled screens");
+    // As with two windows: the one that asks has the focus.
+    ann.Ask("focus off");
+    Tap(bob, "rematch");
+    std::set<int> counted;
+    RunUntil(
+        [&] {
+            if (const auto left = ann.Countdown("another go")) counted.insert(*left);
+            return counted.size() >= 3;
+        },
+        "the countdown to run");
+    EXPECT_LE(*counted.rbegin(), 15);
+    ann.Ask("focus on");
+    Tap(ann, "confirm");
+    PlayOut(bob, ann);
+    ExpectTheSameResult(ann, bob);
+}
+
+TEST_F(TwoProcesses, ARefusedRematchShowsTheBusyNoticeClearOfTheRewards) {
+    GameProcess& ann = Launch();
+    GameProcess& bob = Launch();
+    Tap(ann, "play");
+    Tap(bob, "play");
+    PlayOut(ann, bob);
+    Tap(ann, "rematch");
+    Tap(bob, "reject");
+    for (GameProcess* player : {&ann, &bob}) {
+        RunUntil([&] { return player->Sighting("busy").has_value(); }, "the busy notice");
+        // Half the notice's height and half the reward card's, at this window's size.
+        constexpr int kClearance = (170 + 144) / 2 / 2;
+        EXPECT_GT(std::abs((*player->Sighting("busy"))["y"].get<int>() - player->RewardsLine()), kClearance);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ Body Read(const MatchMessage& message) {
     return ParseJson(message.body).get<Body>();
 }
 
+long long Total(const std::vector<PlayerPuzzlesInfo>& puzzles) {
+    long long total = 0;
+    for (const PlayerPuzzlesInfo& puzzle : puzzles) total += puzzle.score;
+    return total;
+}
+
 }  // namespace
 
 Referee::Referee(const Table& table, BattleConfig battle, TimeSpan leadIn, UtcTime now)
@@ -118,9 +124,13 @@ void Referee::Rejoined(Side side, UtcTime now) {
 
 void Referee::Receive(Side side, const MatchMessage& message, UtcTime now) {
     switch (message.opCode) {
-        case OpCode::INIT_ACK:
-            if (Read<InitAck>(message).matchId == table_.matchId) Acknowledge(side, Phase::Greeting, now);
+        case OpCode::INIT_ACK: {
+            const auto ack = Read<InitAck>(message);
+            if (ack.matchId != table_.matchId) break;
+            if (ack.stakes) stakes_[side] = ack.stakes;
+            Acknowledge(side, Phase::Greeting, now);
             break;
+        }
         case OpCode::PUZZLE_START_ACK:
             if (IsRunning(Read<PuzzleStartAck>(message).puzzleIdx)) Acknowledge(side, Phase::Puzzle, now);
             break;
@@ -190,8 +200,21 @@ PuzzleEnd Referee::LastEnd() const {
 }
 
 BattleEnd Referee::End() const {
-    return {past_,      table_.matchId,         battle_.battleId,
-            endReason_, table_.seats[0].player, table_.seats[1].player};
+    std::array players{table_.seats[0].player, table_.seats[1].player};
+    const std::array totals{Total(past_.p1InfoPuzzles), Total(past_.p2InfoPuzzles)};
+    for (const Side side : kSides) {
+        if (!stakes_[side]) continue;
+        const TrophyStakes& stakes = *stakes_[side];
+        const Side other = Other(side);
+        // A kicked player has lost, whatever the scores said.
+        const bool wins =
+            players[other].isKicked || (!players[side].isKicked && totals[side] > totals[other]);
+        const bool loses =
+            players[side].isKicked || (!players[other].isKicked && totals[side] < totals[other]);
+        const int delta = wins ? stakes.onWin : loses ? stakes.onLoss : stakes.onDraw;
+        players[side].trophies = TrophyChange{stakes.trophies, delta};
+    }
+    return {past_, table_.matchId, battle_.battleId, endReason_, players[0], players[1]};
 }
 
 }  // namespace torvik::backend

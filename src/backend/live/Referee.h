@@ -72,6 +72,7 @@ private:
     std::optional<Round> round_;
     PastPuzzleInfos past_;
     std::string endReason_;
+    std::array<std::optional<TrophyStakes>, 2> stakes_;
 };
 
 }  // namespace torvik::backend

@@ -92,13 +92,16 @@ CurrentPuzzleInfos Round::StateAt(UtcTime now) const {
     PlayerPuzzlesInfo second = InfoAt(1, now);
     const PuzzleStakes stakes{static_cast<float>(battle_.baseScore[index_]), battle_.multipliers[index_],
                               static_cast<float>(battle_.timeBonusScore[index_])};
-    // Each is scored as the player, so a dead heat gives both the bonus, as each game will count it.
-    const auto pointsOf = [&](const PlayerPuzzlesInfo& own, const PlayerPuzzlesInfo& other) {
-        return ScorePuzzle(stakes, {own.IsCorrect(), own.timeRemain}, {other.IsCorrect(), other.timeRemain})
-            .player.points;
+    // Each is scored as the player, so a dead heat gives both the bonus.
+    const auto score = [&](PlayerPuzzlesInfo& own, const PlayerPuzzlesInfo& other) {
+        const SideScore scored =
+            ScorePuzzle(stakes, {own.IsCorrect(), own.timeRemain}, {other.IsCorrect(), other.timeRemain})
+                .player;
+        own.score = scored.points;
+        own.hasTimeBonus = scored.hasTimeBonus;
     };
-    first.score = pointsOf(first, second);
-    second.score = pointsOf(second, first);
+    score(first, second);
+    score(second, first);
     return {first, second};
 }
 

@@ -22,14 +22,18 @@ std::string PlayerPuzzlesInfo::getStr() const {
 }
 
 TORVIK_JSON_FIELDS(RequestState, isInitialized);
-TORVIK_JSON_FIELDS(InitAck, matchId);
+TORVIK_JSON_FIELDS(TrophyStakes, trophies, onWin, onLoss, onDraw);
+TORVIK_JSON_FIELDS(InitAck, matchId, stakes);
+TORVIK_JSON_FIELDS(BattleEndAck, matchId);
 TORVIK_JSON_FIELDS(PuzzleStartAck, puzzleIdx);
 TORVIK_JSON_FIELDS(MoveMessage, puzzleIdx, move);
 TORVIK_JSON_FIELDS(BoosterUsedMsg, puzzleIdx);
 TORVIK_JSON_FIELDS(RematchRequest, accept, matchId);
 TORVIK_JSON_FIELDS(ResignMessage, turnNumber);
-TORVIK_JSON_FIELDS(PlayerInfoMsg, pid, isP1, elo, isOnline, isKicked);
-TORVIK_JSON_FIELDS(PlayerPuzzlesInfo, timeRemain, hintUsedCount, retryUsedCount, puzzleState, move, score);
+TORVIK_JSON_FIELDS(TrophyChange, trophies, delta);
+TORVIK_JSON_FIELDS(PlayerInfoMsg, pid, isP1, elo, isOnline, isKicked, trophies);
+TORVIK_JSON_FIELDS(PlayerPuzzlesInfo, timeRemain, hintUsedCount, retryUsedCount, puzzleState, move, score,
+                   hasTimeBonus);
 TORVIK_JSON_FIELDS(ConfigMessage, initGraceDelay, initAckDelay, bonusTimeOnRetry, puzzleStartCountdownDelay,
                    puzzleTimeoutDelay, puzzleEndOnBothCorrectDelay, nextPuzzleDelay, playerOfflineDelay,
                    rematchDelay, extraTimeOnBooster);

@@ -2,6 +2,7 @@
 // speaks of both players, getSelf and getOpp pick by whether the asker is player 1.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,11 +22,26 @@ struct RequestState {
 };
 TORVIK_JSON_RECORD(RequestState);
 
+// What the battle can do to a player's trophies, as that player's game counts them: the referee applies the
+// change of the outcome it decides, so that both result screens show the same.
+struct TrophyStakes {
+    int trophies = 0;  // before the battle
+    int onWin = 0;
+    int onLoss = 0;
+    int onDraw = 0;
+};
+TORVIK_JSON_RECORD(TrophyStakes);
+
 struct InitAck {
     std::string matchId;
+    std::optional<TrophyStakes> stakes;  // none in a friendly battle
 };
 TORVIK_JSON_RECORD(InitAck);
-using BattleEndAck = InitAck;
+
+struct BattleEndAck {
+    std::string matchId;
+};
+TORVIK_JSON_RECORD(BattleEndAck);
 
 struct PuzzleStartAck {
     int puzzleIdx = 0;
@@ -60,12 +76,19 @@ TORVIK_JSON_RECORD(ResignMessage);
 
 // From the server to the game.
 
+struct TrophyChange {
+    int trophies = 0;  // before the battle
+    int delta = 0;
+};
+TORVIK_JSON_RECORD(TrophyChange);
+
 struct PlayerInfoMsg {
     std::string pid;
     bool isP1 = false;
     int elo = 0;
     bool isOnline = false;
     bool isKicked = false;
+    std::optional<TrophyChange> trophies;  // at BATTLE_END, for a player who named stakes
 };
 TORVIK_JSON_RECORD(PlayerInfoMsg);
 
@@ -78,7 +101,8 @@ struct PlayerPuzzlesInfo {
     int retryUsedCount = 0;
     int puzzleState = 0;
     std::string move;
-    int score = 0;
+    int score = 0;  // the time bonus included
+    bool hasTimeBonus = false;
 
     // A wrong answer can still be retried, so it is not done.
     bool IsDone() const { return IsTimeout() || IsCorrect(); }

@@ -9,12 +9,14 @@
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "engine/draw/Label.h"
+#include "match/battle/BattleTrophies.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/rules/Solution.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/ScoreProgressUIElement.h"
+#include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Json.h"
 #include "support/Log.h"
@@ -119,7 +121,10 @@ void TorvikMatchManager::TorvikMatchOver() {
 MatchResultData TorvikMatchManager::GenerateResultData() const {
     const int battleNumber = DI::di().progressSaver->MatchCount();
     BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(matchStats_->MatchOutcome);
-    if (FeatureSwitches().IsFreeMatch(battleNumber)) rewards.economy.trophy = 0;
+    rewards.economy.trophy = BattleTrophies(matchStats_->MatchOutcome, battleNumber);
+    if (const Ref<PVPBattleDataManager> keeper = PVPBattleDataManager::instance()) {
+        if (const auto decided = keeper->TrophiesDecided(true)) rewards.economy.trophy = decided->delta;
+    }
     if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
     return {.Report = scoreboard_.battleReport(),
             .Stats = matchStats_,

@@ -20,10 +20,11 @@ void Scoreboard::Record(int puzzleIdx, const PuzzleStakes& stakes, PuzzleAnswer 
     entries_[puzzleIdx] = {player.isCorrect, opponent.isCorrect, ScorePuzzle(stakes, player, opponent)};
 }
 
+// The clocks are not compared here: the referee's verdict on the bonus stands, as on the other player's
+// screen.
 void Scoreboard::Record(int puzzleIdx, const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp) {
-    Record(puzzleIdx, {}, {self.IsCorrect(), self.timeRemain}, {opp.IsCorrect(), opp.timeRemain});
-    entries_[puzzleIdx].scores.player.points = self.score;
-    entries_[puzzleIdx].scores.opponent.points = opp.score;
+    entries_[puzzleIdx] = {
+        self.IsCorrect(), opp.IsCorrect(), {{self.score, self.hasTimeBonus}, {opp.score, opp.hasTimeBonus}}};
 }
 
 int Scoreboard::intCurrentPlayerMatchScore() const {

@@ -4,6 +4,7 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "match/battle/BattleTrophies.h"
 #include "online/Sorry.h"
 #include "online/battle/BattleNodes.h"
 #include "online/battle/PVPGameManager.h"
@@ -56,10 +57,16 @@ void PVPBattleDataManager::resetOnResultExit() {
     currentBattleInitData_.reset();
     currentPuzzleStartData_.reset();
     currentPuzzleEndData_.reset();
+    currentBattleEndData_.reset();
     unheardEnd_.reset();
     onOpponentMove_ = {};
     isP1_ = isPuzzleActive_ = wasStartUnheard_ = isPvpGameplayOngoing_ = false;
     lastPuzzleIdx_ = -1;
+}
+
+std::optional<TrophyChange> PVPBattleDataManager::TrophiesDecided(bool ofSelf) const {
+    if (!currentBattleEndData_) return std::nullopt;
+    return currentBattleEndData_->getSelf(ofSelf == isP1_).trophies;
 }
 
 void PVPBattleDataManager::SendRequestState(bool isInitialized, std::string_view source) {
@@ -140,7 +147,8 @@ void PVPBattleDataManager::CheckBattleInitData(const std::string& body) {
     Game().battleConfig = msg.battleConfig;
     PVPGameManager::FillJourneyNodesForNakamaGames(msg.battleConfig);
     isP1_ = (msg.p1Player.pid == self ? msg.p1Player : msg.p2Player).isP1;
-    SendRecord(OpCode::INIT_ACK, InitAck{msg.matchId});
+    SendRecord(OpCode::INIT_ACK,
+               InitAck{msg.matchId, Game().isPvF() ? std::nullopt : std::optional(StakesOfNextBattle())});
     PVPEventsModel::ON_BATTLE_INIT.Raise(msg);
     Game().waitForAnyMsgDelay =
         std::max(PVPGameManager::kDefaultSilenceSeconds,
@@ -199,6 +207,7 @@ void PVPBattleDataManager::CheckBattleEnd(const std::string& body) {
     const auto msg = Read<BattleEnd>(kCheck, body);
     if (!PassesBattleGuard(kCheck, msg.battleId)) return;
     isPvpGameplayOngoing_ = false;
+    currentBattleEndData_ = msg;
     if (!onOpponentMove_) unheardEnd_ = msg;
     PVPEventsModel::ON_BATTLE_END.Raise(msg);
 }

@@ -21,6 +21,8 @@ public:
     const std::optional<BattleInit>& GetBattleInitData() const { return currentBattleInitData_; }
     const std::optional<PuzzleStart>& GetPuzzleStartData() const { return currentPuzzleStartData_; }
     const std::optional<PuzzleEnd>& GetPuzzleEndData() const { return currentPuzzleEndData_; }
+    // The referee's word at BATTLE_END on the trophies of one side, when that side's game named its stakes.
+    std::optional<TrophyChange> TrophiesDecided(bool ofSelf) const;
     bool isP1() const { return isP1_; }
     bool isInitProcessed() const { return currentBattleInitData_.has_value(); }
     // From an accepted INIT to an accepted BATTLE_END.
@@ -68,6 +70,7 @@ private:
     std::optional<BattleInit> currentBattleInitData_;
     std::optional<PuzzleStart> currentPuzzleStartData_;
     std::optional<PuzzleEnd> currentPuzzleEndData_;
+    std::optional<BattleEnd> currentBattleEndData_;
     // An end that came while there was no match to hear it.
     std::optional<BattleEnd> unheardEnd_;
     Callback<bool> onOpponentMove_;

@@ -60,6 +60,16 @@ Node& AddVerdict(Node& slot, std::string text, Tone tone) {
     return ribbon;
 }
 
+// Over the verdict, which has been read by then, and clear of the rewards and the buttons.
+Node& AddBusyBanner(Node& verdict) {
+    Node& banner = AddPanel(verdict, surface::Plaque(48, 4))
+                       .Place(anchor::kCenter, {0, 0})
+                       .SetSize(980, 170)
+                       .SetActive(false);
+    AddLabel(banner, "Your opponent is busy", font::kBody.Sized(50));
+    return PopInWhenShown(banner).GetNode();
+}
+
 // Returns the button on the player's own face.
 Button& AddDuel(Node& page, View& view) {
     Node& verdict = page.AddChild().SetHeight(168);
@@ -76,6 +86,7 @@ Button& AddDuel(Node& page, View& view) {
         .oppHighlights = {AddVerdict(verdict, "DEFEAT", Tone::Purple), opponent.crown},
         .gameDrawHighlight = {AddVerdict(verdict, "DRAW", Tone::Blue)},
     });
+    view.opponentBusyBanner = AddBusyBanner(verdict);
     view.matchStatsView = row.Add<ResultMatchStatsView>(ResultMatchStatsView::View{
         player.score, opponent.score, player.elo, opponent.elo, winner, palette::kBad, palette::kGood});
     view.opponent = opponent.profile;
@@ -104,8 +115,10 @@ void AddRewards(Node& root, Node& page, View& view) {
     Node& card = AddPanel(page, surface::kCard).SetHeight(144).Row(120).Pad({.bottom = surface::kCard.lip});
     const AmountParts coins = AddAmount(card, icon::kCoin, "0", font::kNumber.Sized(68));
     const AmountParts trophies = AddAmount(card, icon::kTrophy, "0", font::kNumber.Sized(68));
+    PopInWhenShown(coins.node);
+    PopInWhenShown(trophies.node);
     view.rewardView = card.Add<ResultRewardView>(
-        ResultRewardView::View{trophies.text, coins.text, coins.icon.GetNode(), trophies.node});
+        ResultRewardView::View{trophies.text, coins.text, coins.icon.GetNode(), trophies.node, coins.node});
     view.miniProgressionView = AddMiniProgression(page);
 
     Node& flight = root.AddChild("trophyFlight").Fill().SetSortingOrder(layer::kEffects);
@@ -194,15 +207,6 @@ Node& AddSolutionPrompt(Node& root, SolutionsManager& review) {
     return prompt;
 }
 
-Node& AddBusyBanner(Node& root) {
-    Node& banner = AddPanel(root, surface::Plaque(48, 4))
-                       .Place(anchor::kBottom, {0, 416})
-                       .SetSize(980, 170)
-                       .SetActive(false);
-    AddLabel(banner, "Your opponent is busy", font::kBody.Sized(50));
-    return PopInWhenShown(banner).GetNode();
-}
-
 }  // namespace
 
 void BuildResultScene(Node& root) {
@@ -220,7 +224,6 @@ void BuildResultScene(Node& root) {
     view.battleFtue = AddResultGuide(gap, view.playButton);
 
     view.confettiParticles = AddConfetti(root).GetNode().SetActive(false);
-    view.opponentBusyBanner = AddBusyBanner(root);
     view.touchBlocker = root.AddChild("touchBlocker").Fill().BlockPointer().SetActive(false);
     view.solutionsManager = AddSolutionsPanel(root, solutions);
     view.solutionPopup = AddSolutionPrompt(root, view.solutionsManager);

@@ -12,8 +12,10 @@ namespace {
 
 using enum PlayerPuzzlesInfo::State;
 
-PlayerPuzzlesInfo Info(PlayerPuzzlesInfo::State state, float secondsLeft, int score = 0) {
-    return {.timeRemain = secondsLeft, .puzzleState = state, .score = score};
+// The referee's word on a player's puzzle; the bonus is its verdict too.
+PlayerPuzzlesInfo Info(PlayerPuzzlesInfo::State state, float secondsLeft, int score = 0,
+                       bool hasBonus = false) {
+    return {.timeRemain = secondsLeft, .puzzleState = state, .score = score, .hasTimeBonus = hasBonus};
 }
 
 class LiveMatch : public BattleTest {
@@ -52,7 +54,7 @@ protected:
         PVPEventsModel::ON_PUZZLE_START.Raise(start, isRepeat);
     }
 
-    static inline const PastPuzzleInfos kFirstWon{{Info(CORRECT, 9, 150)}, {Info(TIMEOUT, 0)}};
+    static inline const PastPuzzleInfos kFirstWon{{Info(CORRECT, 9, 150, true)}, {Info(TIMEOUT, 0)}};
 };
 
 TEST_F(LiveMatch, ARejoinRebuildsTheBoardAndGivesBackAMoveThatWasLost) {
@@ -112,7 +114,7 @@ TEST_F(LiveMatch, APuzzleJoinedLateStartsOnTheRefereesClock) {
 TEST_F(LiveMatch, RepeatedVerdictsCountOnceAndAnOpponentWhoLeftLoses) {
     Rejoin(Info(IN_PROGRESS, 20), false);
     Player().WaitForTurn();
-    const PuzzleEnd end{{Info(TIMEOUT, 0), Info(CORRECT, 5, 250)}, 1};
+    const PuzzleEnd end{{Info(TIMEOUT, 0), Info(CORRECT, 5, 250, true)}, 1};
     BattleEnd over{kFirstWon, "M", "another battle"};
     for (int i = 0; i < 2; ++i) {
         PVPEventsModel::ON_PUZZLE_END.Raise(end);

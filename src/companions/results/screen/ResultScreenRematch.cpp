@@ -19,6 +19,7 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
+#include "ui/effects/VFXManager.h"
 #include "ui/popups/PopupModels.h"
 #include "ui/popups/PopupType.h"
 
@@ -120,6 +121,8 @@ void ResultScreenView::OnRematchResponseReceived(const RelayRematchResponse& res
 }
 
 void ResultScreenView::OnSolutionShown() const {
+    // Coins in the air would cross the board; they are counted all the same.
+    DI::di().vFXManager->StopAllAnimations();
     if (Battle().isPvF()) view_.RematchButton->SetInteractable(false);
 }
 

@@ -53,6 +53,7 @@ void ResultScreenView::OnStarted() {
         view_.opponentFlag->SetEnabled(false);
     }
     view_.miniProgressionView->Deactivate();
+    view_.rewardView->HoldFlightWhile([this] { return view_.solutionsManager->isBusy(); });
     if (WasFriendly()) view_.rewardView->Hide();
     SetUpAdOffer();
     SetUpRematchButtons();

@@ -11,6 +11,7 @@
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "lobby/progression/EloManager.h"
+#include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "ui/effects/VFXManager.h"
@@ -93,14 +94,27 @@ Task<> ResultMatchStatsView::CountUp(Ref<GameText> text, int target) {
     text->SetText(target);
 }
 
+// In a live battle the referee's word, so that both screens show the same two changes.
 void ResultMatchStatsView::ShowRatings(const MatchStatsData& stats) const {
     const PVPGameManager& battle = *DI::di().pvpGameManager;
     const EconomyManager& wallet = *DI::di().economyManager;
-    const int own = wallet.totalTrophy();
-    const int before = own - (battle.isPvF() ? 0 : stats.trophyDelta);
-    // A loss takes no more trophies than the player had, which the counter still shows.
-    ShowRating(view_.playerElo, own == 0 ? std::min(before, wallet.trophy()) : before, own);
+    const auto decided = [&](bool ofSelf) -> std::optional<TrophyChange> {
+        const Ref<PVPBattleDataManager> keeper = PVPBattleDataManager::instance();
+        if (!battle.isPvPExact() || !keeper) return std::nullopt;
+        return keeper->TrophiesDecided(ofSelf);
+    };
 
+    if (const auto own = decided(true)) {
+        ShowRating(view_.playerElo, own->trophies, own->trophies + own->delta);
+    } else {
+        const int now = wallet.totalTrophy();
+        const int before = now - (battle.isPvF() ? 0 : stats.trophyDelta);
+        // A loss takes no more trophies than the player had, which the counter still shows.
+        ShowRating(view_.playerElo, now == 0 ? std::min(before, wallet.trophy()) : before, now);
+    }
+
+    if (const auto theirs = decided(false))
+        return ShowRating(view_.opponentElo, theirs->trophies, theirs->trophies + theirs->delta);
     // An account that has not yet been told its trophies says -1.
     const int theirs = battle.isPvP() ? std::max(DI::di().nakamaClient->oppMetaData.economy.trophy, 0)
                                       : OndrixUtils::GetCurrentBotProfile().trophyCount;
@@ -116,13 +130,21 @@ void ResultMatchStatsView::ShowRating(GameText& text, int trophiesBefore, int tr
 }
 
 void ResultRewardView::OnCreated() {
-    if (WasFreeMatch()) view_.trophySection->SetActive(false);
+    view_.trophySection->SetActive(false);
+    view_.coinSection->SetActive(false);
+}
+
+void ResultRewardView::ShowAmounts() const {
+    view_.coinSection->SetActive(true);
+    // The tutorial battles show no trophy reward.
+    view_.trophySection->SetActive(!WasFreeMatch());
 }
 
 void ResultRewardView::Display(const std::any& data) {
     const auto* reward = std::any_cast<BaseCombinedEconomyModel>(&data);
     if (!reward) return LogTypeMissMatch();
     if (!isDisplaying()) return;
+    ShowAmounts();
     Run(CountUp(view_.trophies, reward->economy.trophy));
     Run(CountUp(view_.coins, reward->economy.coins));
     if (reward->economy.coins > 0) Run(FlyCoins());
@@ -130,6 +152,7 @@ void ResultRewardView::Display(const std::any& data) {
 
 void ResultRewardView::SkipTo(const BaseCombinedEconomyModel& reward) {
     StopRoutines();
+    ShowAmounts();
     view_.trophies->SetText(reward.economy.trophy);
     view_.coins->SetText(reward.economy.coins);
 }
@@ -146,6 +169,7 @@ Task<> ResultRewardView::CountUp(Ref<GameText> text, int value) {
 
 Task<> ResultRewardView::FlyCoins() {
     co_await Seconds(2);
+    co_await While(isCovered_);
     DI::di().vFXManager->ShowCoinFlyToHUD(view_.coinRect);
     co_await Seconds(1);
     DI::di().economyManager->UpdateCoinsInView();

@@ -81,19 +81,25 @@ public:
         Ref<GameText> coins;
         Ref<Node> coinRect;
         Ref<Node> trophySection;
+        Ref<Node> coinSection;
     };
 
     explicit ResultRewardView(View view) : view_(std::move(view)) {}
     void Display(const std::any& data) override;
     // Ends the counting and the wait for the flight, and shows the totals.
     void SkipTo(const BaseCombinedEconomyModel& reward);
+    // The coins wait while something lies across their way.
+    void HoldFlightWhile(std::function<bool()> isCovered) { isCovered_ = std::move(isCovered); }
 
 private:
     void OnCreated() override;
+    // Until then the amounts are not shown: a 0 would read as the reward.
+    void ShowAmounts() const;
     static Task<> CountUp(Ref<GameText> text, int value);
     Task<> FlyCoins();
 
     View view_;
+    std::function<bool()> isCovered_ = [] { return false; };
 };
 
 }  // namespace torvik
