@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/desktop/draw/Compositor.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Paths.h"
@@ -52,6 +53,19 @@ class Renderer : public testing::Test {
 protected:
     SoftwareRenderer Fresh() { return {fonts, ProjectFolder() / "assets/art"}; }
     Bitmap Still(std::vector<DrawItem> items) { return Fresh().RenderStill(List(std::move(items))); }
+
+    // Every stamp laid over the whole screen, back to front, from the stamps that RenderStill would use.
+    Bitmap PaintedPlainly(const DrawList& list) {
+        Stamper stamper(fonts, ProjectFolder() / "assets/art");
+        stamper.Update(list);
+        stamper.Update(list);
+        stamper.AwaitDrawings();
+        stamper.Update(list);
+        Bitmap picture(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+        Clear(picture.Bounds(), picture);
+        for (const Stamp& stamp : stamper.Stamps()) Composite(stamp, picture.Bounds(), picture);
+        return picture;
+    }
 
     Fonts fonts;
     SoftwareRenderer renderer = Fresh();
@@ -121,6 +135,29 @@ TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
         item.tint.a = upTo(1);
         std::swap(item, items[chance() % items.size()]);
         ASSERT_TRUE(renderer.RenderStill(List(items)) == Still(items)) << "frame " << frame;
+    }
+}
+
+// Opaque boxes, whole or with round corners, stretched or not, hide what lies under them; only what shows
+// through their corners and what is turned or translucent must be drawn under them.
+TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
+    std::mt19937 chance(11);
+    const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
+    const std::vector<Shape> shapes = EveryKind();
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<DrawItem> items;
+        for (int i = 0; i < 10; ++i) {
+            const bool isCover = chance() % 2 == 0;
+            const Shape shape =
+                isCover ? Shape(i % 3 == 0 ? kButton : Box{kWhite.WithAlpha(i % 4 == 1 ? 0.6F : 1)})
+                        : shapes[chance() % shapes.size()];
+            const Vec2 size = isCover ? Vec2{upTo(500) + 40, upTo(700) + 40} : Vec2{160, 120};
+            DrawItem item = Item(shape, {upTo(260) - 60, upTo(360) - 60}, size, frame % 4 == 0 ? upTo(2) : 1,
+                                 frame % 5 == 0 ? upTo(360) : 0);
+            item.tint = std::array{kWhite, kRed, kWhite.WithAlpha(0.5F)}[chance() % 3];
+            items.push_back(std::move(item));
+        }
+        ASSERT_TRUE(renderer.RenderStill(List(items)) == PaintedPlainly(List(items))) << "frame " << frame;
     }
 }
 

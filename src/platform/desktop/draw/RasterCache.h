@@ -14,7 +14,7 @@ public:
     template <class Make>
     const std::shared_ptr<const Raster>& Get(std::uint64_t key, const Make& make) {
         auto found = entries_.find(key);
-        if (found == entries_.end()) found = Add(key, make());
+        if (found == entries_.end()) found = Add(key, Finished(make()));
         found->second.lastUsed = frame_;
         return found->second.raster;
     }
@@ -25,7 +25,8 @@ public:
     template <class Make>
     void Order(std::uint64_t key, Make make) {
         if (!Has(key) && !orders_.contains(key))
-            orders_[key] = std::async(std::launch::async, std::move(make));
+            orders_[key] =
+                std::async(std::launch::async, [make = std::move(make)] { return Finished(make()); });
     }
     void AwaitOrders();
 
@@ -42,6 +43,10 @@ private:
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
+    static Raster Finished(Raster raster) {
+        raster.opaque = OpaqueCore(raster.bitmap);
+        return raster;
+    }
     Entries::iterator Add(std::uint64_t key, Raster raster);
     void ReceiveOrders();
 

@@ -26,6 +26,22 @@ void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
     }
 }
 
+// What the stamp covers with opaque pixels, on the screen.
+PixelRect OpaqueOnScreen(const Stamp& stamp) {
+    if (stamp.tint >> 24 != 0xFF || !stamp.IsAligned()) return {};
+    const PixelRect core = stamp.raster->opaque;
+    if (core.IsEmpty()) return {};
+    // Columns after the middle one move over by the stretch.
+    const auto stretched = [&](int column) {
+        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
+    };
+    const int left = static_cast<int>(stamp.toScreen.origin.x);
+    const int top = static_cast<int>(stamp.toScreen.origin.y);
+    return PixelRect{left + stretched(core.left), top + core.top, left + stretched(core.right),
+                     top + core.bottom}
+        .Intersection(stamp.area);
+}
+
 }  // namespace
 
 std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
@@ -37,11 +53,50 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
     }
     const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
     std::vector<PixelRect> damage = before.empty() ? std::vector{screen} : DamageSince(before);
-    for (const PixelRect area : damage) {
-        Clear(area, picture_);
-        for (const Stamp& stamp : stamper_.Stamps()) Composite(stamp, area, picture_);
-    }
+    const std::vector<int> firsts = FirstStampOfTiles();
+    for (const PixelRect area : damage) Paint(area, firsts);
     return damage;
+}
+
+std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
+    const int columns = TilesIn(picture_.Width());
+    const int rows = TilesIn(picture_.Height());
+    std::vector<int> firsts(static_cast<std::size_t>(columns) * rows, kClearFirst);
+    // A tile on the screen's edge is whole when what lies on the screen is.
+    const auto tilesBefore = [](int pixel, int edge, int tiles) {
+        return pixel >= edge ? tiles : pixel / kTileSide;
+    };
+    const std::vector<Stamp>& stamps = stamper_.Stamps();
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        const PixelRect opaque = OpaqueOnScreen(stamps[i]);
+        if (opaque.IsEmpty()) continue;
+        const int right = tilesBefore(opaque.right, picture_.Width(), columns);
+        const int bottom = tilesBefore(opaque.bottom, picture_.Height(), rows);
+        for (int row = TilesIn(opaque.top); row < bottom; ++row) {
+            for (int column = TilesIn(opaque.left); column < right; ++column)
+                firsts[row * columns + column] = static_cast<int>(i);
+        }
+    }
+    return firsts;
+}
+
+void SoftwareRenderer::Paint(PixelRect area, const std::vector<int>& firsts) {
+    const int columns = TilesIn(picture_.Width());
+    const std::vector<Stamp>& stamps = stamper_.Stamps();
+    for (int row = area.top / kTileSide; row * kTileSide < area.bottom; ++row) {
+        const int top = std::max(area.top, row * kTileSide);
+        const int bottom = std::min(area.bottom, (row + 1) * kTileSide);
+        for (int column = area.left / kTileSide; column * kTileSide < area.right;) {
+            // Tiles side by side that start from the same stamp are drawn as one.
+            const int first = firsts[row * columns + column];
+            const int left = std::max(area.left, column * kTileSide);
+            while (column * kTileSide < area.right && firsts[row * columns + column] == first) ++column;
+            const PixelRect part{left, top, std::min(area.right, column * kTileSide), bottom};
+            if (first == kClearFirst) Clear(part, picture_);
+            for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i)
+                Composite(stamps[i], part, picture_);
+        }
+    }
 }
 
 const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {

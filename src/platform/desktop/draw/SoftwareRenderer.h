@@ -1,5 +1,5 @@
 // Draws frames into a bitmap without a graphics card. The screen is cut into tiles, and only those whose
-// stamps differ from the frame before are drawn again.
+// stamps differ from the frame before are drawn again, each from the last stamp that hides it whole.
 #pragma once
 
 #include "platform/desktop/draw/Stamper.h"
@@ -21,6 +21,11 @@ public:
 private:
     std::vector<std::uint64_t> FingerprintTiles() const;
     std::vector<PixelRect> DamageSince(const std::vector<std::uint64_t>& before) const;
+    // For each tile, the last stamp that covers it with opaque pixels, below which nothing need be drawn.
+    std::vector<int> FirstStampOfTiles() const;
+    void Paint(PixelRect area, const std::vector<int>& firsts);
+
+    static constexpr int kClearFirst = -1;
 
     Stamper stamper_;
     Bitmap picture_;
