@@ -61,7 +61,7 @@ protected:
         stamper.Update(list);
         stamper.AwaitDrawings();
         stamper.Update(list);
-        Bitmap picture(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+        Bitmap picture(static_cast<int>(list.pixelSize.x), static_cast<int>(list.pixelSize.y));
         Clear(picture.Bounds(), picture);
         for (const Stamp& stamp : stamper.Stamps()) Composite(stamp, picture.Bounds(), picture);
         return picture;
@@ -139,25 +139,30 @@ TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
 }
 
 // Opaque boxes, whole or with round corners, stretched or not, hide what lies under them; only what shows
-// through their corners and what is turned or translucent must be drawn under them.
+// through their corners and what is turned or translucent must be drawn under them. The screen is large
+// enough for its rows to be shared out among threads.
 TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
+    constexpr Vec2 kLarge{720, 960};
     std::mt19937 chance(11);
     const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
     const std::vector<Shape> shapes = EveryKind();
     for (int frame = 0; frame < 30; ++frame) {
         std::vector<DrawItem> items;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 14; ++i) {
             const bool isCover = chance() % 2 == 0;
             const Shape shape =
                 isCover ? Shape(i % 3 == 0 ? kButton : Box{kWhite.WithAlpha(i % 4 == 1 ? 0.6F : 1)})
                         : shapes[chance() % shapes.size()];
-            const Vec2 size = isCover ? Vec2{upTo(500) + 40, upTo(700) + 40} : Vec2{160, 120};
-            DrawItem item = Item(shape, {upTo(260) - 60, upTo(360) - 60}, size, frame % 4 == 0 ? upTo(2) : 1,
+            const Vec2 size =
+                isCover ? Vec2{upTo(1600) + 40, upTo(2000) + 40} : Vec2{160, 120} * (1 + upTo(3));
+            DrawItem item = Item(shape, {upTo(800) - 60, upTo(1000) - 60}, size, frame % 4 == 0 ? upTo(2) : 1,
                                  frame % 5 == 0 ? upTo(360) : 0);
             item.tint = std::array{kWhite, kRed, kWhite.WithAlpha(0.5F)}[chance() % 3];
+            item.clip = {{}, kLarge};
             items.push_back(std::move(item));
         }
-        ASSERT_TRUE(renderer.RenderStill(List(items)) == PaintedPlainly(List(items))) << "frame " << frame;
+        const DrawList list{kLarge, 0.5F, items};
+        ASSERT_TRUE(renderer.RenderStill(list) == PaintedPlainly(list)) << "frame " << frame;
     }
 }
 

@@ -9,6 +9,8 @@ namespace torvik::desktop {
 namespace {
 
 constexpr int kTileSide = 32;
+// Less is drawn sooner than helpers wake.
+constexpr std::int64_t kPixelsWorthSharing = 128 << 10;
 
 int TilesIn(int pixels) {
     return (pixels + kTileSide - 1) / kTileSide;
@@ -54,7 +56,7 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
     const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
     std::vector<PixelRect> damage = before.empty() ? std::vector{screen} : DamageSince(before);
     const std::vector<int> firsts = FirstStampOfTiles();
-    for (const PixelRect area : damage) Paint(area, firsts);
+    Paint(damage, firsts);
     return damage;
 }
 
@@ -80,22 +82,37 @@ std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
     return firsts;
 }
 
-void SoftwareRenderer::Paint(PixelRect area, const std::vector<int>& firsts) {
-    const int columns = TilesIn(picture_.Width());
-    const std::vector<Stamp>& stamps = stamper_.Stamps();
-    for (int row = area.top / kTileSide; row * kTileSide < area.bottom; ++row) {
-        const int top = std::max(area.top, row * kTileSide);
-        const int bottom = std::min(area.bottom, (row + 1) * kTileSide);
-        for (int column = area.left / kTileSide; column * kTileSide < area.right;) {
-            // Tiles side by side that start from the same stamp are drawn as one.
-            const int first = firsts[row * columns + column];
-            const int left = std::max(area.left, column * kTileSide);
-            while (column * kTileSide < area.right && firsts[row * columns + column] == first) ++column;
-            const PixelRect part{left, top, std::min(area.right, column * kTileSide), bottom};
-            if (first == kClearFirst) Clear(part, picture_);
-            for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i)
-                Composite(stamps[i], part, picture_);
+void SoftwareRenderer::Paint(const std::vector<PixelRect>& damage, const std::vector<int>& firsts) {
+    // A row of tiles in each area is one job: the jobs share no pixel.
+    std::vector<PixelRect> bands;
+    std::int64_t pixels = 0;
+    for (const PixelRect area : damage) {
+        pixels += std::int64_t{area.Width()} * area.Height();
+        for (int row = area.top / kTileSide; row * kTileSide < area.bottom; ++row) {
+            bands.push_back({area.left, std::max(area.top, row * kTileSide), area.right,
+                             std::min(area.bottom, (row + 1) * kTileSide)});
         }
+    }
+    const auto paint = [&](std::size_t band) { PaintBand(bands[band], firsts); };
+    if (pixels < kPixelsWorthSharing) {
+        for (std::size_t band = 0; band < bands.size(); ++band) paint(band);
+    } else {
+        crew_.ForEach(bands.size(), paint);
+    }
+}
+
+void SoftwareRenderer::PaintBand(PixelRect band, const std::vector<int>& firsts) {
+    const std::vector<Stamp>& stamps = stamper_.Stamps();
+    const int* row =
+        firsts.data() + static_cast<std::ptrdiff_t>(band.top / kTileSide) * TilesIn(picture_.Width());
+    for (int column = band.left / kTileSide; column * kTileSide < band.right;) {
+        // Tiles side by side that start from the same stamp are drawn as one.
+        const int first = row[column];
+        const int left = std::max(band.left, column * kTileSide);
+        while (column * kTileSide < band.right && row[column] == first) ++column;
+        const PixelRect part{left, band.top, std::min(band.right, column * kTileSide), band.bottom};
+        if (first == kClearFirst) Clear(part, picture_);
+        for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i) Composite(stamps[i], part, picture_);
     }
 }
 

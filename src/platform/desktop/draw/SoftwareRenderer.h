@@ -1,7 +1,9 @@
 // Draws frames into a bitmap without a graphics card. The screen is cut into tiles, and only those whose
-// stamps differ from the frame before are drawn again, each from the last stamp that hides it whole.
+// stamps differ from the frame before are drawn again, each from the last stamp that hides it whole, and rows
+// of tiles are shared out among a few threads.
 #pragma once
 
+#include "platform/desktop/draw/Crew.h"
 #include "platform/desktop/draw/Stamper.h"
 
 namespace torvik::desktop {
@@ -23,10 +25,12 @@ private:
     std::vector<PixelRect> DamageSince(const std::vector<std::uint64_t>& before) const;
     // For each tile, the last stamp that covers it with opaque pixels, below which nothing need be drawn.
     std::vector<int> FirstStampOfTiles() const;
-    void Paint(PixelRect area, const std::vector<int>& firsts);
+    void Paint(const std::vector<PixelRect>& damage, const std::vector<int>& firsts);
+    void PaintBand(PixelRect band, const std::vector<int>& firsts);
 
     static constexpr int kClearFirst = -1;
 
+    Crew crew_{Crew::HelpersToSpare()};
     Stamper stamper_;
     Bitmap picture_;
     std::vector<std::uint64_t> tiles_;
