@@ -56,7 +56,8 @@ protected:
 
     // Every stamp laid over the whole screen, back to front, from the stamps that RenderStill would use.
     Bitmap PaintedPlainly(const DrawList& list) {
-        Stamper stamper(fonts, ProjectFolder() / "assets/art");
+        Crew crew(0);
+        Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
         stamper.Update(list);
         stamper.Update(list);
         stamper.AwaitDrawings();
@@ -140,7 +141,7 @@ TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
 
 // Opaque boxes, whole or with round corners, stretched or not, hide what lies under them; only what shows
 // through their corners and what is turned or translucent must be drawn under them. The screen is large
-// enough for its rows to be shared out among threads.
+// enough for its rows to be shared out among threads, and each frame makes enough rasters for them too.
 TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
     constexpr Vec2 kLarge{720, 960};
     std::mt19937 chance(11);

@@ -8,12 +8,26 @@ std::size_t CostOf(const Raster& raster) {
     return raster.bitmap.Bytes() + 256;
 }
 
+// Fewer, as a frame in play needs, are made sooner than helpers wake.
+constexpr std::size_t kWorthSharing = 6;
+
 }  // namespace
 
 RasterCache::Entries::iterator RasterCache::Add(std::uint64_t key, Raster raster) {
     bytes_ += CostOf(raster);
     ++made_;
     return entries_.emplace(key, Entry{std::make_shared<const Raster>(std::move(raster)), frame_}).first;
+}
+
+void RasterCache::Make(const std::vector<Wanted>& wanted, Crew& crew) {
+    std::vector<Raster> made(wanted.size());
+    const auto make = [&](std::size_t i) { made[i] = Finished(wanted[i].job()); };
+    if (wanted.size() < kWorthSharing) {
+        for (std::size_t i = 0; i < wanted.size(); ++i) make(i);
+    } else {
+        crew.ForEach(wanted.size(), make);
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) Add(wanted[i].key, std::move(made[i]));
 }
 
 void RasterCache::AwaitOrders() {

@@ -5,7 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/desktop/raster/Bitmap.h"
+#include "platform/desktop/draw/Crew.h"
+#include "platform/desktop/raster/Rasterize.h"
 
 namespace torvik::desktop {
 
@@ -20,6 +21,13 @@ public:
     }
 
     bool Has(std::uint64_t key) const { return entries_.contains(key); }
+
+    // Makes them side by side on the crew's threads.
+    struct Wanted {
+        std::uint64_t key;
+        RasterJob job;
+    };
+    void Make(const std::vector<Wanted>& wanted, Crew& crew);
 
     // Has it made on another thread, unless it is here or on its way. It arrives at the end of a frame.
     template <class Make>

@@ -10,7 +10,8 @@ namespace torvik::desktop {
 
 class SoftwareRenderer {
 public:
-    SoftwareRenderer(Fonts& fonts, std::filesystem::path artFolder) : stamper_(fonts, std::move(artFolder)) {}
+    SoftwareRenderer(Fonts& fonts, std::filesystem::path artFolder)
+        : stamper_(fonts, std::move(artFolder), crew_) {}
 
     // Returns the parts of the picture that changed.
     std::vector<PixelRect> Render(const DrawList& list);
