@@ -46,10 +46,12 @@ private:
 };
 
 // Left to itself, glibc learns from the music's size to keep freed blocks of megabytes, such as old rasters.
+// Nor does it give each thread that makes rasters a heap of its own, whose freed blocks would be kept apart.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

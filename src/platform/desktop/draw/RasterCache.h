@@ -21,13 +21,16 @@ public:
     }
 
     bool Has(std::uint64_t key) const { return entries_.contains(key); }
+    // Marks it as used by this frame, if it is here.
+    bool Keep(std::uint64_t key);
 
-    // Makes them side by side on the crew's threads.
+    // Makes them side by side on the crew's threads, after making room for them among what this frame has
+    // not kept.
     struct Wanted {
         std::uint64_t key;
         RasterJob job;
     };
-    void Make(const std::vector<Wanted>& wanted, Crew& crew);
+    void Make(const std::vector<Wanted>& wanted, Crew& crew, std::size_t boundInBytes);
 
     // Has it made on another thread, unless it is here or on its way. It arrives at the end of a frame.
     template <class Make>
@@ -57,6 +60,8 @@ private:
     }
     Entries::iterator Add(std::uint64_t key, Raster raster);
     void ReceiveOrders();
+    // Down to three quarters of the bound, oldest first, sparing what `frame` used.
+    void Evict(std::uint64_t frame, std::size_t boundInBytes);
 
     Entries entries_;
     std::unordered_map<std::uint64_t, std::future<Raster>> orders_;

@@ -18,7 +18,7 @@ constexpr float kLowestPictureRung = 32;
 // In pixels. A drawing of this area takes about five milliseconds.
 constexpr float kLargestPromptDrawing = 300 * 300;
 constexpr std::size_t kLeastCacheBytes = 10 << 20;
-constexpr std::size_t kCachedScreens = 4;
+constexpr std::size_t kCachedScreens = 2;
 
 std::uint64_t ContentOf(const Box& box) {
     return Fingerprint::Of('B', box.top, box.bottom, box.radius, box.border, box.borderColor, box.lip,
@@ -104,10 +104,12 @@ void Stamper::Sightings::EndFrame() {
 bool Stamper::Update(const DrawList& list) {
     screen_ = {{}, list.pixelSize};
     pixelsPerUnit_ = list.pixelsPerUnit;
+    const auto screenBytes = static_cast<std::size_t>(list.pixelSize.x * list.pixelSize.y) * sizeof(Pixel);
+    const std::size_t bound = std::max(kLeastCacheBytes, kCachedScreens * screenBytes);
     isGathering_ = true;
     Visit(list);
     isGathering_ = false;
-    cache_.Make(wanted_, crew_);
+    cache_.Make(wanted_, crew_, bound);
     wanted_.clear();
     gathered_.clear();
 
@@ -115,8 +117,7 @@ bool Stamper::Update(const DrawList& list) {
     const std::uint64_t before = std::exchange(fingerprint_, Fingerprint::Of(list.pixelSize));
     Visit(list);
     sightings_.EndFrame();
-    const auto screenBytes = static_cast<std::size_t>(list.pixelSize.x * list.pixelSize.y) * sizeof(Pixel);
-    cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * screenBytes));
+    cache_.EndFrame(bound);
     return fingerprint_ != before;
 }
 
@@ -199,7 +200,7 @@ template <class Prepare>
 void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                     int stretch) {
     if (isGathering_) {
-        if (!cache_.Has(key) && gathered_.insert(key).second) wanted_.push_back({key, prepare()});
+        if (!cache_.Keep(key) && gathered_.insert(key).second) wanted_.push_back({key, prepare()});
         return;
     }
     Stamp stamp{.raster = cache_.Get(key, [&] { return prepare()(); }),

@@ -187,9 +187,14 @@ Raster Rasterize(const Glyph& glyph, Vec2 room, Fonts& fonts) {
 
 Raster Rasterize(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder) {
     const std::filesystem::path file = artFolder / (drawing.name + ".svg");
-    const Bitmap picture = ReadSvg(file, std::max(1, RoundToInt(room.x)), std::max(1, RoundToInt(room.y)));
-    if (picture.Bounds().IsEmpty()) Log::Error("The drawing " + file.string() + " cannot be read.");
-    return Centred(picture);
+    // Read with its frame, since a copy of a screen-sized drawing is megabytes.
+    Bitmap framed = ReadSvg(file, std::max(1, RoundToInt(room.x)), std::max(1, RoundToInt(room.y)), 1);
+    if (framed.Bounds().IsEmpty()) {
+        Log::Error("The drawing " + file.string() + " cannot be read.");
+        return Centred(framed);
+    }
+    const Vec2 centre = SizeOf(framed) / 2;
+    return {std::move(framed), centre};
 }
 
 }  // namespace torvik::desktop
