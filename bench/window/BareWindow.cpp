@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     SDL_RenderCopy(renderer, SDL_CreateTextureFromSurface(renderer, line), nullptr, &place);
     SDL_RenderPresent(renderer);
 
-    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    // With a timeout, since a signal that comes just before the wait would not end it.
+    for (SDL_Event event; SDL_WaitEventTimeout(&event, 100) == 0 || event.type != SDL_QUIT;) {
     }
     SDL_Quit();
 }

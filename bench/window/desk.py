@@ -29,7 +29,12 @@ class Program:
 
     def __exit__(self, *_):
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            # SDL can miss a signal that comes while it sets up its own handlers.
+            self.process.kill()
+            self.process.wait()
 
 
 class Display(Program):
