@@ -167,6 +167,28 @@ TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
     }
 }
 
+// Into a window's pixels, whose rows may be longer than the picture's; large enough to be shared out.
+TEST_F(Renderer, CopiesOutJustTheAreasAskedFor) {
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 500;
+    constexpr int kPitch = kWidth + 24;
+    DrawItem cover = Item(kButton, {-10, -10}, {1300, 1100});
+    cover.clip = {{}, {kWidth, kHeight}};
+    renderer.Render({{kWidth, kHeight}, 0.5F, {cover}});
+    const std::vector<PixelRect> areas{{0, 0, kWidth, 300}, {40, 300, 90, 470}};
+    std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * kHeight, 0x12345678);
+    renderer.CopyOut(areas, window.data(), kPitch);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kPitch; ++x) {
+            const bool isAsked = std::ranges::any_of(areas, [&](PixelRect area) {
+                return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            });
+            const Pixel expected = isAsked ? renderer.Picture().Row(y)[x] : 0x12345678;
+            ASSERT_EQ(window[static_cast<std::size_t>(y) * kPitch + x], expected) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Renderer, AnimationMakesFewRastersAndComesToRestSharp) {
     for (const Shape& shape : EveryKind()) {
         const std::size_t before = renderer.Cache().RastersMade();

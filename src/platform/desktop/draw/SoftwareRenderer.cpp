@@ -116,6 +116,27 @@ void SoftwareRenderer::PaintBand(PixelRect band, const std::vector<int>& firsts)
     }
 }
 
+void SoftwareRenderer::CopyOut(const std::vector<PixelRect>& areas, Pixel* target, std::ptrdiff_t pitch) {
+    std::vector<PixelRect> bands;
+    std::int64_t pixels = 0;
+    for (const PixelRect area : areas) {
+        pixels += std::int64_t{area.Width()} * area.Height();
+        for (int top = area.top; top < area.bottom; top += kTileSide)
+            bands.push_back({area.left, top, area.right, std::min(area.bottom, top + kTileSide)});
+    }
+    // A new window's pixels are each touched for the first time here, which costs more than the copy.
+    const auto copy = [&](std::size_t band) {
+        const PixelRect rows = bands[band];
+        for (int y = rows.top; y < rows.bottom; ++y)
+            std::copy_n(picture_.Row(y) + rows.left, rows.Width(), target + y * pitch + rows.left);
+    };
+    if (pixels < kPixelsWorthSharing) {
+        for (std::size_t band = 0; band < bands.size(); ++band) copy(band);
+    } else {
+        crew_.ForEach(bands.size(), copy);
+    }
+}
+
 const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {
     Render(list);
     Render(list);

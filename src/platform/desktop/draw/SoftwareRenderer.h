@@ -19,6 +19,8 @@ public:
     const Bitmap& RenderStill(const DrawList& list);
 
     const Bitmap& Picture() const { return picture_; }
+    // Copies those parts of the picture into pixels laid out alike, `pitch` pixels from one row to the next.
+    void CopyOut(const std::vector<PixelRect>& areas, Pixel* target, std::ptrdiff_t pitch);
     const RasterCache& Cache() const { return stamper_.Cache(); }
 
 private:

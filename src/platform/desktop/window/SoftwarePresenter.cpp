@@ -23,11 +23,20 @@ public:
         SDL_Surface* screen = SDL_GetWindowSurface(window_);
         if (damage.empty() || !screen) return false;
 
-        const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_->Picture(), SDL_PIXELFORMAT_XRGB8888);
         std::vector<SDL_Rect> copied;
-        for (const PixelRect area : damage) {
-            const SDL_Rect from = ToSdl(area);
-            SDL_BlitSurface(picture.get(), &from, screen, &copied.emplace_back(from));
+        if (screen->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(screen)) {
+            // The window's pixels are laid out as the picture's: they are copied by the renderer's threads.
+            const PixelRect window{0, 0, screen->w, screen->h};
+            for (PixelRect& area : damage) area = area.Intersection(window);
+            std::erase_if(damage, [](PixelRect area) { return area.IsEmpty(); });
+            for (const PixelRect area : damage) copied.push_back(ToSdl(area));
+            renderer_->CopyOut(damage, static_cast<Pixel*>(screen->pixels), screen->pitch / sizeof(Pixel));
+        } else {
+            const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_->Picture(), SDL_PIXELFORMAT_XRGB8888);
+            for (const PixelRect area : damage) {
+                const SDL_Rect from = ToSdl(area);
+                SDL_BlitSurface(picture.get(), &from, screen, &copied.emplace_back(from));
+            }
         }
         SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
         return false;
