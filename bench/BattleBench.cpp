@@ -1,11 +1,13 @@
 // Whole battles against the bot, played by pointer from the scene's first frame to its last: how much faster
-// than real time they run undrawn, and what their frames cost when drawn in software at 540 x 960.
+// than real time they run undrawn, and what their frames cost when drawn in software at 540 x 960 or at
+// TORVIK_BENCH_SIZE.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <numeric>
 
+#include "bench/BenchSize.h"
 #include "core/DI.h"
 #include "core/saving/ProgressSaver.h"
 #include "engine/scene/Scenes.h"
@@ -67,7 +69,7 @@ void EnterBattle(Driver& driver, Kind kind) {
 // The time that each frame took.
 std::vector<double> PlayOneBattle(Kind kind, bool isDrawn) {
     const harness::TempFolder data;
-    Driver driver({.dataFolder = data.Path(), .seed = 1});
+    Driver driver({.dataFolder = data.Path(), .size = BenchSize(), .seed = 1});
     desktop::Fonts fonts;
     desktop::SoftwareRenderer renderer(fonts, AssetFolder("art"));
     EnterBattle(driver, kind);

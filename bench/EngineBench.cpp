@@ -1,7 +1,8 @@
-// The cost of a frame, undrawn and drawn in software at 540 x 960.
+// The cost of a frame, undrawn and drawn in software at 540 x 960 or at TORVIK_BENCH_SIZE.
 #include <benchmark/benchmark.h>
 
 #include "app/Game.h"
+#include "bench/BenchSize.h"
 #include "engine/async/Task.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -65,7 +66,7 @@ void BuildRipple(Node& root) {
 void Frame(benchmark::State& state, void (*build)(Node&), bool isDrawn) {
     desktop::Fonts fonts;
     desktop::SoftwareRenderer renderer(fonts, AssetFolder("art"));
-    Engine engine({.text = &fonts});
+    Engine engine({.text = &fonts, .pixelSize = BenchSize().value_or(Vec2{540, 960})});
     Scenes::Root().AddChild().Fill().Add<Image>(kBackdrop);
     build(Scenes::Root());
     DrawList list;

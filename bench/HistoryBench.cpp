@@ -1,7 +1,9 @@
-// A player with 5,000 stored battles: the start, and scrolling their list drawn in software at 540 x 960.
+// A player with 5,000 stored battles: the start, and scrolling their list drawn in software at 540 x 960 or
+// at TORVIK_BENCH_SIZE.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/BenchSize.h"
 #include "core/saving/PreferenceStore.h"
 #include "driver/Driver.h"
 #include "engine/scene/Scenes.h"
@@ -33,7 +35,7 @@ void ReachLobby(Driver& driver) {
 
 void StartWithStoredBattles(benchmark::State& state) {
     const harness::TempFolder folder;
-    const Options options{.dataFolder = folder.Path()};
+    const Options options{.dataFolder = folder.Path(), .size = BenchSize()};
     SaveCareer(options, static_cast<int>(state.range()));
     for (auto _ : state) {
         Driver driver(options);
@@ -44,7 +46,7 @@ BENCHMARK(StartWithStoredBattles)->Arg(1)->Arg(5000)->Unit(benchmark::kMilliseco
 
 void ScrollHistory(benchmark::State& state) {
     const harness::TempFolder folder;
-    const Options options{.dataFolder = folder.Path()};
+    const Options options{.dataFolder = folder.Path(), .size = BenchSize()};
     SaveCareer(options, 5000);
     Driver driver(options);
     ReachLobby(driver);

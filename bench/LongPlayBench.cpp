@@ -1,11 +1,12 @@
 // Two hundred battles against the bot in one game, from a new player's first tap, drawn in software at
-// 540 x 960: whether resident memory stays flat. It is read after every twentieth battle; the growth is
-// counted from the twentieth on, once the caches have filled.
+// 540 x 960 (or TORVIK_BENCH_SIZE): whether resident memory stays flat. It is read after every twentieth
+// battle; the growth is counted from the twentieth on, once the caches have filled.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <fstream>
 
+#include "bench/BenchSize.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
@@ -50,7 +51,7 @@ void ReachBattle(Driver& driver, const std::function<void()>& step) {
 void TwoHundredBattles(benchmark::State& state) {
     for (auto _ : state) {
         const harness::TempFolder data;
-        Driver driver({.dataFolder = data.Path(), .seed = 1});
+        Driver driver({.dataFolder = data.Path(), .size = BenchSize(), .seed = 1});
         desktop::Fonts fonts;
         desktop::SoftwareRenderer renderer(fonts, AssetFolder("art"));
         DrawList list;

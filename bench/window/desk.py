@@ -6,7 +6,7 @@ import subprocess
 import threading
 import time
 
-WIDTH, HEIGHT = 540, 960
+SIZE = (540, 960)
 
 
 def wait_for(condition, what, seconds=60, pause=0.05):
@@ -29,13 +29,18 @@ class Program:
 
     def __exit__(self, *_):
         self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(10)
+        except subprocess.TimeoutExpired:
+            # SDL can miss a signal that comes while it sets up its own handlers.
+            self.process.kill()
+            self.process.wait()
 
 
 class Display(Program):
-    def __init__(self, folder, width=WIDTH, height=HEIGHT):
+    def __init__(self, folder, size=SIZE):
         super().__init__("Xvfb", "-displayfd", 1, "-nolisten", "tcp", "-noreset", "-fbdir", folder,
-                         "-screen", 0, f"{width}x{height}x24", stdout=subprocess.PIPE,
+                         "-screen", 0, f"{size[0]}x{size[1]}x24", stdout=subprocess.PIPE,
                          stderr=subprocess.DEVNULL, text=True)
         # With no sound card OpenAL would do nothing; its null output mixes as a real one does.
         os.environ.update(DISPLAY=":" + self.process.stdout.readline().strip(), SDL_VIDEODRIVER="x11",
@@ -53,8 +58,9 @@ def xdotool(*words):
 
 
 class Game(Program):
-    def __init__(self, build, data, *options):
-        super().__init__(build / "torvik", "--size", f"{WIDTH}x{HEIGHT}", "--data", data, "--trace", "/dev/stdout",
+    def __init__(self, build, data, *options, size=SIZE):
+        self.size = size
+        super().__init__(build / "torvik", "--size", f"{size[0]}x{size[1]}", "--data", data, "--trace", "/dev/stdout",
                          *options, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.lines = []
         threading.Thread(target=lambda: self.lines.extend(map(json.loads, self.process.stdout)), daemon=True).start()

@@ -89,5 +89,5 @@ class Player:
                 self.game.click(point)
                 time.sleep(1.5)
                 for button in (5, 4):
-                    xdotool("mousemove", 270, 500, "click", "--repeat", 12, "--delay", 50, button)
+                    xdotool("mousemove", self.game.size[0] // 2, self.game.size[1] * 52 // 100, "click", "--repeat", 12, "--delay", 50, button)
                 self.go_to_lobby()

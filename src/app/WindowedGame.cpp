@@ -9,6 +9,7 @@
 #include "app/Trace.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Screen.h"
+#include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "platform/desktop/sound/OpenAlAudio.h"
 #include "platform/desktop/standins/DesktopUrlOpener.h"
@@ -45,11 +46,29 @@ private:
 };
 
 // Left to itself, glibc learns from the music's size to keep freed blocks of megabytes, such as old rasters.
+// Nor does it give each thread that makes rasters a heap of its own, whose freed blocks would be kept apart.
 void GiveLargeBlocksBack() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 512 << 10);
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    mallopt(M_ARENA_MAX, 1);
 #endif
+}
+
+// The fonts and, when the window's size is known, its first picture already drawn.
+struct Launch {
+    std::unique_ptr<desktop::Fonts> fonts;
+    std::unique_ptr<desktop::SoftwareRenderer> renderer;
+    DrawList picture;
+};
+
+Launch PrepareLaunch(const Options& options) {
+    Launch launch{.fonts = std::make_unique<desktop::Fonts>()};
+    if (!options.size || !desktop::DrawsInSoftware()) return launch;
+    launch.picture = LaunchPicture(options, *launch.fonts, *options.size);
+    launch.renderer = std::make_unique<desktop::SoftwareRenderer>(*launch.fonts, AssetFolder("art"));
+    launch.renderer->Render(launch.picture);
+    return launch;
 }
 
 // Returns how long the frame should last.
@@ -70,13 +89,15 @@ void PlayInWindow(const Options& options) {
     const desktop::DataFolder dataFolder = OpenDataFolder(options);
     Trace trace(options.traceFile);
     // Each takes a good share of the time to the first picture, so they overlap.
-    auto loadingFonts = std::async(std::launch::async, [] { return std::make_unique<desktop::Fonts>(); });
+    auto launching = std::async(std::launch::async, [&options] { return PrepareLaunch(options); });
     const desktop::Display display;
-    const std::unique_ptr<desktop::Fonts> fonts = loadingFonts.get();
+    Launch launch = launching.get();
+    const std::unique_ptr<desktop::Fonts>& fonts = launch.fonts;
     desktop::Window window(options.edition == App::Torvik ? "Torvik" : "Zandrel", options.size, *fonts,
-                           AssetFolder("art"));
-    // Whatever the first picture does not need comes after it.
-    window.Show(LaunchPicture(options, *fonts, window.PixelSize()));
+                           AssetFolder("art"), std::move(launch.renderer));
+    // Whatever the first picture does not need comes after it. A screen denser than asked for needs its own.
+    const Vec2 pixels = window.PixelSize();
+    window.Show(launch.picture.pixelSize == pixels ? launch.picture : LaunchPicture(options, *fonts, pixels));
 
     window.SetIcon(*fonts, AssetFolder("art"));
     desktop::OpenAlAudio audio(AssetFolder("sounds"));

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/desktop/draw/Compositor.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Paths.h"
@@ -52,6 +53,20 @@ class Renderer : public testing::Test {
 protected:
     SoftwareRenderer Fresh() { return {fonts, ProjectFolder() / "assets/art"}; }
     Bitmap Still(std::vector<DrawItem> items) { return Fresh().RenderStill(List(std::move(items))); }
+
+    // Every stamp laid over the whole screen, back to front, from the stamps that RenderStill would use.
+    Bitmap PaintedPlainly(const DrawList& list) {
+        Crew crew(0);
+        Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+        stamper.Update(list);
+        stamper.Update(list);
+        stamper.AwaitDrawings();
+        stamper.Update(list);
+        Bitmap picture(static_cast<int>(list.pixelSize.x), static_cast<int>(list.pixelSize.y));
+        Clear(picture.Bounds(), picture);
+        for (const Stamp& stamp : stamper.Stamps()) Composite(stamp, picture.Bounds(), picture);
+        return picture;
+    }
 
     Fonts fonts;
     SoftwareRenderer renderer = Fresh();
@@ -121,6 +136,56 @@ TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
         item.tint.a = upTo(1);
         std::swap(item, items[chance() % items.size()]);
         ASSERT_TRUE(renderer.RenderStill(List(items)) == Still(items)) << "frame " << frame;
+    }
+}
+
+// Opaque boxes, whole or with round corners, stretched or not, hide what lies under them; only what shows
+// through their corners and what is turned or translucent must be drawn under them. The screen is large
+// enough for its rows to be shared out among threads, and each frame makes enough rasters for them too.
+TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
+    constexpr Vec2 kLarge{720, 960};
+    std::mt19937 chance(11);
+    const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
+    const std::vector<Shape> shapes = EveryKind();
+    for (int frame = 0; frame < 30; ++frame) {
+        std::vector<DrawItem> items;
+        for (int i = 0; i < 14; ++i) {
+            const bool isCover = chance() % 2 == 0;
+            const Shape shape =
+                isCover ? Shape(i % 3 == 0 ? kButton : Box{kWhite.WithAlpha(i % 4 == 1 ? 0.6F : 1)})
+                        : shapes[chance() % shapes.size()];
+            const Vec2 size =
+                isCover ? Vec2{upTo(1600) + 40, upTo(2000) + 40} : Vec2{160, 120} * (1 + upTo(3));
+            DrawItem item = Item(shape, {upTo(800) - 60, upTo(1000) - 60}, size, frame % 4 == 0 ? upTo(2) : 1,
+                                 frame % 5 == 0 ? upTo(360) : 0);
+            item.tint = std::array{kWhite, kRed, kWhite.WithAlpha(0.5F)}[chance() % 3];
+            item.clip = {{}, kLarge};
+            items.push_back(std::move(item));
+        }
+        const DrawList list{kLarge, 0.5F, items};
+        ASSERT_TRUE(renderer.RenderStill(list) == PaintedPlainly(list)) << "frame " << frame;
+    }
+}
+
+// Into a window's pixels, whose rows may be longer than the picture's; large enough to be shared out.
+TEST_F(Renderer, CopiesOutJustTheAreasAskedFor) {
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 500;
+    constexpr int kPitch = kWidth + 24;
+    DrawItem cover = Item(kButton, {-10, -10}, {1300, 1100});
+    cover.clip = {{}, {kWidth, kHeight}};
+    renderer.Render({{kWidth, kHeight}, 0.5F, {cover}});
+    const std::vector<PixelRect> areas{{0, 0, kWidth, 300}, {40, 300, 90, 470}};
+    std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * kHeight, 0x12345678);
+    renderer.CopyOut(areas, window.data(), kPitch);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kPitch; ++x) {
+            const bool isAsked = std::ranges::any_of(areas, [&](PixelRect area) {
+                return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+            });
+            const Pixel expected = isAsked ? renderer.Picture().Row(y)[x] : 0x12345678;
+            ASSERT_EQ(window[static_cast<std::size_t>(y) * kPitch + x], expected) << x << ", " << y;
+        }
     }
 }
 

@@ -5,7 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/desktop/raster/Bitmap.h"
+#include "platform/desktop/draw/Crew.h"
+#include "platform/desktop/raster/Rasterize.h"
 
 namespace torvik::desktop {
 
@@ -14,18 +15,29 @@ public:
     template <class Make>
     const std::shared_ptr<const Raster>& Get(std::uint64_t key, const Make& make) {
         auto found = entries_.find(key);
-        if (found == entries_.end()) found = Add(key, make());
+        if (found == entries_.end()) found = Add(key, Finished(make()));
         found->second.lastUsed = frame_;
         return found->second.raster;
     }
 
     bool Has(std::uint64_t key) const { return entries_.contains(key); }
+    // Marks it as used by this frame, if it is here.
+    bool Keep(std::uint64_t key);
+
+    // Makes them side by side on the crew's threads, after making room for them among what this frame has
+    // not kept.
+    struct Wanted {
+        std::uint64_t key;
+        RasterJob job;
+    };
+    void Make(const std::vector<Wanted>& wanted, Crew& crew, std::size_t boundInBytes);
 
     // Has it made on another thread, unless it is here or on its way. It arrives at the end of a frame.
     template <class Make>
     void Order(std::uint64_t key, Make make) {
         if (!Has(key) && !orders_.contains(key))
-            orders_[key] = std::async(std::launch::async, std::move(make));
+            orders_[key] =
+                std::async(std::launch::async, [make = std::move(make)] { return Finished(make()); });
     }
     void AwaitOrders();
 
@@ -42,8 +54,14 @@ private:
     };
     using Entries = std::unordered_map<std::uint64_t, Entry>;
 
+    static Raster Finished(Raster raster) {
+        raster.opaque = OpaqueCore(raster.bitmap);
+        return raster;
+    }
     Entries::iterator Add(std::uint64_t key, Raster raster);
     void ReceiveOrders();
+    // Down to three quarters of the bound, oldest first, sparing what `frame` used.
+    void Evict(std::uint64_t frame, std::size_t boundInBytes);
 
     Entries entries_;
     std::unordered_map<std::uint64_t, std::future<Raster>> orders_;

@@ -9,6 +9,8 @@ namespace torvik::desktop {
 namespace {
 
 constexpr int kTileSide = 32;
+// Less is drawn sooner than helpers wake.
+constexpr std::int64_t kPixelsWorthSharing = 128 << 10;
 
 int TilesIn(int pixels) {
     return (pixels + kTileSide - 1) / kTileSide;
@@ -26,6 +28,22 @@ void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
     }
 }
 
+// What the stamp covers with opaque pixels, on the screen.
+PixelRect OpaqueOnScreen(const Stamp& stamp) {
+    if (stamp.tint >> 24 != 0xFF || !stamp.IsAligned()) return {};
+    const PixelRect core = stamp.raster->opaque;
+    if (core.IsEmpty()) return {};
+    // Columns after the middle one move over by the stretch.
+    const auto stretched = [&](int column) {
+        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
+    };
+    const int left = static_cast<int>(stamp.toScreen.origin.x);
+    const int top = static_cast<int>(stamp.toScreen.origin.y);
+    return PixelRect{left + stretched(core.left), top + core.top, left + stretched(core.right),
+                     top + core.bottom}
+        .Intersection(stamp.area);
+}
+
 }  // namespace
 
 std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
@@ -37,11 +55,86 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
     }
     const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
     std::vector<PixelRect> damage = before.empty() ? std::vector{screen} : DamageSince(before);
-    for (const PixelRect area : damage) {
-        Clear(area, picture_);
-        for (const Stamp& stamp : stamper_.Stamps()) Composite(stamp, area, picture_);
-    }
+    const std::vector<int> firsts = FirstStampOfTiles();
+    Paint(damage, firsts);
     return damage;
+}
+
+std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
+    const int columns = TilesIn(picture_.Width());
+    const int rows = TilesIn(picture_.Height());
+    std::vector<int> firsts(static_cast<std::size_t>(columns) * rows, kClearFirst);
+    // A tile on the screen's edge is whole when what lies on the screen is.
+    const auto tilesBefore = [](int pixel, int edge, int tiles) {
+        return pixel >= edge ? tiles : pixel / kTileSide;
+    };
+    const std::vector<Stamp>& stamps = stamper_.Stamps();
+    for (std::size_t i = 0; i < stamps.size(); ++i) {
+        const PixelRect opaque = OpaqueOnScreen(stamps[i]);
+        if (opaque.IsEmpty()) continue;
+        const int right = tilesBefore(opaque.right, picture_.Width(), columns);
+        const int bottom = tilesBefore(opaque.bottom, picture_.Height(), rows);
+        for (int row = TilesIn(opaque.top); row < bottom; ++row) {
+            for (int column = TilesIn(opaque.left); column < right; ++column)
+                firsts[row * columns + column] = static_cast<int>(i);
+        }
+    }
+    return firsts;
+}
+
+void SoftwareRenderer::Paint(const std::vector<PixelRect>& damage, const std::vector<int>& firsts) {
+    // A row of tiles in each area is one job: the jobs share no pixel.
+    std::vector<PixelRect> bands;
+    std::int64_t pixels = 0;
+    for (const PixelRect area : damage) {
+        pixels += std::int64_t{area.Width()} * area.Height();
+        for (int row = area.top / kTileSide; row * kTileSide < area.bottom; ++row) {
+            bands.push_back({area.left, std::max(area.top, row * kTileSide), area.right,
+                             std::min(area.bottom, (row + 1) * kTileSide)});
+        }
+    }
+    const auto paint = [&](std::size_t band) { PaintBand(bands[band], firsts); };
+    if (pixels < kPixelsWorthSharing) {
+        for (std::size_t band = 0; band < bands.size(); ++band) paint(band);
+    } else {
+        crew_.ForEach(bands.size(), paint);
+    }
+}
+
+void SoftwareRenderer::PaintBand(PixelRect band, const std::vector<int>& firsts) {
+    const std::vector<Stamp>& stamps = stamper_.Stamps();
+    const int* row =
+        firsts.data() + static_cast<std::ptrdiff_t>(band.top / kTileSide) * TilesIn(picture_.Width());
+    for (int column = band.left / kTileSide; column * kTileSide < band.right;) {
+        // Tiles side by side that start from the same stamp are drawn as one.
+        const int first = row[column];
+        const int left = std::max(band.left, column * kTileSide);
+        while (column * kTileSide < band.right && row[column] == first) ++column;
+        const PixelRect part{left, band.top, std::min(band.right, column * kTileSide), band.bottom};
+        if (first == kClearFirst) Clear(part, picture_);
+        for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i) Composite(stamps[i], part, picture_);
+    }
+}
+
+void SoftwareRenderer::CopyOut(const std::vector<PixelRect>& areas, Pixel* target, std::ptrdiff_t pitch) {
+    std::vector<PixelRect> bands;
+    std::int64_t pixels = 0;
+    for (const PixelRect area : areas) {
+        pixels += std::int64_t{area.Width()} * area.Height();
+        for (int top = area.top; top < area.bottom; top += kTileSide)
+            bands.push_back({area.left, top, area.right, std::min(area.bottom, top + kTileSide)});
+    }
+    // A new window's pixels are each touched for the first time here, which costs more than the copy.
+    const auto copy = [&](std::size_t band) {
+        const PixelRect rows = bands[band];
+        for (int y = rows.top; y < rows.bottom; ++y)
+            std::copy_n(picture_.Row(y) + rows.left, rows.Width(), target + y * pitch + rows.left);
+    };
+    if (pixels < kPixelsWorthSharing) {
+        for (std::size_t band = 0; band < bands.size(); ++band) copy(band);
+    } else {
+        crew_.ForEach(bands.size(), copy);
+    }
 }
 
 const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {

@@ -18,7 +18,7 @@ constexpr float kLowestPictureRung = 32;
 // In pixels. A drawing of this area takes about five milliseconds.
 constexpr float kLargestPromptDrawing = 300 * 300;
 constexpr std::size_t kLeastCacheBytes = 10 << 20;
-constexpr std::size_t kCachedScreens = 4;
+constexpr std::size_t kCachedScreens = 2;
 
 std::uint64_t ContentOf(const Box& box) {
     return Fingerprint::Of('B', box.top, box.bottom, box.radius, box.border, box.borderColor, box.lip,
@@ -80,6 +80,14 @@ Affine Anchored(const DrawItem& item, Vec2 anchor, float scale) {
     return item.toPixels * Affine::Of(anchor, 0, {1 / scale, 1 / scale});
 }
 
+RasterJob Prepare(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder) {
+    return [drawing, room, artFolder] { return Rasterize(drawing, room, artFolder); };
+}
+template <class Picture>
+RasterJob Prepare(const Picture& picture, Vec2 room, Fonts& fonts) {
+    return PrepareRaster(picture, room, fonts);
+}
+
 }  // namespace
 
 bool Stamper::Sightings::Recurs(std::uint64_t fingerprint) {
@@ -96,17 +104,29 @@ void Stamper::Sightings::EndFrame() {
 bool Stamper::Update(const DrawList& list) {
     screen_ = {{}, list.pixelSize};
     pixelsPerUnit_ = list.pixelsPerUnit;
+    const auto screenBytes = static_cast<std::size_t>(list.pixelSize.x * list.pixelSize.y) * sizeof(Pixel);
+    const std::size_t bound = std::max(kLeastCacheBytes, kCachedScreens * screenBytes);
+    isGathering_ = true;
+    Visit(list);
+    isGathering_ = false;
+    cache_.Make(wanted_, crew_, bound);
+    wanted_.clear();
+    gathered_.clear();
+
     stamps_.clear();
     const std::uint64_t before = std::exchange(fingerprint_, Fingerprint::Of(list.pixelSize));
+    Visit(list);
+    sightings_.EndFrame();
+    cache_.EndFrame(bound);
+    return fingerprint_ != before;
+}
+
+void Stamper::Visit(const DrawList& list) {
     for (const DrawItem& item : list.items) {
         if (!IsFinite(item) || item.tint.a * 255 < 0.5F || std::abs(item.toPixels.Determinant()) < 1e-6F)
             continue;
         std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
     }
-    sightings_.EndFrame();
-    const auto screenBytes = static_cast<std::size_t>(list.pixelSize.x * list.pixelSize.y) * sizeof(Pixel);
-    cache_.EndFrame(std::max(kLeastCacheBytes, kCachedScreens * screenBytes));
-    return fingerprint_ != before;
 }
 
 void Stamper::Add(const DrawItem& item, const Sprite& sprite) {
@@ -125,7 +145,7 @@ void Stamper::Add(const DrawItem& item, const TextRun& run) {
     const float scale = RasterScale(item, content, bounds.Size());
     const float baseline = (item.size.y + fonts_.Letters(run.weight).CapHeight() * run.size) / 2;
     Place(item, Fingerprint::Of(content, scale), Anchored(item, {0, baseline}, scale),
-          [&] { return Rasterize(run, scale, fonts_); });
+          [&] { return PrepareRaster(run, scale, fonts_); });
 }
 
 void Stamper::Add(const DrawItem& item, const Polygon& polygon) {
@@ -134,7 +154,7 @@ void Stamper::Add(const DrawItem& item, const Polygon& polygon) {
     const std::uint64_t content = ContentOf(polygon);
     const float scale = RasterScale(item, content, bounds.Size());
     Place(item, Fingerprint::Of(content, scale), Anchored(item, {}, scale),
-          [&] { return Rasterize(polygon, scale); });
+          [&] { return RasterJob([polygon, scale] { return Rasterize(polygon, scale); }); });
 }
 
 void Stamper::AddBox(const DrawItem& item, const Box& box) {
@@ -153,7 +173,8 @@ void Stamper::AddBox(const DrawItem& item, const Box& box) {
     const NarrowBox narrow(box, scale, RoundToInt(pixels.x), RoundToInt(pixels.y));
     Place(
         item, Fingerprint::Of(ContentOf(narrow.style), narrow.glossInset, narrow.width, narrow.height),
-        toScreen, [&] { return narrow.Rasterize(); }, RoundToInt(pixels.x) - narrow.width);
+        toScreen, [&] { return RasterJob([narrow] { return narrow.Rasterize(); }); },
+        RoundToInt(pixels.x) - narrow.width);
 }
 
 // A picture may also animate through its item's size, so its ladder is one of pixels rather than of scales.
@@ -172,13 +193,19 @@ void Stamper::AddPicture(const DrawItem& item, const Picture& picture, Source& s
     const Vec2 room = Rounded(item.size * scale);
     if (room.x < 1 || room.y < 1) return;
     Place(item, Fingerprint::Of(content, room), Anchored(item, item.size / 2, scale),
-          [&] { return Rasterize(picture, room, source); });
+          [&] { return Prepare(picture, room, source); });
 }
 
-template <class Make>
-void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Make& make,
+template <class Prepare>
+void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                     int stretch) {
-    Stamp stamp{.raster = cache_.Get(key, make), .stretch = stretch, .tint = ToPixel(item.tint)};
+    if (isGathering_) {
+        if (!cache_.Keep(key) && gathered_.insert(key).second) wanted_.push_back({key, prepare()});
+        return;
+    }
+    Stamp stamp{.raster = cache_.Get(key, [&] { return prepare()(); }),
+                .stretch = stretch,
+                .tint = ToPixel(item.tint)};
     const Bitmap& bitmap = stamp.raster->bitmap;
     if (bitmap.Width() <= 2 || bitmap.Height() <= 2) return;
     stamp.toScreen = toScreen * Affine{.origin = -stamp.raster->origin};

@@ -1,10 +1,12 @@
 // Turns a draw list into stamps. Whatever holds its size gets a raster of exactly that size, laid on whole
 // pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
 // animation makes a few rasters rather than one a frame. A large drawing is made on another thread, and a
-// lower rung stands in for it meanwhile.
+// lower rung stands in for it meanwhile. The rasters a frame lacks are first gathered, then made side by side
+// on a crew's threads, and then the frame's stamps are laid out as if they had always been there.
 #pragma once
 
 #include <filesystem>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/draw/DrawList.h"
@@ -17,8 +19,8 @@ class Fonts;
 
 class Stamper {
 public:
-    Stamper(Fonts& fonts, std::filesystem::path artFolder)
-        : fonts_(fonts), artFolder_(std::move(artFolder)) {}
+    Stamper(Fonts& fonts, std::filesystem::path artFolder, Crew& crew)
+        : fonts_(fonts), artFolder_(std::move(artFolder)), crew_(crew) {}
 
     // False when the stamps are those of the frame before.
     bool Update(const DrawList& list);
@@ -43,14 +45,16 @@ private:
         std::vector<std::uint64_t> before_;
     };
 
+    void Visit(const DrawList& list);
     void Add(const DrawItem& item, const Sprite& sprite);
     void Add(const DrawItem& item, const TextRun& run);
     void Add(const DrawItem& item, const Polygon& polygon);
     void AddBox(const DrawItem& item, const Box& box);
     template <class Picture, class Source>
     void AddPicture(const DrawItem& item, const Picture& picture, Source& source);
-    template <class Make>
-    void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Make& make,
+    // `prepare` gives the job that makes the raster.
+    template <class Prepare>
+    void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                int stretch = 0);
 
     float ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted);
@@ -59,7 +63,12 @@ private:
 
     Fonts& fonts_;
     std::filesystem::path artFolder_;
+    Crew& crew_;
     RasterCache cache_;
+    // While the frame's wants are gathered, nothing is placed.
+    bool isGathering_ = false;
+    std::vector<RasterCache::Wanted> wanted_;
+    std::unordered_set<std::uint64_t> gathered_;
     Sightings sightings_;
     std::vector<Stamp> stamps_;
     std::uint64_t fingerprint_ = 0;

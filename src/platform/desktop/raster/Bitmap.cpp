@@ -1,5 +1,6 @@
 #include "platform/desktop/raster/Bitmap.h"
 
+#include <algorithm>
 #include <array>
 
 namespace torvik::desktop {
@@ -53,7 +54,62 @@ Bitmap ResizeRowsAndTranspose(const Bitmap& source, int length) {
     return result;
 }
 
+bool IsOpaque(Pixel pixel) {
+    return pixel >= 0xFF000000;
+}
+
+// The opaque run of its row through the pixel, with the rows above and below that are opaque all along it.
+PixelRect WideThenTall(const Bitmap& bitmap, int x, int y) {
+    const Pixel* row = bitmap.Row(y);
+    if (!IsOpaque(row[x])) return {};
+    int left = x;
+    int right = x + 1;
+    while (left > 0 && IsOpaque(row[left - 1])) --left;
+    while (right < bitmap.Width() && IsOpaque(row[right])) ++right;
+    const auto isOpaqueRow = [&](int at) {
+        return std::all_of(bitmap.Row(at) + left, bitmap.Row(at) + right, IsOpaque);
+    };
+    int top = y;
+    int bottom = y + 1;
+    while (top > 0 && isOpaqueRow(top - 1)) --top;
+    while (bottom < bitmap.Height() && isOpaqueRow(bottom)) ++bottom;
+    return {left, top, right, bottom};
+}
+
+// The same, from the pixel's column.
+PixelRect TallThenWide(const Bitmap& bitmap, int x, int y) {
+    const auto isOpaqueColumn = [&](int at, int top, int bottom) {
+        for (int row = top; row < bottom; ++row) {
+            if (!IsOpaque(bitmap.Row(row)[at])) return false;
+        }
+        return true;
+    };
+    if (!IsOpaque(bitmap.Row(y)[x])) return {};
+    int top = y;
+    int bottom = y + 1;
+    while (top > 0 && isOpaqueColumn(x, top - 1, top)) --top;
+    while (bottom < bitmap.Height() && isOpaqueColumn(x, bottom, bottom + 1)) ++bottom;
+    int left = x;
+    int right = x + 1;
+    while (left > 0 && isOpaqueColumn(left - 1, top, bottom)) --left;
+    while (right < bitmap.Width() && isOpaqueColumn(right, top, bottom)) ++right;
+    return {left, top, right, bottom};
+}
+
+std::int64_t AreaOf(PixelRect rect) {
+    return rect.IsEmpty() ? 0 : std::int64_t{rect.Width()} * rect.Height();
+}
+
 }  // namespace
+
+PixelRect OpaqueCore(const Bitmap& bitmap) {
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return {};
+    const int x = bitmap.Width() / 2;
+    const int y = bitmap.Height() / 2;
+    const PixelRect wide = WideThenTall(bitmap, x, y);
+    const PixelRect tall = TallThenWide(bitmap, x, y);
+    return AreaOf(wide) >= AreaOf(tall) ? wide : tall;
+}
 
 void Bitmap::Paste(const Bitmap& picture, int x, int y) {
     const PixelRect area = Bounds().Intersection({x, y, x + picture.width_, y + picture.height_});

@@ -100,6 +100,11 @@ struct Raster {
     Bitmap bitmap;
     // Where the shape's own origin lies in the bitmap.
     Vec2 origin;
+    // Pixels of the bitmap that are all opaque, so that whatever lies under them need not be drawn.
+    PixelRect opaque;
 };
+
+// A large rectangle of opaque pixels through the middle of the bitmap, or an empty one.
+PixelRect OpaqueCore(const Bitmap& bitmap);
 
 }  // namespace torvik::desktop

@@ -11,19 +11,20 @@
 
 namespace torvik::desktop {
 
-Bitmap ReadSvg(const std::filesystem::path& file, int width, int height) {
+Bitmap ReadSvg(const std::filesystem::path& file, int width, int height, int border) {
     SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb");
     if (!source) return {};
     const SdlPtr<SDL_Surface> surface(IMG_LoadSizedSVG_RW(source, width, height));
     SDL_RWclose(source);
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return {};
 
-    Bitmap picture(surface->w, surface->h);
+    Bitmap picture(surface->w + 2 * border, surface->h + 2 * border);
     for (int y = 0; y < surface->h; ++y) {
         const auto* rgba =
             static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
+        Pixel* row = picture.Row(y + border) + border;
         for (int x = 0; x < surface->w; ++x, rgba += 4) {
-            picture.Row(y)[x] = Faded(0xFF000000U | rgba[0] << 16 | rgba[1] << 8 | rgba[2], rgba[3]);
+            row[x] = Faded(0xFF000000U | rgba[0] << 16 | rgba[1] << 8 | rgba[2], rgba[3]);
         }
     }
     return picture;

@@ -1,5 +1,7 @@
 #include "platform/desktop/raster/Rasterize.h"
 
+#include <memory>
+
 #include "platform/desktop/raster/Fonts.h"
 #include "platform/desktop/raster/ImageFiles.h"
 #include "support/Log.h"
@@ -103,22 +105,31 @@ Rect ChessFrame(Rect piece, const Typeface& face) {
 
 }  // namespace
 
-Raster Rasterize(const TextRun& run, float scale, Fonts& fonts) {
-    SetLine line = Set(run, run.size * scale, fonts);
+RasterJob PrepareRaster(const TextRun& run, float scale, Fonts& fonts) {
+    auto line = std::make_shared<const SetLine>(Set(run, run.size * scale, fonts));
     const bool isOutlined = run.outlineColor.a > 0;
     const float reach = isOutlined ? run.outline * scale : 0;
     const float drop = isOutlined ? run.shadow * scale : 0;
-    line.bounds.max.y += drop;
+    return [line, reach, drop, isOutlined, color = run.color, outlineColor = run.outlineColor] {
+        Rect bounds = line->bounds;
+        bounds.max.y += drop;
+        Raster raster = RasterAround(bounds.Grown(reach));
+        std::vector<Outline> letters;
+        letters.reserve(line->letters.size());
+        for (const Outline& letter : line->letters)
+            letters.push_back(letter.Transformed(Shift(raster.origin)));
+        if (isOutlined) PaintSurround(raster.bitmap, letters, reach, drop, outlineColor);
+        PaintFill(raster.bitmap, letters, color);
+        for (const SetLine::Picture& picture : line->pictures) {
+            const Vec2 corner = picture.corner + raster.origin;
+            raster.bitmap.Paste(picture.bitmap, RoundToInt(corner.x), RoundToInt(corner.y));
+        }
+        return raster;
+    };
+}
 
-    Raster raster = RasterAround(line.bounds.Grown(reach));
-    for (Outline& letter : line.letters) letter = letter.Transformed(Shift(raster.origin));
-    if (isOutlined) PaintSurround(raster.bitmap, line.letters, reach, drop, run.outlineColor);
-    PaintFill(raster.bitmap, line.letters, run.color);
-    for (const SetLine::Picture& picture : line.pictures) {
-        const Vec2 corner = picture.corner + raster.origin;
-        raster.bitmap.Paste(picture.bitmap, RoundToInt(corner.x), RoundToInt(corner.y));
-    }
-    return raster;
+Raster Rasterize(const TextRun& run, float scale, Fonts& fonts) {
+    return PrepareRaster(run, scale, fonts)();
 }
 
 Raster Rasterize(const Polygon& polygon, float scale) {
@@ -128,44 +139,62 @@ Raster Rasterize(const Polygon& polygon, float scale) {
     return raster;
 }
 
-Raster Rasterize(const Emoji& emoji, Vec2 room, Fonts& fonts) {
+RasterJob PrepareRaster(const Emoji& emoji, Vec2 room, Fonts& fonts) {
     ShapedLine line;
     fonts.Emojis().Append(emoji.text, line);
-    if (line.glyphs.empty()) return {};
+    if (line.glyphs.empty()) return [] { return Raster(); };
     if (line.glyphs.front().index == 0) {
         Log::Warning("There is no emoji \"" + emoji.text + "\".");
-        return {};
+        return [] { return Raster(); };
     }
-    return Centred(Fitted(fonts.Emojis().PictureOf(line.glyphs.front().index), room));
+    auto picture = std::make_shared<const Bitmap>(fonts.Emojis().PictureOf(line.glyphs.front().index));
+    return [picture, room] { return Centred(Fitted(*picture, room)); };
 }
 
-Raster Rasterize(const Glyph& glyph, Vec2 room, Fonts& fonts) {
-    if (glyph.text.empty()) return {};
+Raster Rasterize(const Emoji& emoji, Vec2 room, Fonts& fonts) {
+    return PrepareRaster(emoji, room, fonts)();
+}
+
+RasterJob PrepareRaster(const Glyph& glyph, Vec2 room, Fonts& fonts) {
+    if (glyph.text.empty()) return [] { return Raster(); };
     std::size_t at = 0;
     const char32_t character = utf8::Next(glyph.text, at);
     const Typeface& face = fonts.SymbolsFor(character);
     Outline shape = OutlineOf(glyph.text, face);
     const Rect frame = IsChessPiece(character) ? ChessFrame(shape.Bounds(), face) : shape.Bounds();
-    if (frame.IsEmpty()) return {};
+    if (frame.IsEmpty()) return [] { return Raster(); };
 
-    const float side = std::min(room.x, room.y);
-    const float reach = glyph.outline.a > 0 ? side * kGlyphOutlineShare : 0;
-    const float margins = 2 * side * kGlyphMarginShare;
-    const float scale = std::min((room.x - margins) / frame.Size().x, (room.y - margins) / frame.Size().y);
-    shape = shape.Transformed(Affine::Of(-frame.Center() * scale, 0, {scale, scale}));
+    return [shape = std::make_shared<const Outline>(std::move(shape)), frame, room, fill = glyph.fill,
+            outline = glyph.outline] {
+        const float side = std::min(room.x, room.y);
+        const float reach = outline.a > 0 ? side * kGlyphOutlineShare : 0;
+        const float margins = 2 * side * kGlyphMarginShare;
+        const float scale =
+            std::min((room.x - margins) / frame.Size().x, (room.y - margins) / frame.Size().y);
+        Outline placed = shape->Transformed(Affine::Of(-frame.Center() * scale, 0, {scale, scale}));
 
-    Raster raster = RasterAround(shape.Bounds().Grown(reach));
-    shape = shape.Transformed(Shift(raster.origin));
-    if (reach > 0) PaintSurround(raster.bitmap, shape.Contours(), reach, 0, glyph.outline);
-    PaintFill(raster.bitmap, {shape}, glyph.fill);
-    return raster;
+        Raster raster = RasterAround(placed.Bounds().Grown(reach));
+        placed = placed.Transformed(Shift(raster.origin));
+        if (reach > 0) PaintSurround(raster.bitmap, placed.Contours(), reach, 0, outline);
+        PaintFill(raster.bitmap, {placed}, fill);
+        return raster;
+    };
+}
+
+Raster Rasterize(const Glyph& glyph, Vec2 room, Fonts& fonts) {
+    return PrepareRaster(glyph, room, fonts)();
 }
 
 Raster Rasterize(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder) {
     const std::filesystem::path file = artFolder / (drawing.name + ".svg");
-    const Bitmap picture = ReadSvg(file, std::max(1, RoundToInt(room.x)), std::max(1, RoundToInt(room.y)));
-    if (picture.Bounds().IsEmpty()) Log::Error("The drawing " + file.string() + " cannot be read.");
-    return Centred(picture);
+    // Read with its frame, since a copy of a screen-sized drawing is megabytes.
+    Bitmap framed = ReadSvg(file, std::max(1, RoundToInt(room.x)), std::max(1, RoundToInt(room.y)), 1);
+    if (framed.Bounds().IsEmpty()) {
+        Log::Error("The drawing " + file.string() + " cannot be read.");
+        return Centred(framed);
+    }
+    const Vec2 centre = SizeOf(framed) / 2;
+    return {std::move(framed), centre};
 }
 
 }  // namespace torvik::desktop

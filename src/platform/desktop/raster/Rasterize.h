@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/draw/DrawList.h"
 #include "platform/desktop/raster/Bitmap.h"
@@ -20,5 +21,12 @@ Raster Rasterize(const Polygon& polygon, float scale);
 Raster Rasterize(const Emoji& emoji, Vec2 room, Fonts& fonts);
 Raster Rasterize(const Glyph& glyph, Vec2 room, Fonts& fonts);
 Raster Rasterize(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder);
+
+// What reads the fonts is done here, and the rest, which shares nothing, is left to the job returned: it may
+// run on any thread, and makes the same raster as Rasterize.
+using RasterJob = std::function<Raster()>;
+RasterJob PrepareRaster(const TextRun& run, float scale, Fonts& fonts);
+RasterJob PrepareRaster(const Emoji& emoji, Vec2 room, Fonts& fonts);
+RasterJob PrepareRaster(const Glyph& glyph, Vec2 room, Fonts& fonts);
 
 }  // namespace torvik::desktop

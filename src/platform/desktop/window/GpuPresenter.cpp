@@ -35,7 +35,7 @@ SDL_BlendMode PremultipliedBlend() {
 class GpuPresenter final : public Presenter {
 public:
     GpuPresenter(SdlPtr<SDL_Renderer> renderer, Fonts& fonts, const std::filesystem::path& art)
-        : renderer_(std::move(renderer)), stamper_(fonts, art) {}
+        : renderer_(std::move(renderer)), stamper_(fonts, art, crew_) {}
 
     Vec2 PixelSize() const override {
         int width = 0;
@@ -85,6 +85,7 @@ private:
     }
 
     SdlPtr<SDL_Renderer> renderer_;
+    Crew crew_{Crew::HelpersToSpare()};
     Stamper stamper_;
     std::unordered_map<const Raster*, Texture> textures_;
 };

@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace torvik::desktop {
 
 class Fonts;
+class SoftwareRenderer;
 
 class Presenter {
 public:
@@ -20,9 +21,10 @@ public:
     virtual bool Show(const DrawList& list, bool isExposed) = 0;
 };
 
-// Each is null when the window cannot be drawn that way.
+// Each is null when the window cannot be drawn that way. Without a renderer the software one makes its own.
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window& window, Fonts& fonts,
-                                                 const std::filesystem::path& art);
+                                                 const std::filesystem::path& art,
+                                                 std::unique_ptr<SoftwareRenderer> renderer);
 std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window& window, Fonts& fonts,
                                             const std::filesystem::path& art);
 

@@ -9,8 +9,8 @@ namespace {
 
 class SoftwarePresenter final : public Presenter {
 public:
-    SoftwarePresenter(SDL_Window& window, Fonts& fonts, const std::filesystem::path& art)
-        : window_(&window), renderer_(fonts, art) {}
+    SoftwarePresenter(SDL_Window& window, std::unique_ptr<SoftwareRenderer> renderer)
+        : window_(&window), renderer_(std::move(renderer)) {}
 
     Vec2 PixelSize() const override {
         const SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -18,16 +18,25 @@ public:
     }
 
     bool Show(const DrawList& list, bool isExposed) override {
-        std::vector<PixelRect> damage = renderer_.Render(list);
-        if (isExposed) damage = {renderer_.Picture().Bounds()};
+        std::vector<PixelRect> damage = renderer_->Render(list);
+        if (isExposed) damage = {renderer_->Picture().Bounds()};
         SDL_Surface* screen = SDL_GetWindowSurface(window_);
         if (damage.empty() || !screen) return false;
 
-        const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_.Picture(), SDL_PIXELFORMAT_XRGB8888);
         std::vector<SDL_Rect> copied;
-        for (const PixelRect area : damage) {
-            const SDL_Rect from = ToSdl(area);
-            SDL_BlitSurface(picture.get(), &from, screen, &copied.emplace_back(from));
+        if (screen->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(screen)) {
+            // The window's pixels are laid out as the picture's: they are copied by the renderer's threads.
+            const PixelRect window{0, 0, screen->w, screen->h};
+            for (PixelRect& area : damage) area = area.Intersection(window);
+            std::erase_if(damage, [](PixelRect area) { return area.IsEmpty(); });
+            for (const PixelRect area : damage) copied.push_back(ToSdl(area));
+            renderer_->CopyOut(damage, static_cast<Pixel*>(screen->pixels), screen->pitch / sizeof(Pixel));
+        } else {
+            const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_->Picture(), SDL_PIXELFORMAT_XRGB8888);
+            for (const PixelRect area : damage) {
+                const SDL_Rect from = ToSdl(area);
+                SDL_BlitSurface(picture.get(), &from, screen, &copied.emplace_back(from));
+            }
         }
         SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
         return false;
@@ -35,17 +44,19 @@ public:
 
 private:
     SDL_Window* window_;
-    SoftwareRenderer renderer_;
+    std::unique_ptr<SoftwareRenderer> renderer_;
 };
 
 }  // namespace
 
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window& window, Fonts& fonts,
-                                                 const std::filesystem::path& art) {
+                                                 const std::filesystem::path& art,
+                                                 std::unique_ptr<SoftwareRenderer> renderer) {
     // Otherwise SDL shows the pixels through emulated OpenGL, at several times the cost in time and memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!SDL_GetWindowSurface(&window)) return nullptr;
-    return std::make_unique<SoftwarePresenter>(window, fonts, art);
+    if (!renderer) renderer = std::make_unique<SoftwareRenderer>(fonts, art);
+    return std::make_unique<SoftwarePresenter>(window, std::move(renderer));
 }
 
 }  // namespace torvik::desktop

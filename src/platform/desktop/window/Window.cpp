@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "platform/desktop/Sdl.h"
+#include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Rasterize.h"
 #include "platform/desktop/window/Presenter.h"
 
@@ -55,12 +56,13 @@ SDL_Window* Open(const char* title, Vec2 size) {
     return window;
 }
 
-std::unique_ptr<Presenter> ChoosePresenter(SDL_Window& window, Fonts& fonts, const fs::path& art) {
-    std::array makers{MakeSoftwarePresenter, MakeGpuPresenter};
-    if (PrefersGpu()) std::ranges::reverse(makers);
-    for (const auto make : makers) {
-        if (auto presenter = make(window, fonts, art)) return presenter;
-    }
+std::unique_ptr<Presenter> ChoosePresenter(SDL_Window& window, Fonts& fonts, const fs::path& art,
+                                           std::unique_ptr<SoftwareRenderer> renderer) {
+    const auto software = [&] { return MakeSoftwarePresenter(window, fonts, art, std::move(renderer)); };
+    const auto gpu = [&] { return MakeGpuPresenter(window, fonts, art); };
+    const bool isSoftwareFirst = DrawsInSoftware();
+    if (auto presenter = isSoftwareFirst ? software() : gpu()) return presenter;
+    if (auto presenter = isSoftwareFirst ? gpu() : software()) return presenter;
     throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
 }
 
@@ -74,6 +76,10 @@ std::optional<Input::Event> TranslateKey(const SDL_Keysym& key) {
 }
 
 }  // namespace
+
+bool DrawsInSoftware() {
+    return !PrefersGpu();
+}
 
 Display::Display() {
     CatchSignals();
@@ -94,9 +100,10 @@ Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const fs::path& artFolder)
+Window::Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const fs::path& artFolder,
+               std::unique_ptr<SoftwareRenderer> renderer)
     : window_(Open(title, size ? *size : SizeThatFitsTheScreen()), SDL_DestroyWindow),
-      presenter_(ChoosePresenter(*window_, fonts, artFolder)) {
+      presenter_(ChoosePresenter(*window_, fonts, artFolder, std::move(renderer))) {
     SDL_ShowWindow(window_.get());
     SDL_StartTextInput();
 }

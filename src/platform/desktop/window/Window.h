@@ -17,6 +17,10 @@ namespace torvik::desktop {
 
 class Fonts;
 class Presenter;
+class SoftwareRenderer;
+
+// Whether a window would be drawn without the graphics card, unless it could not be drawn with one.
+bool DrawsInSoftware();
 
 // The connection to the desktop. It outlives the window.
 class Display {
@@ -30,8 +34,10 @@ public:
 
 class Window {
 public:
-    // Without a size it is 9:16 and fits the screen. It needs a Display.
-    Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const std::filesystem::path& artFolder);
+    // Without a size it is 9:16 and fits the screen. It needs a Display. When drawn in software it takes up
+    // `renderer`, which may have drawn its first picture already.
+    Window(const char* title, std::optional<Vec2> size, Fonts& fonts, const std::filesystem::path& artFolder,
+           std::unique_ptr<SoftwareRenderer> renderer = nullptr);
     ~Window();
 
     // What the player has done since the last call.
