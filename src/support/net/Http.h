@@ -27,6 +27,7 @@ inline constexpr int kUnauthorized = 401;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kInternalError = 500;
 }  // namespace HttpStatus
 
