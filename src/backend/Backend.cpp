@@ -55,7 +55,8 @@ public:
           overlay_(options.hosting == Hosting::Server ? "server.json" : "in-process.json"),
           content_(options.contentFolder),
           database_(options.dataFolder),
-          chance_(options.seed, database_.RunNumber()) {
+          chance_(options.seed, database_.RunNumber()),
+          signUpsPerHour_(options.signUpsPerHour) {
         if (options.readsAhead) dealer_.ReadAhead();
     }
 
@@ -111,10 +112,11 @@ private:
     ContentFolder content_;
     Database database_;
     Chance chance_;
+    int signUpsPerHour_;
     ChessMoveServer chess_;
     BattleDealer dealer_{content_, database_, chance_};
     LiveHub hub_{dealer_, chance_, clock_};
-    GameApi api_{database_, chance_, dealer_, hub_, clock_};
+    GameApi api_{database_, chance_, dealer_, hub_, clock_, signUpsPerHour_};
 };
 
 Backend::Backend(const BackendOptions& options, const Clock& clock)

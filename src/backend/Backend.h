@@ -27,6 +27,8 @@ struct BackendOptions {
     // Reads the puzzle bank in the background from the start, so that the first battle holds up no frame. A
     // run that is not in real time saves the work until it needs a battle.
     bool readsAhead = false;
+    // New accounts that one address may make in an hour, all at once if it likes.
+    int signUpsPerHour = 20;
 };
 
 class Backend final : public WebService {

@@ -9,10 +9,13 @@
 
 namespace torvik::backend {
 
-GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock)
+GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
+                 int signUpsPerHour)
     : database_(database),
       dealer_(dealer),
       hub_(hub),
+      clock_(clock),
+      signUps_(signUpsPerHour),
       accounts_(database, chance),
       sessions_(database, chance, clock),
       leaderboards_(database, accounts_, clock) {}
@@ -31,8 +34,10 @@ void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
 
 Json GameApi::Answer(const std::string& route, const Called& procedure, const HttpRequest& request) {
     const Json body = request.body.empty() ? Json() : ParseJson(request.body);
-    if (route == Route::kSignIn)
-        return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId));
+    if (route == Route::kSignIn) {
+        const auto ration = [&] { signUps_.Take(request.caller, clock_.Now()); };
+        return sessions_.Begin(accounts_.ForDevice(body.get<SignInRequest>().deviceId, ration));
+    }
     if (route == Route::kRefresh) {
         return sessions_.Begin(accounts_.Get(sessions_.Redeem(body.get<TokenPair>().refreshToken).account));
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "backend/SignUpRation.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/Leaderboards.h"
 #include "backend/accounts/Sessions.h"
@@ -17,7 +18,8 @@ class LiveHub;
 
 class GameApi {
 public:
-    GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock);
+    GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
+            int signUpsPerHour);
 
     // From the query, for the one route that takes it.
     struct Called {
@@ -36,6 +38,8 @@ private:
     Database& database_;
     BattleDealer& dealer_;
     LiveHub& hub_;
+    const Clock& clock_;
+    SignUpRation signUps_;
     Accounts accounts_;
     Sessions sessions_;
     Leaderboards leaderboards_;

@@ -71,11 +71,12 @@ User Account::AsUser() const {
     return {id, username, DumpJson(metadata)};
 }
 
-Account Accounts::ForDevice(const std::string& deviceId) {
+Account Accounts::ForDevice(const std::string& deviceId, const std::function<void()>& beforeMaking) {
     Require(deviceId.size() >= 8 && deviceId.size() <= 128, HttpStatus::kBadRequest,
             "A device id is 8 to 128 bytes long");
     const std::string deviceHash = Fingerprint(deviceId);
     if (auto account = FindBy(database_, "device_hash", deviceHash)) return *account;
+    beforeMaking();
 
     // An empty avatar tells the game to keep the one it has.
     const SelfMetaData metadata{.profile = {}};

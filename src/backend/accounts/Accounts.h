@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,8 +28,8 @@ class Accounts {
 public:
     Accounts(Database& database, Chance& chance) : database_(database), chance_(chance) {}
 
-    // Makes the account on the device's first visit.
-    Account ForDevice(const std::string& deviceId);
+    // Makes the account on the device's first visit, unless `beforeMaking` refuses that by throwing.
+    Account ForDevice(const std::string& deviceId, const std::function<void()>& beforeMaking = [] {});
     Account Get(std::int64_t number);
     std::optional<Account> FindById(const std::string& id);
     std::optional<Account> FindByName(const std::string& username);

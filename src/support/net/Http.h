@@ -8,6 +8,7 @@ namespace torvik {
 
 struct HttpRequest {
     std::uint16_t port = 0;
+    std::string caller;  // the address it came from; empty in-process
     std::string target;  // path and query
     std::string body;    // makes it a POST
     std::string key;     // the X-Server-Key header

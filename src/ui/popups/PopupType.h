@@ -20,6 +20,7 @@ enum class PopupType {
     REMATCH_SENT_AND_WAIT = 14,  // PopupModels::RematchRequestSentAndWaitModel
     MARKETING_WIN = 15,          // PopupModels::MarketingWinModel
     CANNOT_START = 16,           // PopupModels::MessagePopupOneButtonModel
+    SERVER_CHANGED = 17,         // PopupModels::MessagePopupOneButtonModel
 };
 
 }  // namespace torvik
