@@ -150,6 +150,8 @@ void ServerHolds500Battles(benchmark::State& state) {
         const std::vector<double> times = crowd.TimeMoves();
         state.counters["relay_p50_ms"] = times[times.size() / 2];
         state.counters["relay_p99_ms"] = times[times.size() * 99 / 100];
+        state.counters["relay_lost"] =
+            static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms >= 5000; }));
         state.counters["server_MB"] = PeakMegabytes(server.Pid());
     }
 }

@@ -23,7 +23,8 @@ std::string Broken(const std::string& fingerprint) {
 
 std::string Explain(const ServerTrust::Refusal& refusal) {
     return fmt::format(
-        "The server at {}\nshows a new certificate,\nnot the one this game trusts,\nso nothing was sent to it.\n\n"
+        "The server at {}\nshows a new certificate,\nnot the one this game trusts,\nso nothing was sent to "
+        "it.\n\n"
         "Its fingerprint is\n{}\n\nIf the server prints the same,\nits owner made a new one:\ndelete {}\n"
         "and start again.\nIf not, do not play through it.",
         refusal.host, Broken(refusal.offered), refusal.pinsFile);
