@@ -7,7 +7,10 @@
 #include "backend/Backend.h"
 #include "backend/accounts/Database.h"
 #include "backend/protocol/Api.h"
+#include "backend/protocol/Procedures.h"
 #include "backend/protocol/SelfMetaData.h"
+#include "support/net/ServerPins.h"
+#include "support/net/Transport.h"
 #include "support/net/WebServer.h"
 #include "tests/backend/ScriptedPlayer.h"
 #include "tests/backend/ServerProcess.h"
@@ -92,21 +95,95 @@ private:
     std::deque<ScriptedPlayer> players_;
 };
 
-// Aim: at most 200 MB, and 99 moves in 100 within 20 ms.
+std::string FriendlyRoute() {
+    return fmt::format("{}?name={}", Route::kProcedure, Procedure::kRequestFriendly);
+}
+
+// Rooms that nobody will join, each of a throwaway account, as an attacker would open them: many requests
+// under way at once.
+void OpenIdleRooms(const ServerProcess& server, int count) {
+    const std::unique_ptr<Transport> transport =
+        MakeWebTransport(server.host, std::make_shared<ServerPins>());
+    constexpr int kUnderWay = 64;
+    const auto ask = [&](CallId id, std::string target, const Json& body, std::string token = {}) {
+        transport->Request(id,
+                           {.port = Port::kGame,
+                            .target = std::move(target),
+                            .body = DumpJson(body),
+                            .key = server.key,
+                            .token = std::move(token)},
+                           60s);
+    };
+    // An odd id is a sign-in, and the even one after it opens that account's room.
+    int signedIn = 0;
+    int opened = 0;
+    for (; signedIn < std::min(count, kUnderWay); ++signedIn)
+        ask(2 * signedIn + 1, Route::kSignIn, SignInRequest{fmt::format("idle-device-{}", signedIn)});
+    while (opened < count) {
+        for (const Arrival& arrival : transport->Collect()) {
+            if (arrival.kind != Arrival::Kind::Reply || arrival.status != HttpStatus::kOk)
+                throw std::runtime_error("An idle room could not be opened: " + arrival.text);
+            if (arrival.id % 2 == 1) {
+                ask(arrival.id + 1, FriendlyRoute(), FriendlyRequestPayload{"EASY", 600},
+                    ParseJson(arrival.text).get<TokenPair>().authToken);
+                continue;
+            }
+            ++opened;
+            if (signedIn < count) {
+                ask(2 * signedIn + 1, Route::kSignIn, SignInRequest{fmt::format("idle-device-{}", signedIn)});
+                ++signedIn;
+            }
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+// Aim: at most 200 MB, and 99 moves in 100 within 20 ms, however many rooms wait for a friend beside them.
 void ServerHolds500Battles(benchmark::State& state) {
     RaiseOpenFileLimit();
     for (auto _ : state) {
         const harness::TempFolder data;
-        const ServerProcess server(data.Path());
+        const ServerProcess server(data.Path(), {"--sign-ups-per-hour", "1000000"});
+        OpenIdleRooms(server, static_cast<int>(state.range(0)));
         Crowd crowd(server, 500);
         if (!crowd.ReachFirstPuzzle()) return state.SkipWithError("Not every battle began");
         const std::vector<double> times = crowd.TimeMoves();
         state.counters["relay_p50_ms"] = times[times.size() / 2];
         state.counters["relay_p99_ms"] = times[times.size() * 99 / 100];
+        state.counters["relay_lost"] =
+            static_cast<double>(std::ranges::count_if(times, [](double ms) { return ms >= 5000; }));
         state.counters["server_MB"] = PeakMegabytes(server.Pid());
     }
 }
-BENCHMARK(ServerHolds500Battles)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(ServerHolds500Battles)
+    ->ArgName("idle_rooms")
+    ->Arg(0)
+    ->Arg(50'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+// Aim: as long with 50,000 rooms waiting for a friend as with none. Each room is a throwaway account's.
+void TickBesideIdleRooms(benchmark::State& state) {
+    const harness::TempFolder data;
+    const SystemClock clock;
+    Backend backend({.dataFolder = data.Path()}, clock);
+    const auto ask = [&](const std::string& target, const Json& body, const std::string& token = {}) {
+        const HttpReply reply =
+            backend.Handle({.port = Port::kGame, .target = target, .body = DumpJson(body), .token = token});
+        if (reply.status != HttpStatus::kOk) throw std::runtime_error(reply.body);
+        return ParseJson(reply.body);
+    };
+    for (int i = 0; i < state.range(0); ++i) {
+        const auto tokens =
+            ask(Route::kSignIn, SignInRequest{fmt::format("idle-device-{}", i)}).get<TokenPair>();
+        ask(FriendlyRoute(), FriendlyRequestPayload{"EASY", 600}, tokens.authToken);
+    }
+    backend.Tick();
+    for (auto _ : state) backend.Tick();
+    state.counters["rooms"] = static_cast<double>(backend.MatchCount());
+}
+BENCHMARK(TickBesideIdleRooms)->ArgName("idle_rooms")->Arg(0)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 void AddAccounts(const std::filesystem::path& folder, int count) {
     Database database(folder);

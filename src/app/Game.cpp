@@ -6,19 +6,24 @@
 
 #include "backend/Backend.h"
 #include "backend/client/Services.h"
+#include "core/device/DeepLinkService.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Scenes.h"
+#include "match/journey/JourneyRules.h"
 #include "platform/Settings.h"
 #include "platform/desktop/standins/DesktopAdService.h"
 #include "platform/desktop/standins/DesktopPurchaseService.h"
 #include "platform/desktop/standins/StandIns.h"
 #include "platform/device/Device.h"
+#include "platform/services/ServerTrust.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/init/Splash.h"
 #include "scenes/online/DesktopShareSheet.h"
 #include "scenes/store/SystemSheets.h"
 #include "support/Paths.h"
 #include "support/Url.h"
+#include "support/net/Certificates.h"
+#include "support/net/ServerPins.h"
 
 namespace torvik {
 namespace fs = std::filesystem;
@@ -31,6 +36,25 @@ public:
 
 private:
     const backend::Services& services_;
+};
+
+class PinnedServer final : public ServerTrust {
+public:
+    PinnedServer(std::shared_ptr<ServerPins> pins, std::string host)
+        : pins_(std::move(pins)), host_(std::move(host)) {}
+
+    std::string Fingerprint() const override { return pins_->PinOf(host_); }
+
+    std::optional<Refusal> TakeRefusal() override {
+        const auto mismatch = pins_->TakeMismatch();
+        if (!mismatch) return std::nullopt;
+        return Refusal{mismatch->host, SpacedFingerprint(mismatch->pinned),
+                       SpacedFingerprint(mismatch->offered), pins_->File().string()};
+    }
+
+private:
+    std::shared_ptr<ServerPins> pins_;
+    std::string host_;
 };
 
 fs::path RequireFolder(fs::path folder, std::string_view role) {
@@ -71,9 +95,23 @@ std::shared_ptr<backend::Backend> HostBackend(const Options& options, const Game
         host.clock);
 }
 
+// The certificates trusted for each server, in the game's private store. An invitation that names its
+// server's fingerprint pins it before anything is sent.
+std::shared_ptr<ServerPins> ServerPinsFor(const Options& options, const Game::Host& host,
+                                          const Settings& settings) {
+    if (options.server.empty()) return nullptr;
+    auto pins = std::make_shared<ServerPins>(host.dataFolder.Path() / "known-servers");
+    if (options.link.empty()) return pins;
+    const std::string link = DeepLinkService::Unwrap(options.link, settings.invitations.dynamicLinkSuffix);
+    if (const auto room = RoomLink::Parse(link); room && !room->fingerprint.empty())
+        pins->Expect(options.server, room->fingerprint);
+    return pins;
+}
+
 std::unique_ptr<backend::Services> Connect(const std::shared_ptr<backend::Backend>& own,
-                                           const Options& options, const Settings& settings) {
-    const backend::ClientSettings client{.serverKey = settings.servers.serverKey};
+                                           const Options& options, const Settings& settings,
+                                           std::shared_ptr<ServerPins> pins) {
+    const backend::ClientSettings client{.serverKey = settings.servers.serverKey, .pins = std::move(pins)};
     return own ? std::make_unique<backend::Services>(own, client)
                : std::make_unique<backend::Services>(options.server, client);
 }
@@ -85,7 +123,8 @@ Game::Game(const Options& options, const Host& host)
       settings_(LoadSettings(options)),
       autosave_(host.dataFolder.Path()),
       backend_(HostBackend(options, host, *settings_)),
-      services_(Connect(backend_, options, *settings_)),
+      pins_(ServerPinsFor(options, host, *settings_)),
+      services_(Connect(backend_, options, *settings_, pins_)),
       engine_({.text = &host.text,
                .audio = host.audio,
                .seed = options.seed ? *options.seed : std::random_device()(),
@@ -123,6 +162,7 @@ void Game::FillPlatform(const Options& options, const Host& host) {
     platform.remoteConfig = services_->RemoteConfig();
     platform.storage = services_->Storage();
     platform.gameServer = services_->GameServer();
+    if (pins_) platform.serverTrust = std::make_shared<PinnedServer>(pins_, options.server);
     platform.purchases = std::make_shared<desktop::DesktopPurchaseService>(
         ContentFile(options, "app-store.json"), host.dataFolder.Path() / "purchases", host.clock,
         scenes::ShowPurchaseSheet);

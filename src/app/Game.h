@@ -13,6 +13,8 @@
 
 namespace torvik {
 
+class ServerPins;
+
 namespace backend {
 class Backend;
 class Services;
@@ -51,6 +53,7 @@ private:
     std::shared_ptr<Settings> settings_;
     Autosave autosave_;
     std::shared_ptr<backend::Backend> backend_;
+    std::shared_ptr<ServerPins> pins_;  // only through a server
     std::unique_ptr<backend::Services> services_;
     // Last, so that the scenes' parting callbacks can still save and send.
     Engine engine_;

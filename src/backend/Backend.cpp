@@ -56,7 +56,8 @@ public:
           content_(options.contentFolder),
           database_(options.dataFolder),
           chance_(options.seed, database_.RunNumber()),
-          rivals_(options.hasRivals ? content_.Rivals(overlay_) : std::nullopt) {
+          rivals_(options.hasRivals ? content_.Rivals(overlay_) : std::nullopt),
+          signUpsPerHour_(options.signUpsPerHour) {
         if (options.readsAhead) dealer_.ReadAhead();
     }
 
@@ -113,10 +114,11 @@ private:
     Database database_;
     Chance chance_;
     std::optional<RivalShape> rivals_;
+    int signUpsPerHour_;
     ChessMoveServer chess_;
     BattleDealer dealer_{content_, database_, chance_};
     LiveHub hub_{dealer_, chance_, clock_};
-    GameApi api_{database_, chance_, dealer_, hub_, clock_, rivals_};
+    GameApi api_{database_, chance_, dealer_, hub_, clock_, signUpsPerHour_, rivals_};
 };
 
 Backend::Backend(const BackendOptions& options, const Clock& clock)

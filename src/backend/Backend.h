@@ -30,6 +30,8 @@ struct BackendOptions {
     // Bots fill the boards, shaped by the content's server/rivals.json, as other players would. Only for a
     // backend that serves one player: a shared one's boards hold its real players.
     bool hasRivals = false;
+    // New accounts that one address may make in an hour, all at once if it likes.
+    int signUpsPerHour = 20;
 };
 
 class Backend final : public WebService {

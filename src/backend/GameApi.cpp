@@ -29,10 +29,12 @@ std::optional<Rivals> RivalsOf(const std::optional<RivalShape>& shape, Database&
 }  // namespace
 
 GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
-                 const std::optional<RivalShape>& rivals)
+                 int signUpsPerHour, const std::optional<RivalShape>& rivals)
     : database_(database),
       dealer_(dealer),
       hub_(hub),
+      clock_(clock),
+      signUps_(signUpsPerHour),
       accounts_(database, chance),
       sessions_(database, chance, clock),
       leaderboards_(database, accounts_, clock, RivalsOf(rivals, database, chance)) {}
@@ -51,7 +53,7 @@ void GameApi::OpenSocket(const HttpRequest& request, SocketPeer& peer) {
 
 Json GameApi::Answer(const std::string& route, const Called& procedure, const HttpRequest& request) {
     const Json body = request.body.empty() ? Json() : ParseJson(request.body);
-    if (route == Route::kSignIn) return SignIn(body.get<SignInRequest>());
+    if (route == Route::kSignIn) return SignIn(body.get<SignInRequest>(), request.caller);
     if (route == Route::kRefresh) {
         return sessions_.Begin(accounts_.Get(sessions_.Redeem(body.get<TokenPair>().refreshToken).account));
     }
@@ -64,9 +66,10 @@ Json GameApi::Answer(const std::string& route, const Called& procedure, const Ht
     return Call(caller, procedure, body);
 }
 
-Json GameApi::SignIn(const SignInRequest& request) {
-    if (request.formerDeviceId.empty()) return sessions_.Begin(accounts_.ForDevice(request.deviceId));
-    const Accounts::Moved moved = accounts_.MoveDevice(request.formerDeviceId, request.deviceId);
+Json GameApi::SignIn(const SignInRequest& request, const std::string& caller) {
+    const auto ration = [&] { signUps_.Take(caller, clock_.Now()); };
+    if (request.formerDeviceId.empty()) return sessions_.Begin(accounts_.ForDevice(request.deviceId, ration));
+    const Accounts::Moved moved = accounts_.MoveDevice(request.formerDeviceId, request.deviceId, ration);
     // Whoever signed in with the old id before is signed out.
     if (moved.isMoved) sessions_.EndAll(moved.account);
     return sessions_.Begin(moved.account);

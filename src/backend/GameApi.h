@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/SignUpRation.h"
 #include "backend/accounts/Accounts.h"
 #include "backend/accounts/Leaderboards.h"
 #include "backend/accounts/Sessions.h"
@@ -20,7 +21,7 @@ class GameApi {
 public:
     // With `rivals`, bots fill the boards.
     GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveHub& hub, const Clock& clock,
-            const std::optional<RivalShape>& rivals = std::nullopt);
+            int signUpsPerHour, const std::optional<RivalShape>& rivals = std::nullopt);
 
     // From the query, for the one route that takes it.
     struct Called {
@@ -34,12 +35,15 @@ public:
 private:
     Json Answer(const std::string& route, const Called& procedure, const HttpRequest& request);
     Json Call(const Account& caller, const Called& procedure, const Json& payload);
-    Json SignIn(const SignInRequest& request);
+    // A new account is made only within the caller's ration.
+    Json SignIn(const SignInRequest& request, const std::string& caller);
     Json FindUsers(const UsersRequest& request);
 
     Database& database_;
     BattleDealer& dealer_;
     LiveHub& hub_;
+    const Clock& clock_;
+    SignUpRation signUps_;
     Accounts accounts_;
     Sessions sessions_;
     Leaderboards leaderboards_;

@@ -1,5 +1,6 @@
 #include "online/OnlineServices.h"
 
+#include "online/ServerTrustWatch.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
@@ -14,6 +15,7 @@ void AddOnlineServices(Node& kept) {
     kept.AddChild("PVPGameManager").Add<PVPGameManager>();
     kept.AddChild("NakamaClient").Add<NakamaClient>();
     kept.AddChild("CountryDetector").Add<CountryDetector>();
+    kept.AddChild("ServerTrustWatch").Add<ServerTrustWatch>();
 }
 
 }  // namespace torvik

@@ -25,6 +25,7 @@ class Reachability;
 class RemoteConfigService;
 class ReviewPrompt;
 class ScreenRecorder;
+class ServerTrust;
 class ShareSheet;
 class SocialService;
 class UrlOpener;
@@ -90,6 +91,7 @@ struct Platform {
     Facility<RemoteConfigService> remoteConfig;
     Facility<CloudStorage> storage;
     Facility<GameServerClient> gameServer;
+    Facility<ServerTrust> serverTrust;  // only through a server
     Facility<PurchaseService> purchases;
     Facility<AdService> ads;
 };

@@ -4,6 +4,7 @@
 
 #include "backend/client/InProcessTransport.h"
 #include "backend/protocol/Api.h"
+#include "support/net/ServerPins.h"
 #include "tests/backend/ServerProcess.h"
 
 namespace torvik::backend {
@@ -52,7 +53,8 @@ void BackendTest::Start() {
                        isOverNetwork_ ? Hosting::Server : Hosting::InProcess, 1, isOverNetwork_},
         clock_);
     if (isOverNetwork_) {
-        server_ = std::make_unique<WebServer>(*backend_, OwnLoopbackAddress(), Port::kAll);
+        server_ = std::make_unique<WebServer>(*backend_, OwnLoopbackAddress(), Port::kAll,
+                                              OwnCertificate(folder_ / "data"));
         serverThread_ = std::thread([this] { server_->Run(); });
     }
     services_ = NewServices();
@@ -80,7 +82,8 @@ std::unique_ptr<Services> BackendTest::NewServices(const ClientSettings& setting
 }
 
 std::unique_ptr<Transport> BackendTest::NewTransport() {
-    return isOverNetwork_ ? MakeWebTransport(OwnLoopbackAddress()) : MakeInProcessTransport(backend_);
+    return isOverNetwork_ ? MakeWebTransport(OwnLoopbackAddress(), std::make_shared<ServerPins>())
+                          : MakeInProcessTransport(backend_);
 }
 
 ScriptedPlayer& BackendTest::NewPlayer() {

@@ -1,5 +1,6 @@
 // How players come together: the matchmaker and friendly rooms.
 #include "backend/Refusal.h"
+#include "backend/live/LiveHub.h"
 #include "backend/live/TicketQuery.h"
 #include "backend/live/Timings.h"
 #include "tests/backend/BackendTest.h"
@@ -124,6 +125,30 @@ TEST_F(MatchmakingTest, ARoomEndsWhenItsHostLeavesOpensAnotherOrWaitsTooLong) {
     EXPECT_EQ(JoinStatus(expired), 404);
     EXPECT_EQ(StatusOf(Server().Rpc(host.session, Procedure::kRequestFriendly, R"({"level":"EXPERT"})")),
               400);
+}
+
+TEST_F(MatchmakingTest, AHostHoldsAFewRoomsAtMostUntilTheirBattlesEnd) {
+    ScriptedPlayer& host = Host();
+    const auto open = [&] {
+        return StatusOf(Server().Rpc(host.session, Procedure::kRequestFriendly, R"({"level":"EASY"})"));
+    };
+    for (std::size_t room = 1; room <= LiveHub::kRoomsPerUser; ++room) {
+        NewPlayer().Join(host.matchId);
+        Settle();
+        if (room < LiveHub::kRoomsPerUser) {
+            host.OpenRoom("EASY");
+            Settle();
+        }
+    }
+    EXPECT_EQ(backend_->MatchCount(), LiveHub::kRoomsPerUser);
+    EXPECT_EQ(open(), HttpStatus::kTooManyRequests);
+    EXPECT_EQ(open(), HttpStatus::kTooManyRequests);
+    EXPECT_EQ(backend_->MatchCount(), LiveHub::kRoomsPerUser);
+
+    Await(host.Socket().LeaveMatch(host.matchId));
+    Run(kAfterBattleLife + 1min);
+    EXPECT_EQ(backend_->MatchCount(), 0);
+    EXPECT_EQ(open(), HttpStatus::kOk);
 }
 
 TEST_F(MatchmakingTest, ABankWithoutMatesInOneCostsOnlyThatMatch) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "backend/client/Services.h"
 #include "platform/Settings.h"
@@ -26,14 +27,18 @@ inline std::string OwnLoopbackAddress() {
 
 class ServerProcess {
 public:
-    // Returns once it answers. It serves the shipped content.
-    explicit ServerProcess(const std::filesystem::path& dataFolder) {
+    // Returns once it answers. It serves the shipped content, with its own certificate.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, std::vector<std::string> options = {}) {
         const auto program = std::filesystem::canonical("/proc/self/exe").parent_path() / "torvik-server";
+        std::vector<std::string> words{"torvik-server", "--listen", host, "--data", dataFolder.string()};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            execl(program.c_str(), "torvik-server", "--listen", host.c_str(), "--data", dataFolder.c_str(),
-                  nullptr);
+            execv(program.c_str(), arguments.data());
             _exit(127);
         }
         while (!Answers()) {

@@ -1,6 +1,12 @@
+#include "core/device/DeepLinkService.h"
+#include "engine/Engine.h"
+#include "lobby/sharing/TextShare.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/JourneyRules.h"
 #include "online/battle/PVPGameManager.h"
+#include "platform/Settings.h"
+#include "platform/services/ServerTrust.h"
+#include "support/Paths.h"
 #include "tests/core/StartedGame.h"
 
 namespace torvik {
@@ -136,11 +142,35 @@ TEST_F(JourneyRunner, GoesOnAfterALinkThatLeadsNowhere) {
     }
 }
 
-TEST(RoomLinks, CarryARoomAndADifficulty) {
+TEST(RoomLinks, CarryARoomADifficultyAndTheServersFingerprint) {
+    const std::string fingerprint(64, 'c');
     EXPECT_EQ(RoomLink::Parse("x?roomid~a1.b$l~HARD"), (RoomLink{"a1.b", "HARD"}));
     EXPECT_EQ(RoomLink::Parse("x?~a~z$any~"), (RoomLink{"a", ""}));
-    for (const char* link : {"", "x", "x?", "x?r~a", "x?r~a$l~b$c~d", "x?r~a$l", "x?r$l~b"}) {
+    EXPECT_EQ(RoomLink::Parse("x?roomid~a$l~EASY$fp~" + fingerprint), (RoomLink{"a", "EASY", fingerprint}));
+    for (const std::string& link : std::vector<std::string>{
+             "", "x", "x?", "x?r~a", "x?r~a$l~b$c~d", "x?r~a$l", "x?r$l~b",
+             "x?r~a$l~b$fp~" + fingerprint.substr(1), "x?r~a$l~b$fp~" + fingerprint + "0",
+             "x?r~a$l~b$fp~" + std::string(64, 'C'), "x?r~a$l~b$fp~" + fingerprint + "$d"}) {
         EXPECT_EQ(RoomLink::Parse(link), std::nullopt) << link;
+    }
+}
+
+// The friend's game reads back the fingerprint of the server that the host's game trusts.
+TEST(RoomLinks, AnInvitationHandsOnTheServersFingerprint) {
+    struct Trusted final : ServerTrust {
+        std::string Fingerprint() const override { return std::string(64, 'e'); }
+        std::optional<Refusal> TakeRefusal() override { return std::nullopt; }
+    };
+    const Engine engine;
+    Platform::Current().settings =
+        std::make_shared<Settings>(Settings::Load(ProjectFolder() / "content/settings.json"));
+    for (const bool isThroughServer : {false, true}) {
+        if (isThroughServer) Platform::Current().serverTrust = std::make_shared<Trusted>();
+        const std::string text = TextShare::GetMatchLink("4f2a9c1d", "HARD");
+        const std::string link = DeepLinkService::Unwrap(
+            text.substr(text.find("http")), Platform::Current().settings->invitations.dynamicLinkSuffix);
+        EXPECT_EQ(RoomLink::Parse(link),
+                  (RoomLink{"4f2a9c1d", "HARD", isThroughServer ? std::string(64, 'e') : ""}));
     }
 }
 

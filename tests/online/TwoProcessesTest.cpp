@@ -15,6 +15,8 @@
 #include "backend/protocol/BattleConfig.h"
 #include "support/Json.h"
 #include "support/Text.h"
+#include "support/net/Certificates.h"
+#include "support/net/ServerPins.h"
 #include "tests/backend/ServerProcess.h"
 #include "tests/harness/Child.h"
 #include "tests/harness/TempFolder.h"
@@ -306,10 +308,14 @@ TEST_F(TwoProcesses, PlayAFriendlyBattleByLinkAndARematch) {
     RunUntil([&] { return !ann.TextWith("roomid~").empty(); }, "the invitation");
     const std::string invitation = ann.TextWith("roomid~");
     EXPECT_NE(ann.TextWith("torvik --server " + server->host), "");
+    const std::string fingerprint = FingerprintOfFile(folder.Path() / "server/certificate.pem");
+    EXPECT_NE(invitation.find("$fp~" + fingerprint), std::string::npos)
+        << "it names the server's certificate";
     Tap(ann, "ok");
 
     GameProcess& bob = Launch(invitation.substr(invitation.find("https:")));
     PlayOut(ann, bob);
+    EXPECT_EQ(ServerPins(folder.Path() / "1/known-servers").PinOf(server->host), fingerprint);
     Tap(bob, "rematch");
     Tap(ann, "confirm");
     PlayOut(bob, ann);
@@ -360,6 +366,25 @@ TEST_F(TwoProcesses, ARefusedRematchShowsTheBusyNoticeClearOfTheRewards) {
         constexpr int kClearance = (170 + 144) / 2 / 2;
         EXPECT_GT(std::abs((*player->Sighting("busy"))["y"].get<int>() - player->RewardsLine()), kClearance);
     }
+}
+
+// The invitation names another certificate than the server's, as if the server had changed it since.
+TEST_F(TwoProcesses, AGameRefusesAServerWhoseCertificateHasChangedAndSaysWhatToDo) {
+    const fs::path data = folder.Path() / "0";
+    GameProcess& ann = Launch("torvik://join?roomid~4f2a9c1d$l~EASY$fp~" + std::string(64, 'a'));
+    RunUntil([&] { return !ann.TextWith("new certificate").empty(); }, "the refusal");
+    const std::string message = ann.TextWith("new certificate");
+    EXPECT_NE(message.find(server->host), std::string::npos);
+    const std::string offered =
+        SpacedFingerprint(FingerprintOfFile(folder.Path() / "server/certificate.pem"));
+    for (std::size_t line = 0; line < 4; ++line) {
+        EXPECT_NE(message.find(offered.substr(line * 24, 23)), std::string::npos)
+            << "it shows the fingerprint to compare with the server's";
+    }
+    EXPECT_NE(message.find((data / "known-servers").string()), std::string::npos);
+    EXPECT_NE(ann.TextWith("Server Changed"), "");
+    Tap(ann, "ok");
+    EXPECT_EQ(ServerPins(data / "known-servers").PinOf(server->host), std::string(64, 'a'));
 }
 
 }  // namespace

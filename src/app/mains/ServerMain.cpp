@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "support/Log.h"
 #include "support/Paths.h"
+#include "support/net/Certificates.h"
 #include "support/net/WebServer.h"
 
 namespace {
@@ -27,6 +28,8 @@ struct Options {
     std::string address = "127.0.0.1";
     fs::path data = DefaultDataFolder();
     fs::path content = ProjectFolder() / "content";
+    CertificateFiles certificate;  // none: its own, in the data folder
+    int signUpsPerHour = backend::BackendOptions().signUpsPerHour;
 };
 
 std::string ServerKey(const fs::path& content) {
@@ -35,16 +38,27 @@ std::string ServerKey(const fs::path& content) {
         .servers.serverKey;
 }
 
+// A friend's game pins the fingerprint on first use, so the operator hands it on to check against.
+CertificateFiles Certificate(const Options& options) {
+    const CertificateFiles files =
+        options.certificate.certificate.empty() ? OwnCertificate(options.data) : options.certificate;
+    Log::Info(fmt::format("Certificate {}, SHA-256 fingerprint {}", files.certificate.string(),
+                          SpacedFingerprint(FingerprintOfFile(files.certificate))));
+    return files;
+}
+
 void Serve(const Options& options) {
     RaiseOpenFileLimit();
+    const CertificateFiles certificate = Certificate(options);
     const SystemClock clock;
     backend::Backend backend({.contentFolder = options.content,
                               .dataFolder = options.data,
                               .serverKey = ServerKey(options.content),
                               .hosting = backend::Hosting::Server,
-                              .readsAhead = true},
+                              .readsAhead = true,
+                              .signUpsPerHour = options.signUpsPerHour},
                              clock);
-    WebServer server(backend, options.address, backend::Port::kAll);
+    WebServer server(backend, options.address, backend::Port::kAll, certificate);
     server.StopOnSignal();
     Log::Info(
         fmt::format("Listening on {}, ports {}", options.address, fmt::join(backend::Port::kAll, ", ")));
@@ -64,6 +78,18 @@ int main(int argc, char** argv) try {
     app.add_option("--data", options.data, "Where accounts and leaderboards are kept")->capture_default_str();
     app.add_option("--content", options.content, "The configuration and puzzles to serve")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--sign-ups-per-hour", options.signUpsPerHour,
+                   "New accounts that one address may make in an hour")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    CLI::Option* named = app.add_option("--certificate", options.certificate.certificate,
+                                        "A PEM certificate (with its chain) to serve, rather than its own")
+                             ->check(CLI::ExistingFile);
+    CLI::Option* key =
+        app.add_option("--key", options.certificate.key, "That certificate's private key, in PEM")
+            ->check(CLI::ExistingFile);
+    named->needs(key);
+    key->needs(named);
     CLI11_PARSE(app, argc, argv);
     Serve(options);
     return EXIT_SUCCESS;

@@ -106,15 +106,17 @@ Accounts::Accounts(Database& database, Chance& chance) : database_(database), ch
     database_.Atomically([this] { KeyEveryName(); });
 }
 
-Account Accounts::ForDevice(const std::string& secret) {
+Account Accounts::ForDevice(const std::string& secret, const std::function<void()>& beforeMaking) {
     RequireDeviceId(secret);
     if (auto account = FindBy(database_, "device_hash", SecretHash(secret))) return *account;
     Require(!IsFormerId(secret), HttpStatus::kForbidden,
             "This device id no longer signs in: the game moves its account to a secret of its own");
+    beforeMaking();
     return Make(SecretHash(secret));
 }
 
-Accounts::Moved Accounts::MoveDevice(const std::string& formerId, const std::string& secret) {
+Accounts::Moved Accounts::MoveDevice(const std::string& formerId, const std::string& secret,
+                                     const std::function<void()>& beforeMaking) {
     RequireDeviceId(secret);
     Require(formerId != secret, HttpStatus::kBadRequest, "A secret cannot be the id that it replaces");
     // A repeat, from a game that was stopped before the answer came.
@@ -128,6 +130,7 @@ Accounts::Moved Accounts::MoveDevice(const std::string& formerId, const std::str
         return {*account, true};
     }
     Require(!IsFormerId(formerId), HttpStatus::kUnauthorized, "That device id has already been moved");
+    beforeMaking();
     return {Make(SecretHash(secret))};
 }
 

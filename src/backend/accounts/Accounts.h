@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,8 @@ public:
     Accounts(Database& database, Chance& chance);
 
     // Makes the account on the device's first visit. Refuses an id from before devices had secrets.
-    Account ForDevice(const std::string& secret);
+    // `beforeMaking` may refuse a new account by throwing.
+    Account ForDevice(const std::string& secret, const std::function<void()>& beforeMaking = [] {});
     // Moves the account of an id from before secrets to the device's secret, once: after that the id is
     // refused. Asked again with the same secret, it signs in as before. An id that nobody had makes a new
     // account.
@@ -42,7 +44,8 @@ public:
         Account account;
         bool isMoved = false;
     };
-    Moved MoveDevice(const std::string& formerId, const std::string& secret);
+    Moved MoveDevice(const std::string& formerId, const std::string& secret,
+                     const std::function<void()>& beforeMaking = [] {});
     Account Get(std::int64_t number);
     std::optional<Account> FindById(const std::string& id);
     std::optional<Account> FindByName(const std::string& username);

@@ -7,6 +7,8 @@
 #include "backend/client/Exchange.h"
 #include "backend/client/InProcessTransport.h"
 #include "backend/client/ReachabilityProbe.h"
+#include "support/net/ServerPins.h"
+#include "support/net/Transport.h"
 
 namespace torvik::backend {
 
@@ -31,7 +33,8 @@ Services::Services(std::shared_ptr<Backend> backend, const ClientSettings& setti
     : Services(MakeInProcessTransport(std::move(backend)), settings) {}
 
 Services::Services(const std::string& host, const ClientSettings& settings)
-    : Services(MakeWebTransport(host), settings) {
+    : Services(MakeWebTransport(host, settings.pins ? settings.pins : std::make_shared<ServerPins>()),
+               settings) {
     probe_ = std::make_unique<ReachabilityProbe>(*exchange_);
 }
 

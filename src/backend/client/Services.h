@@ -15,8 +15,9 @@
 #include "platform/services/RemoteConfigService.h"
 
 namespace torvik {
+class ServerPins;
 class Transport;
-}
+}  // namespace torvik
 
 namespace torvik::backend {
 
@@ -30,6 +31,8 @@ std::string SystemLocale();
 struct ClientSettings {
     std::string serverKey;
     std::string locale = SystemLocale();  // the country look-up goes by it
+    // Through a server: the certificates it trusts. None are kept beyond the Services when it is not given.
+    std::shared_ptr<ServerPins> pins;
 };
 
 class Services {

@@ -38,7 +38,10 @@ void LiveHub::Disconnect(const SocketPeer& peer) {
     const Connection& connection = entry.mapped();
     connectionOfUser_.erase(connection.userId);
     matchmaker_.RemoveUser(connection.userId);
-    if (Match* match = FindMatch(connection.matchId)) match->Disconnect(connection.userId, clock_.Now());
+    if (Match* match = FindMatch(connection.matchId)) {
+        match->Disconnect(connection.userId, clock_.Now());
+        Wake(connection.matchId);
+    }
 }
 
 void LiveHub::Expel(Connection& connection) {
@@ -71,7 +74,10 @@ void LiveHub::Dispatch(Connection& connection, const Json& frame) {
     if (type == Frame::kMessage) {
         const auto message = frame.at("data").get<MatchMessage>();
         Match* match = message.matchId == connection.matchId ? FindMatch(message.matchId) : nullptr;
-        if (match) match->Receive(connection.userId, message, clock_.Now());
+        if (match) {
+            match->Receive(connection.userId, message, clock_.Now());
+            Wake(message.matchId);
+        }
         return;
     }
 
@@ -122,12 +128,16 @@ JoinedMatch LiveHub::Join(Connection& connection, const std::string& matchId) {
     if (connection.matchId != matchId) Leave(connection);
     matchmaker_.RemoveUser(connection.userId);
     connection.matchId = matchId;
+    Wake(matchId);
     return match->Join(connection.userId, connection.peer, clock_.Now());
 }
 
 void LiveHub::Leave(Connection& connection) {
-    if (Match* match = FindMatch(std::exchange(connection.matchId, {})))
+    const std::string matchId = std::exchange(connection.matchId, {});
+    if (Match* match = FindMatch(matchId)) {
         match->Leave(connection.userId, clock_.Now());
+        Wake(matchId);
+    }
 }
 
 std::string LiveHub::OpenRoom(const std::string& userId, const FriendlyRequestPayload& request) {
@@ -135,14 +145,31 @@ std::string LiveHub::OpenRoom(const std::string& userId, const FriendlyRequestPa
                            .ratings = {request.elo, 0},
                            .puzzleRating = PuzzleRatingOf(request.level),
                            .isFriendly = true};
-    std::erase_if(matches_, [&](const auto& entry) { return entry.second.IsWaitingRoomOf(userId); });
-    return OpenMatch(terms);
+    std::vector<std::string>& rooms = roomsOfUser_[userId];
+    std::erase_if(rooms, [&](const std::string& id) {
+        const auto room = matches_.find(id);
+        if (room == matches_.end() || room->second.IsClosed()) return true;
+        if (!room->second.IsWaitingRoomOf(userId)) return false;
+        matches_.erase(room);
+        return true;
+    });
+    Require(rooms.size() < kRoomsPerUser, HttpStatus::kTooManyRequests,
+            "This player has three friendly rooms open already. Finish a battle, or wait for one to close.");
+    return rooms.emplace_back(OpenMatch(terms));
 }
 
 std::string LiveHub::OpenMatch(const MatchTerms& terms) {
     std::string id = chance_.Hex(8);
-    matches_.try_emplace(id, id, terms, dealer_, std::bind_front(&LiveHub::OpenMatch, this), clock_.Now());
+    const UtcTime now = clock_.Now();
+    const Match& match =
+        matches_.try_emplace(id, id, terms, dealer_, std::bind_front(&LiveHub::OpenMatch, this), now)
+            .first->second;
+    due_.push({match.NextDue(now), id});
     return id;
+}
+
+void LiveHub::Wake(const std::string& matchId) {
+    due_.push({clock_.Now(), matchId});
 }
 
 Match* LiveHub::FindMatch(const std::string& id) {
@@ -152,15 +179,33 @@ Match* LiveHub::FindMatch(const std::string& id) {
 
 void LiveHub::Tick() {
     const UtcTime now = clock_.Now();
-    for (auto& [id, match] : matches_) {
-        try {
-            if (!match.IsClosed()) match.Tick(now);
-        } catch (const std::exception& error) {
-            Log::Error(std::string("Backend :: a match had to be called off: ") + error.what());
-            match.CallOff();
-        }
+    // Taken out first: a battle falls due again at once, which is the next tick.
+    std::vector<std::string> due;
+    while (!due_.empty() && due_.top().at <= now) {
+        due.push_back(due_.top().matchId);
+        due_.pop();
     }
-    std::erase_if(matches_, [](const auto& entry) { return entry.second.IsClosed(); });
+    std::ranges::sort(due);
+    const auto repeated = std::ranges::unique(due);
+    due.erase(repeated.begin(), repeated.end());
+    for (const std::string& id : due) TickMatch(id, now);
+}
+
+void LiveHub::TickMatch(const std::string& id, UtcTime now) {
+    const auto found = matches_.find(id);
+    if (found == matches_.end()) return;
+    Match& match = found->second;
+    try {
+        if (!match.IsClosed()) match.Tick(now);
+    } catch (const std::exception& error) {
+        Log::Error(std::string("Backend :: a match had to be called off: ") + error.what());
+        match.CallOff();
+    }
+    if (match.IsClosed()) {
+        matches_.erase(found);
+    } else {
+        due_.push({match.NextDue(now), id});
+    }
 }
 
 }  // namespace torvik::backend

@@ -1,11 +1,15 @@
 // The realtime side of the backend: the signed-in sockets, the matchmaker and the matches. A user has one
 // socket and is in one match at a time. A socket that sends too much, too fast or nonsense is closed.
+// A tick costs what falls due rather than what exists: a room that waits for a friend is looked at when the
+// friend comes or when it expires.
 #pragma once
 
 #include <map>
+#include <queue>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/live/Match.h"
 #include "backend/live/Matchmaker.h"
@@ -25,7 +29,11 @@ public:
     void Disconnect(const SocketPeer& peer);
     void Tick();
 
-    // In place of the user's last room, if that is still waiting. Gives the match id.
+    // A user holds this many friendly rooms at most, from the wait for a friend to the end of the battle.
+    static constexpr std::size_t kRoomsPerUser = 3;
+
+    // In place of the user's last room, if that is still waiting. Gives the match id. Refused beyond
+    // kRoomsPerUser.
     std::string OpenRoom(const std::string& userId, const FriendlyRequestPayload& request);
     std::size_t MatchCount() const { return matches_.size(); }
 
@@ -48,6 +56,14 @@ private:
     void Leave(Connection& connection);
     std::string OpenMatch(const MatchTerms& terms);
     Match* FindMatch(const std::string& id);
+    void Wake(const std::string& matchId);
+    void TickMatch(const std::string& id, UtcTime now);
+
+    struct Due {
+        UtcTime at;
+        std::string matchId;
+        bool operator>(const Due& other) const { return at > other.at; }
+    };
 
     BattleDealer& dealer_;
     Chance& chance_;
@@ -56,6 +72,9 @@ private:
     std::unordered_map<std::string, Connection*> connectionOfUser_;
     Matchmaker matchmaker_;
     std::map<std::string, Match> matches_;
+    // Soonest first. A match may be in it more than once; one that is gone is passed over.
+    std::priority_queue<Due, std::vector<Due>, std::greater<>> due_;
+    std::unordered_map<std::string, std::vector<std::string>> roomsOfUser_;
 };
 
 }  // namespace torvik::backend

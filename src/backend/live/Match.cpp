@@ -132,6 +132,11 @@ void Match::Tick(UtcTime now) {
     IsUnderWay() ? TickBattle(now) : TickAftermath(now);
 }
 
+UtcTime Match::NextDue(UtcTime now) const {
+    if (referee_) return now;
+    return startAt_ ? *startAt_ : expiresAt_;
+}
+
 // No INIT goes before it: a game left alone has turned to a bot, whose battle that would overwrite.
 void Match::CallOff() {
     table_.SendToBoth(OpCode::BATTLE_END, BattleEnd{{},

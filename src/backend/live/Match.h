@@ -42,6 +42,8 @@ public:
     void Receive(const std::string& userId, const MatchMessage& message, UtcTime now);
     // Throws when no battle can be dealt.
     void Tick(UtcTime now);
+    // When Tick next has something to do, unless a player acts first. A battle has something every tick.
+    UtcTime NextDue(UtcTime now) const;
     // Closes it, and tells the players that there will be no battle.
     void CallOff();
 

@@ -6,6 +6,7 @@
 #include "core/device/ShareHandler.h"
 #include "platform/Settings.h"
 #include "platform/device/ShareSheet.h"
+#include "platform/services/ServerTrust.h"
 #include "support/Log.h"
 
 namespace torvik::nativeShare {
@@ -14,10 +15,13 @@ std::string TextShare::GetMatchLink(const std::string& roomId, const std::string
     const Settings& settings = *Platform::Current().settings;
     const Settings::Invitations& links = settings.invitations;
     const bool isProd = EnvManager::isEnvProd();
-    return fmt::format("Get game from this link: {0}/?link={1}?roomid~{2}$l~{3}&apn={4}&ibi={4}&ofl={5}",
+    // So that the friend's game trusts the same server that this one does.
+    const std::string fingerprint =
+        Platform::Current().serverTrust ? Platform::Current().serverTrust->Fingerprint() : "";
+    return fmt::format("Get game from this link: {0}/?link={1}?roomid~{2}$l~{3}{6}&apn={4}&ibi={4}&ofl={5}",
                        isProd ? links.prodDynamicLinkBase : links.stagingDynamicLinkBase, links.appLink,
                        roomId, difficulty, isProd ? links.prodApplicationId : links.stagingApplicationId,
-                       settings.links.website);
+                       settings.links.website, fingerprint.empty() ? "" : "$fp~" + fingerprint);
 }
 
 void TextShare::ShareText(const std::string& roomId, const std::string& difficulty, int shareOption) {

@@ -9,9 +9,12 @@
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"
 #include "support/Text.h"
+#include "support/net/Certificates.h"
 
 namespace torvik {
 namespace {
+
+constexpr std::string_view kFingerprintField = "fp";
 
 bool IsSkipped(const PropertyCollection& node) {
     const std::string type = node.Text(JourneyKeys::NodeType);
@@ -76,14 +79,21 @@ std::optional<RoomLink> RoomLink::Parse(std::string_view link) {
         return std::nullopt;
     }
     const auto fields = text::Split(parts[1], '$');
-    if (fields.size() != 2) {
+    if (fields.size() != 2 && fields.size() != 3) {
         Log::Warning(fmt::format("NodeProgress :: error :: length = {}", fields.size()));
         return std::nullopt;
     }
     const auto room = text::Split(fields[0], '~');
     const auto level = text::Split(fields[1], '~');
     if (room.size() < 2 || level.size() < 2) return std::nullopt;
-    return RoomLink{.roomId = room[1], .difficulty = level[1]};
+    RoomLink found{.roomId = room[1], .difficulty = level[1]};
+    if (fields.size() == 3) {
+        const auto server = text::Split(fields[2], '~');
+        if (server.size() != 2 || server[0] != kFingerprintField || !IsFingerprint(server[1]))
+            return std::nullopt;
+        found.fingerprint = server[1];
+    }
+    return found;
 }
 
 }  // namespace torvik

@@ -20,13 +20,14 @@ bool LeadsToScreen(const IniData& script, const PropertyCollection& node);
 void CheckJourneyScript(const IniData& script);
 
 struct RoomLink {
-    // Reads "...?name~room$name~difficulty".
+    // Reads "...?name~room$name~difficulty", and then "$fp~fingerprint" when the link carries its server's.
     static std::optional<RoomLink> Parse(std::string_view link);
 
     bool operator==(const RoomLink&) const = default;
 
     std::string roomId;
     std::string difficulty;
+    std::string fingerprint;  // of the server's certificate, in hex; empty in an older link
 };
 
 }  // namespace torvik

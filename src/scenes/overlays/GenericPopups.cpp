@@ -73,4 +73,14 @@ Popup& BuildCannotStartPopup(Node& node) {
     });
 }
 
+Popup& BuildServerChangedPopup(Node& node) {
+    const DialogParts dialog = AddDialog(node, "", Tone::Red);
+    AddIcon(dialog.content, Emoji{"🔒"}, 160);
+    return node.Add<MessagePopupOneButton>(MessagePopupOneButton::View{
+        .header = dialog.title,
+        .msg = AddMessage(dialog.content),
+        .okButton = AddMainButton(dialog.content, "ok"),
+    });
+}
+
 }  // namespace torvik::scenes

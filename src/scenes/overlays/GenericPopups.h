@@ -9,5 +9,6 @@ Popup& BuildGeneralPopup(Node& node);
 Popup& BuildMessagePopup(Node& node);
 Popup& BuildOfflinePopup(Node& node);
 Popup& BuildCannotStartPopup(Node& node);
+Popup& BuildServerChangedPopup(Node& node);
 
 }  // namespace torvik::scenes

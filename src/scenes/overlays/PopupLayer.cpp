@@ -47,6 +47,8 @@ constexpr PopupEntry kPopups[] = {
     // Nothing works without the network, or without its configuration.
     {PopupType::NO_NETWORK, "noNetwork", 100, BuildOfflinePopup},
     {PopupType::CANNOT_START, "cannotStart", 90, BuildCannotStartPopup},
+    // Above the offline popup, since it says why the game cannot get through.
+    {PopupType::SERVER_CHANGED, "serverChanged", 110, BuildServerChangedPopup},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@ namespace torvik {
 
 struct HttpRequest {
     std::uint16_t port = 0;
+    std::string caller;  // the address it came from; empty in-process
     std::string target;  // path and query
     std::string body;    // makes it a POST
     std::string key;     // the X-Server-Key header
@@ -27,6 +28,7 @@ inline constexpr int kUnauthorized = 401;
 inline constexpr int kForbidden = 403;
 inline constexpr int kNotFound = 404;
 inline constexpr int kTooLarge = 413;
+inline constexpr int kTooManyRequests = 429;
 inline constexpr int kInternalError = 500;
 inline constexpr int kServiceUnavailable = 503;
 }  // namespace HttpStatus

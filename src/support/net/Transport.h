@@ -12,6 +12,8 @@
 
 namespace torvik {
 
+class ServerPins;
+
 using CallId = std::uint64_t;
 
 struct Arrival {
@@ -47,7 +49,8 @@ public:
     virtual std::vector<Arrival> Collect() = 0;
 };
 
-// Real HTTP and WebSocket to `host`, on a thread of its own.
-std::unique_ptr<Transport> MakeWebTransport(std::string host);
+// Real HTTP and WebSocket over TLS to `host`, on a thread of its own. A certificate that no authority vouches
+// for under that name must be the one that `pins` holds for it, or the first.
+std::unique_ptr<Transport> MakeWebTransport(std::string host, std::shared_ptr<ServerPins> pins);
 
 }  // namespace torvik

@@ -25,9 +25,20 @@ constexpr auto kRequestTimeLimit = 10s;
 constexpr auto kSocketIdleLimit = 30s;
 constexpr auto kTickInterval = 20ms;
 
+ssl::context MakeTlsContext(const CertificateFiles& files) {
+    ssl::context context(ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    // Thousands of sockets sit idle between moves; each would otherwise keep two record buffers.
+    SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    context.use_certificate_chain_file(files.certificate.string());
+    context.use_private_key_file(files.key.string(), ssl::context::pem);
+    return context;
+}
+
 // What the connections of one server share.
 struct House {
     WebService& service;
+    ssl::context tls;
     std::set<const SocketPeer*> sockets;
     Doorman doorman{kMaxConnections, kMaxConnectionsPerAddress};
 
@@ -49,9 +60,10 @@ struct House {
     }
 };
 
-HttpRequest Unpack(const WireRequest& wire, std::uint16_t port) {
+HttpRequest Unpack(const WireRequest& wire, std::uint16_t port, const std::string& caller) {
     const std::string authorization(wire[http::field::authorization]);
     return {.port = port,
+            .caller = caller,
             .target = std::string(wire.target()),
             .body = wire.body(),
             .key = std::string(wire[kKeyHeader]),
@@ -62,11 +74,11 @@ HttpRequest Unpack(const WireRequest& wire, std::uint16_t port) {
 class ServerSocket final : public WebSocketPipe, public SocketPeer {
 public:
     ServerSocket(const Executor& executor, House& house)
-        : WebSocketPipe(Tcp::socket(executor), kMaxRequestBytes, kSocketIdleLimit), house_(house) {}
+        : WebSocketPipe(TlsStream(executor, house.tls), kMaxRequestBytes, kSocketIdleLimit), house_(house) {}
 
-    void Accept(Tcp::socket socket, Place place, const WireRequest& upgrade) {
+    void Accept(TlsStream stream, Place place, const WireRequest& upgrade) {
         place_ = std::move(place);
-        Stream().next_layer() = std::move(socket);
+        Stream().next_layer() = std::move(stream);
         Stream().async_accept(
             upgrade, [this, self = shared_from_this()](ErrorCode error) { error ? OnEnd(error) : Start(); });
     }
@@ -82,36 +94,49 @@ private:
     Place place_;
 };
 
-// A connection carries one request, or becomes a socket.
+// A connection carries one request, or becomes a socket. One that does not begin with TLS is closed
+// unanswered.
 class Visit : public std::enable_shared_from_this<Visit> {
 public:
     Visit(Tcp::socket socket, Place place, std::uint16_t port, House& house)
-        : stream_(std::move(socket)), place_(std::move(place)), port_(port), house_(house) {}
+        : stream_(beast::tcp_stream(std::move(socket)), house.tls),
+          place_(std::move(place)),
+          port_(port),
+          house_(house) {}
 
     void Start() {
+        beast::get_lowest_layer(stream_).expires_after(kRequestTimeLimit);
+        stream_.async_handshake(ssl::stream_base::server, [self = shared_from_this()](ErrorCode error) {
+            if (!error) self->Read();
+        });
+    }
+
+private:
+    void Read() {
         parser_.body_limit(kMaxRequestBytes);
-        stream_.expires_after(kRequestTimeLimit);
         http::async_read(stream_, buffer_, parser_,
                          [self = shared_from_this()](ErrorCode error, std::size_t) { self->OnRead(error); });
     }
 
-private:
     void OnRead(ErrorCode error) {
         if (error == http::error::body_limit) return Answer({HttpStatus::kTooLarge});
         if (error) return Answer({HttpStatus::kBadRequest});
-        house_.Queue(stream_.get_executor(), place_->address, [self = shared_from_this()] { self->Serve(); });
+        house_.Queue(Socket().get_executor(), place_->address,
+                     [self = shared_from_this()] { self->Serve(); });
     }
 
     void Serve() {
-        const HttpRequest request = Unpack(parser_.get(), port_);
+        const HttpRequest request = Unpack(parser_.get(), port_, place_->address);
         if (!websocket::is_upgrade(parser_.get())) return Answer(house_.service.Handle(request));
 
-        const auto socket = std::make_shared<ServerSocket>(stream_.get_executor(), house_);
+        const auto socket = std::make_shared<ServerSocket>(Socket().get_executor(), house_);
         HttpReply verdict = house_.service.OpenSocket(request, *socket);
         if (verdict.status != HttpStatus::kOk) return Answer(std::move(verdict));
         house_.sockets.insert(socket.get());
-        socket->Accept(stream_.release_socket(), std::move(place_), parser_.get());
+        socket->Accept(std::move(stream_), std::move(place_), parser_.get());
     }
+
+    Tcp::socket& Socket() { return beast::get_lowest_layer(stream_).socket(); }
 
     void Answer(HttpReply reply) {
         response_.result(static_cast<unsigned>(reply.status));
@@ -121,20 +146,21 @@ private:
         response_.body() = std::move(reply.body);
         response_.prepare_payload();
         http::async_write(stream_, response_, [self = shared_from_this()](ErrorCode error, std::size_t) {
-            self->stream_.socket().shutdown(Tcp::socket::shutdown_send, error);
+            self->Socket().shutdown(Tcp::socket::shutdown_send, error);
             self->Drain();
         });
     }
 
-    // Closing on unread bytes would reset the connection, and the caller might lose the answer.
+    // Closing on unread bytes would reset the connection, and the caller might lose the answer. They are
+    // read beneath the encryption, since nothing in them matters any more.
     void Drain() {
-        stream_.async_read_some(buffer_.prepare(1024),
-                                [self = shared_from_this()](ErrorCode error, std::size_t) {
-                                    if (!error) self->Drain();
-                                });
+        beast::get_lowest_layer(stream_).async_read_some(
+            buffer_.prepare(1024), [self = shared_from_this()](ErrorCode error, std::size_t) {
+                if (!error) self->Drain();
+            });
     }
 
-    beast::tcp_stream stream_;
+    TlsStream stream_;
     Place place_;
     std::uint16_t port_;
     House& house_;
@@ -147,8 +173,9 @@ private:
 
 class WebServer::Loop {
 public:
-    Loop(WebService& service, const std::string& address, std::span<const std::uint16_t> ports)
-        : house_{service} {
+    Loop(WebService& service, const std::string& address, std::span<const std::uint16_t> ports,
+         const CertificateFiles& certificate)
+        : house_{service, MakeTlsContext(certificate)} {
         const asio::ip::address ip = Tcp::resolver(io_).resolve(address, "")->endpoint().address();
         for (const std::uint16_t port : ports)
             Accept(acceptors_.emplace_back(io_, Tcp::endpoint(ip, port)), port);
@@ -199,8 +226,9 @@ private:
     std::vector<std::function<void()>> resting_;
 };
 
-WebServer::WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports)
-    : loop_(std::make_unique<Loop>(service, address, ports)) {}
+WebServer::WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports,
+                     const CertificateFiles& certificate)
+    : loop_(std::make_unique<Loop>(service, address, ports, certificate)) {}
 
 WebServer::~WebServer() = default;
 

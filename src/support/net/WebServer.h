@@ -1,5 +1,5 @@
-// Puts a WebService behind real HTTP and WebSocket, on one thread. The size of a request, the time it may
-// take, a socket's silence and backlog, and the number of connections are all bounded, and callers
+// Puts a WebService behind real HTTP and WebSocket over TLS, on one thread. The size of a request, the time
+// it may take, a socket's silence and backlog, and the number of connections are all bounded, and callers
 // take turns.
 #pragma once
 
@@ -8,14 +8,17 @@
 #include <span>
 #include <string>
 
+#include "support/net/Certificates.h"
 #include "support/net/WebService.h"
 
 namespace torvik {
 
 class WebServer {
 public:
-    // Listens at once. Throws when the address is not this machine's or a port is taken.
-    WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports);
+    // Listens at once, and speaks only TLS. Throws when the address is not this machine's, a port is taken,
+    // or the certificate or its key cannot be read.
+    WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports,
+              const CertificateFiles& certificate);
     ~WebServer();
 
     // Serves until it is stopped.

@@ -2,9 +2,12 @@
 // files beside it, since Beast is slow to compile.
 #pragma once
 
+#include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <memory>
 #include <string>
@@ -15,8 +18,12 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
 using Tcp = asio::ip::tcp;
 using ErrorCode = beast::error_code;
+// Every connection, at either end, is TLS.
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+using WebSocket = websocket::stream<TlsStream, false>;
 
 inline constexpr const char* kKeyHeader = "X-Server-Key";
 inline constexpr std::string_view kBearer = "Bearer ";
@@ -42,8 +49,8 @@ public:
 
 protected:
     // A silent socket is pinged after half of `idleLimit`, and dropped after all of it.
-    WebSocketPipe(Tcp::socket socket, std::size_t maxMessage, std::chrono::seconds idleLimit)
-        : stream_(std::move(socket)) {
+    WebSocketPipe(TlsStream stream, std::size_t maxMessage, std::chrono::seconds idleLimit)
+        : stream_(std::move(stream)) {
         stream_.read_message_max(maxMessage);
         stream_.set_option(websocket::stream_base::timeout{std::chrono::seconds(30), idleLimit, true});
     }
@@ -51,12 +58,15 @@ protected:
     virtual void OnText(std::string text) = 0;
     virtual void OnEnd(ErrorCode error) = 0;
 
-    websocket::stream<Tcp::socket, false>& Stream() { return stream_; }
+    WebSocket& Stream() { return stream_; }
+    Tcp::socket& Socket() { return beast::get_lowest_layer(stream_).socket(); }
 
     // To be called when the handshake is done.
     void Start() {
         ErrorCode ignored;
-        stream_.next_layer().set_option(Tcp::no_delay(true), ignored);
+        // The socket's own ping and idle limit take over.
+        beast::get_lowest_layer(stream_).expires_never();
+        Socket().set_option(Tcp::no_delay(true), ignored);
         isWriting_ = false;
         Flush();
         Read();
@@ -65,7 +75,7 @@ protected:
     void Drop() {
         isClosing_ = true;
         ErrorCode ignored;
-        stream_.next_layer().close(ignored);
+        Socket().close(ignored);
     }
 
 private:
@@ -97,7 +107,7 @@ private:
                             });
     }
 
-    websocket::stream<Tcp::socket, false> stream_;
+    WebSocket stream_;
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;
     std::size_t backlog_ = 0;

@@ -2,10 +2,13 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
+#include "support/net/Certificates.h"
+#include "support/net/ServerPins.h"
 #include "support/net/Transport.h"
 #include "support/net/WebSocketPipe.h"
 
@@ -37,6 +40,93 @@ private:
     std::vector<Arrival> arrivals_;
 };
 
+// The last session that the server offered to resume. A connection carries one request, so without it every
+// request, and every probe each second, would cost the server a whole handshake. The network thread's.
+class Resumption {
+public:
+    Resumption() = default;
+    Resumption(const Resumption&) = delete;
+    ~Resumption() { SSL_SESSION_free(last_); }
+
+    // For a context that serves one host.
+    void Serve(ssl::context& context) {
+        SSL_CTX* const native = context.native_handle();
+        SSL_CTX_set_ex_data(native, Slot(), this);
+        SSL_CTX_set_session_cache_mode(native, SSL_SESS_CACHE_CLIENT | SSL_SESS_CACHE_NO_INTERNAL_STORE);
+        SSL_CTX_sess_set_new_cb(native, [](SSL* tls, SSL_SESSION* session) {
+            auto* const self = static_cast<Resumption*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(tls), Slot()));
+            // A copy: the connection's own is spoilt for resuming when it ends without a goodbye, as ours do.
+            if (SSL_SESSION* const copy = SSL_SESSION_dup(session))
+                SSL_SESSION_free(std::exchange(self->last_, copy));
+            return 0;
+        });
+    }
+
+    void Offer(SSL* tls) const {
+        if (last_) SSL_set_session(tls, last_);
+    }
+
+private:
+    // The context's application data is the verifier's.
+    static int Slot() {
+        static const int slot = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return slot;
+    }
+
+    SSL_SESSION* last_ = nullptr;
+};
+
+// The system's authorities, read once for all transports: there are many, and reading them takes a while.
+// Read again when SSL_CERT_FILE names others.
+X509_STORE* SystemAuthorities() {
+    static std::mutex mutex;
+    static std::unique_ptr<X509_STORE, decltype(&X509_STORE_free)> store(nullptr, X509_STORE_free);
+    static std::string readFor;
+    const std::scoped_lock lock(mutex);
+    const char* const named = std::getenv(X509_get_default_cert_file_env());
+    if (!store || readFor != (named ? named : "")) {
+        store.reset(X509_STORE_new());
+        if (!store) throw std::bad_alloc();
+        X509_STORE_set_default_paths(store.get());
+        readFor = named ? named : "";
+    }
+    return store.get();
+}
+
+// The system's authorities are asked first; the handshake always completes, and the verdict is read after.
+ssl::context MakeTlsContext(Resumption& resumption) {
+    ssl::context context(ssl::context::tls_client);
+    SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    SSL_CTX_set1_cert_store(context.native_handle(), SystemAuthorities());
+    context.set_verify_mode(ssl::verify_peer);
+    context.set_verify_callback([](bool, ssl::verify_context&) { return true; });
+    resumption.Serve(context);
+    return context;
+}
+
+// The name the certificate must carry for an authority to vouch for it.
+void ExpectName(TlsStream& stream, const std::string& host) {
+    SSL* const tls = stream.native_handle();
+    ErrorCode error;
+    asio::ip::make_address(host, error);
+    if (!error) {
+        X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host.c_str());
+        return;
+    }
+    SSL_set_tlsext_host_name(tls, host.c_str());
+    SSL_set1_host(tls, host.c_str());
+}
+
+// Empty when the server may be trusted; otherwise why not.
+std::string Distrust(TlsStream& stream, const std::string& host, ServerPins& pins) {
+    SSL* const tls = stream.native_handle();
+    X509* const certificate = SSL_get0_peer_certificate(tls);
+    if (!certificate) return "The server showed no certificate";
+    if (SSL_get_verify_result(tls) == X509_V_OK) return "";
+    if (pins.Admit(host, FingerprintOf(*certificate))) return "";
+    return "The server's certificate has changed";
+}
+
 void SetHeaders(http::fields& fields, const HttpRequest& request) {
     if (!request.key.empty()) fields.set(kKeyHeader, request.key);
     if (!request.token.empty()) fields.set(http::field::authorization, std::string(kBearer) + request.token);
@@ -46,8 +136,11 @@ void SetHeaders(http::fields& fields, const HttpRequest& request) {
 // One request or socket: finds the host and connects, under a deadline, and reports its end once.
 class Call final : public WebSocketPipe {
 public:
-    Call(asio::io_context& io, Mailbox& mailbox, CallId id, std::string host, HttpRequest request)
-        : WebSocketPipe(Tcp::socket(io), kMaxReplyBytes, kSocketIdleLimit),
+    Call(asio::io_context& io, ssl::context& tls, const Resumption& resumption, ServerPins& pins,
+         Mailbox& mailbox, CallId id, std::string host, HttpRequest request)
+        : WebSocketPipe(TlsStream(io, tls), kMaxReplyBytes, kSocketIdleLimit),
+          resumption_(resumption),
+          pins_(pins),
           mailbox_(mailbox),
           id_(id),
           host_(std::move(host)),
@@ -76,10 +169,25 @@ private:
         resolver_.async_resolve(
             host_, std::to_string(request_.port),
             Then([this, connected](const Tcp::resolver::results_type& addresses) {
-                asio::async_connect(Stream().next_layer(), addresses,
-                                    Then([this, connected](const Tcp::endpoint&) { (this->*connected)(); }));
+                asio::async_connect(Socket(), addresses,
+                                    Then([this, connected](const Tcp::endpoint&) { ShakeHands(connected); }));
             }));
     }
+
+    // Nothing of the request goes out before the server is trusted.
+    void ShakeHands(void (Call::*connected)()) {
+        ExpectName(Tls(), host_);
+        resumption_.Offer(Tls().native_handle());
+        Tls().async_handshake(ssl::stream_base::client,
+                              [this, self = shared_from_this(), connected](ErrorCode error) {
+                                  if (error || hasEnded_) return End(Kind::Lost, error.message());
+                                  if (const std::string why = Distrust(Tls(), host_, pins_); !why.empty())
+                                      return End(Kind::Lost, why);
+                                  (this->*connected)();
+                              });
+    }
+
+    TlsStream& Tls() { return Stream().next_layer(); }
 
     void SendRequest() {
         wire_ = {request_.body.empty() ? http::verb::get : http::verb::post, request_.target, 11,
@@ -87,13 +195,12 @@ private:
         wire_.set(http::field::host, host_);
         SetHeaders(wire_, request_);
         wire_.prepare_payload();
-        http::async_write(Stream().next_layer(), wire_, Then([this](std::size_t) { ReadReply(); }));
+        http::async_write(Tls(), wire_, Then([this](std::size_t) { ReadReply(); }));
     }
 
     void ReadReply() {
         parser_.body_limit(kMaxReplyBytes);
-        http::async_read(Stream().next_layer(), buffer_, parser_,
-                         Then([this](std::size_t) { EndWith(parser_.get()); }));
+        http::async_read(Tls(), buffer_, parser_, Then([this](std::size_t) { EndWith(parser_.get()); }));
     }
 
     void Handshake() {
@@ -129,6 +236,8 @@ private:
         Drop();
     }
 
+    const Resumption& resumption_;
+    ServerPins& pins_;
     Mailbox& mailbox_;
     CallId id_;
     std::string host_;
@@ -145,7 +254,8 @@ private:
 
 class WebTransport final : public Transport {
 public:
-    explicit WebTransport(std::string host) : host_(std::move(host)) {}
+    WebTransport(std::string host, std::shared_ptr<ServerPins> pins)
+        : host_(std::move(host)), pins_(std::move(pins)) {}
 
     ~WebTransport() override {
         io_.stop();
@@ -153,14 +263,17 @@ public:
     }
 
     void Request(CallId id, HttpRequest request, TimeSpan timeout) override {
-        asio::post(io_,
-                   [=, this] { std::make_shared<Call>(io_, mailbox_, id, host_, request)->Fetch(timeout); });
+        asio::post(io_, [=, this] {
+            std::make_shared<Call>(io_, tls_, resumption_, *pins_, mailbox_, id, host_, request)
+                ->Fetch(timeout);
+        });
     }
 
     void Open(CallId id, HttpRequest request, TimeSpan timeout) override {
         asio::post(io_, [=, this] {
             std::erase_if(sockets_, [](const auto& entry) { return entry.second.expired(); });
-            const auto call = std::make_shared<Call>(io_, mailbox_, id, host_, request);
+            const auto call =
+                std::make_shared<Call>(io_, tls_, resumption_, *pins_, mailbox_, id, host_, request);
             sockets_[id] = call;
             call->Open(timeout);
         });
@@ -182,6 +295,9 @@ public:
 
 private:
     std::string host_;
+    std::shared_ptr<ServerPins> pins_;
+    Resumption resumption_;
+    ssl::context tls_ = MakeTlsContext(resumption_);
     Mailbox mailbox_;
     asio::io_context io_{1};
     asio::executor_work_guard<asio::io_context::executor_type> work_ = asio::make_work_guard(io_);
@@ -191,8 +307,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Transport> MakeWebTransport(std::string host) {
-    return std::make_unique<WebTransport>(std::move(host));
+std::unique_ptr<Transport> MakeWebTransport(std::string host, std::shared_ptr<ServerPins> pins) {
+    return std::make_unique<WebTransport>(std::move(host), std::move(pins));
 }
 
 }  // namespace torvik

@@ -21,6 +21,7 @@ enum class PopupType {
     MARKETING_WIN = 15,          // PopupModels::MarketingWinModel
     CANNOT_START = 16,           // PopupModels::MessagePopupOneButtonModel
     SERVER_NEEDED = 17,          // PopupModels::MessagePopupOneButtonModel
+    SERVER_CHANGED = 18,         // PopupModels::MessagePopupOneButtonModel
 };
 
 }  // namespace torvik

@@ -1,0 +1,49 @@
+#include "online/ServerTrustWatch.h"
+
+#include <fmt/format.h>
+
+#include "core/EventsModel.h"
+#include "platform/Platform.h"
+#include "platform/services/ServerTrust.h"
+#include "ui/popups/PopupModels.h"
+
+namespace torvik {
+namespace {
+
+constexpr float kSecondsBetweenLooks = 0.5F;
+
+// Thirty-two pairs of digits make too long a line: they go on four, of eight pairs each.
+std::string Broken(const std::string& fingerprint) {
+    constexpr std::size_t kLine = 8 * 3;
+    std::string lines;
+    for (std::size_t at = 0; at < fingerprint.size(); at += kLine)
+        lines += (at > 0 ? "\n" : "") + fingerprint.substr(at, kLine - 1);
+    return lines;
+}
+
+std::string Explain(const ServerTrust::Refusal& refusal) {
+    return fmt::format(
+        "The server at {}\nshows a new certificate,\nnot the one this game trusts,\nso nothing was sent to "
+        "it.\n\n"
+        "Its fingerprint is\n{}\n\nIf the server prints the same,\nits owner made a new one:\ndelete {}\n"
+        "and start again.\nIf not, do not play through it.",
+        refusal.host, Broken(refusal.offered), refusal.pinsFile);
+}
+
+}  // namespace
+
+Task<> ServerTrustWatch::Watch() {
+    ServerTrust* const trust = Platform::Current().serverTrust ? &*Platform::Current().serverTrust : nullptr;
+    if (!trust) co_return;
+    for (;;) {
+        co_await Seconds(kSecondsBetweenLooks);
+        if (const auto refusal = trust->TakeRefusal()) {
+            EventsModel::ShowPopup.Raise(
+                PopupType::SERVER_CHANGED,
+                PopupModels::MessagePopupOneButtonModel{"Server Changed", Explain(*refusal), {}, "OK"});
+            co_return;
+        }
+    }
+}
+
+}  // namespace torvik
