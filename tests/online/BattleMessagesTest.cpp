@@ -48,6 +48,13 @@ private:
     Lines lines_;
 };
 
+const PuzzleConfig kMate{.puzzleId = "P",
+                         .strMode = "MateIn1",
+                         .strStartFen = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1",
+                         .intMoves = 1,
+                         .legalMoves = "a1a2,a1a8",
+                         .winMoves = "a1a8"};
+
 const std::string kAskForState = R"(10 {"isInitialized":true})";
 const Lines kAskForAll{R"(10 {"isInitialized":false})", kAskForState};
 
@@ -81,7 +88,7 @@ public:
                                  .baseScore = std::vector(5, 100),
                                  .timeBonusScore = std::vector(5, 25),
                                  .timeLimits = std::vector(5, timeLimit),
-                                 .puzzles = std::vector<PuzzleConfig>(5)}};
+                                 .puzzles = std::vector(5, kMate)}};
     }
 
     static Json About(int puzzleIdx, const Json& more = Json::object()) {
@@ -227,7 +234,7 @@ TEST_F(BattleMessages, TheRematchQuestionGivesOneAnswerOrNone) {
     EXPECT_EQ(answers, "arc");
 }
 
-TEST(BattleConfigs, AreRefusedWhenAListFallsShortOfThePuzzles) {
+TEST(BattleConfigs, AreRefusedWhenAListFallsShortOrAPuzzleCannotStart) {
     const BattleConfig whole{.multipliers = {1, 2},
                              .baseScore = {100, 100},
                              .timeBonusScore = {25, 25},
@@ -235,7 +242,7 @@ TEST(BattleConfigs, AreRefusedWhenAListFallsShortOfThePuzzles) {
                              .botUsingHintProb = {0.1F, 0.1F},
                              .botUsingRetryProb = {0.2F, 0.2F},
                              .timeLimits = {20, 30},
-                             .puzzles = {{}, {}}};
+                             .puzzles = {kMate, kMate}};
     EXPECT_TRUE(IsPlayable(whole) && HasBotChances(whole));
     const std::tuple<const char*, std::function<void(BattleConfig&)>, bool> cuts[] = {
         {"puzzles", [](BattleConfig& c) { c = {}; }, false},
@@ -243,6 +250,12 @@ TEST(BattleConfigs, AreRefusedWhenAListFallsShortOfThePuzzles) {
         {"base scores", [](BattleConfig& c) { c.baseScore.clear(); }, false},
         {"time bonuses", [](BattleConfig& c) { c.timeBonusScore.pop_back(); }, false},
         {"time limits", [](BattleConfig& c) { c.timeLimits.pop_back(); }, false},
+        {"a puzzle of no mode", [](BattleConfig& c) { c.puzzles[0].strMode = "Mat;In1"; }, false},
+        {"a puzzle of no moves", [](BattleConfig& c) { c.puzzles[1].intMoves = 0; }, false},
+        {"a puzzle with no legal move", [](BattleConfig& c) { c.puzzles[1].legalMoves.clear(); }, false},
+        {"a puzzle with black to move",
+         [](BattleConfig& c) { c.puzzles[0].strStartFen = "6k1/5ppp/8/8/8/8/8/R5K1 b - - 0 1"; }, false},
+        {"a puzzle of no position", [](BattleConfig& c) { c.puzzles[1].strStartFen = "w - -"; }, false},
         {"bot answers", [](BattleConfig& c) { c.botCorrectAnsProb.pop_back(); }, true},
         {"bot hints", [](BattleConfig& c) { c.botUsingHintProb.clear(); }, true},
         {"bot retries", [](BattleConfig& c) { c.botUsingRetryProb.pop_back(); }, true},

@@ -209,6 +209,21 @@ TEST_F(LiveBattle, WellFormedNonsenseStillLeadsOutOfTheBattle) {
     WaitForScene(kResult);
 }
 
+// Its match says whose it is: a battle named for another, and one that could not be played, would take this
+// one's place and stop it at the next puzzle.
+TEST_F(LiveBattle, AnInitForAnotherMatchLeavesTheBattleAsItWas) {
+    StartLiveBattle();
+    WaitForPuzzle(0);
+    BattleInit stray{.matchId = "elsewhere",
+                     .p1Player = {.pid = Rival().user.id, .isP1 = true},
+                     .p2Player = {.pid = Battle().selfPid()},
+                     .battleConfig = Battle().battleConfig};
+    for (PuzzleConfig& puzzle : stray.battleConfig.puzzles) puzzle.legalMoves.clear();
+    Battle().OnReceivedMatchState({Battle().MatchId(), OpCode::INIT, Json(stray).dump()});
+    SolveFrom(0);
+    EXPECT_EQ(Result().TotalCorrect(), 5);
+}
+
 // Seconds from the battle scene's opening: the wait, the banner, the board, the verdict, the next puzzle.
 class DropAt : public LiveBattle, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Seconds, DropAt, testing::Range(0, 24, 3));

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 
+#include "match/journey/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
+#include "match/rules/Mocker.h"
+#include "match/rules/PuzzleGame.h"
+#include "support/Log.h"
 
 namespace torvik {
 namespace {
@@ -26,11 +30,30 @@ PropertyCollection NodeOf(std::initializer_list<std::pair<std::string_view, std:
     return node;
 }
 
+// As the match will: each puzzle read in the mode that the one before left, and started from its position.
+// One that cannot be would stop the battle halfway, with the fee paid.
+bool CanStartEach(const std::vector<PuzzleConfig>& puzzles) {
+    auto mode = OndrixUtils::MatchModes::BotPVPMatch;
+    for (const PuzzleConfig& config : puzzles) {
+        try {
+            PuzzleGame game(Puzzle::Read(PuzzleNodeOf(config), mode));
+            game.Start(Mocker::GetMockerNewGame(game.GetPuzzle(), ""));
+            mode = game.GetPuzzle().mode;
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("The puzzle {} cannot be played: {}", config.puzzleId, error.what()));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsPlayable(const BattleConfig& config) {
-    return !config.puzzles.empty() && CoverAllPuzzles(config, config.multipliers, config.baseScore,
-                                                      config.timeBonusScore, config.timeLimits);
+    return !config.puzzles.empty() &&
+           CoverAllPuzzles(config, config.multipliers, config.baseScore, config.timeBonusScore,
+                           config.timeLimits) &&
+           CanStartEach(config.puzzles);
 }
 
 bool HasBotChances(const BattleConfig& config) {

@@ -8,7 +8,7 @@
 
 namespace torvik {
 
-// It has puzzles, and a score and a time limit for each.
+// It has puzzles that the board can start, and a score and a time limit for each.
 bool IsPlayable(const BattleConfig& config);
 bool HasBotChances(const BattleConfig& config);
 

@@ -126,6 +126,10 @@ void PVPBattleDataManager::CheckFriendlyInitData(const std::string& body) {
 void PVPBattleDataManager::CheckBattleInitData(const std::string& body) {
     const auto msg = Read<BattleInit>("CheckBattleInitData", body);
     const std::string self = Game().selfPid();
+    // It came on the match that it must name; one that names another would take this battle's place.
+    if (msg.matchId != Game().MatchId()) {
+        return Log::Info("PvPCheck :: checkBattleInitData :: for another match. msg.matchId=" + msg.matchId);
+    }
     if (currentBattleInitData_ && currentBattleInitData_->matchId == msg.matchId) {
         return Log::Info("PvPCheck :: checkBattleInitData :: duplicate INIT message. msg.matchId=" +
                          msg.matchId);

@@ -40,6 +40,7 @@ protected:
                                                .timeLimits = {20, 20},
                                                .puzzles = {mate, mate}}};
         DI::di().pvpGameManager->OnPvpStart();
+        DI::di().pvpGameManager->currentMatch = JoinedMatch{.id = init.matchId};
         Keeper().CheckBattleInitData(DumpJson(Json(init)));
         PVPGameManager::FillJourneyNodesForNakamaGames(init.battleConfig);
         Drive().Load("Torvik");
