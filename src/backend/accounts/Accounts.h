@@ -44,8 +44,9 @@ public:
         Account account;
         bool isMoved = false;
     };
-    Moved MoveDevice(const std::string& formerId, const std::string& secret,
-                     const std::function<void()>& beforeMaking = [] {});
+    Moved MoveDevice(
+        const std::string& formerId, const std::string& secret,
+        const std::function<void()>& beforeMaking = [] {});
     Account Get(std::int64_t number);
     std::optional<Account> FindById(const std::string& id);
     std::optional<Account> FindByName(const std::string& username);
