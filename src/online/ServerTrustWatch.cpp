@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+
 #include "core/EventsModel.h"
 #include "platform/Platform.h"
 #include "platform/services/ServerTrust.h"
@@ -21,16 +23,19 @@ std::string Broken(const std::string& fingerprint) {
     return lines;
 }
 
-std::string Explain(const ServerTrust::Refusal& refusal) {
+}  // namespace
+
+// The file's name on a line of its own, so that a long folder does not break it.
+std::string ExplainRefusal(const ServerTrust::Refusal& refusal) {
+    const std::filesystem::path pins(refusal.pinsFile);
     return fmt::format(
         "The server at {}\nshows a new certificate,\nnot the one this game trusts,\nso nothing was sent to "
         "it.\n\n"
-        "Its fingerprint is\n{}\n\nIf the server prints the same,\nits owner made a new one:\ndelete {}\n"
+        "Its fingerprint is\n{}\n\nIf the server prints the same,\nits owner made a new one:\ndelete {} "
+        "in\n{}\n"
         "and start again.\nIf not, do not play through it.",
-        refusal.host, Broken(refusal.offered), refusal.pinsFile);
+        refusal.host, Broken(refusal.offered), pins.filename().string(), pins.parent_path().string());
 }
-
-}  // namespace
 
 Task<> ServerTrustWatch::Watch() {
     ServerTrust* const trust = Platform::Current().serverTrust ? &*Platform::Current().serverTrust : nullptr;
@@ -38,9 +43,9 @@ Task<> ServerTrustWatch::Watch() {
     for (;;) {
         co_await Seconds(kSecondsBetweenLooks);
         if (const auto refusal = trust->TakeRefusal()) {
-            EventsModel::ShowPopup.Raise(
-                PopupType::SERVER_CHANGED,
-                PopupModels::MessagePopupOneButtonModel{"Server Changed", Explain(*refusal), {}, "OK"});
+            EventsModel::ShowPopup.Raise(PopupType::SERVER_CHANGED,
+                                         PopupModels::MessagePopupOneButtonModel{
+                                             "Server Changed", ExplainRefusal(*refusal), {}, "OK"});
             co_return;
         }
     }

@@ -2,6 +2,7 @@
 #include "economy/config/CurrentConfig.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "match/journey/JourneyProgress.h"
+#include "online/ServerTrustWatch.h"
 #include "online/history/BattleHistory.h"
 #include "tests/gallery/Gallery.h"
 #include "tests/harness/Veteran.h"
@@ -238,6 +239,13 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
                                          "New Update Available!"));
     ShootPopup("popup-message", PopupType::MESSAGE_ONE_BUTTON,
                MessagePopupOneButtonModel{"Sorry", "The match link is invalid.", {}, "OK"});
+    const ServerTrust::Refusal refusal{
+        .host = "192.168.1.20",
+        .offered =
+            "3F:A2:91:0C:5E:77:D4:18:B6:29:E0:4A:C3:71:8D:F5:06:BB:12:9E:47:D0:6A:C8:21:F3:5B:84:E9:0D:73:AC",
+        .pinsFile = "~/.local/share/torvik/known-servers"};
+    ShootPopup("popup-server-changed", PopupType::SERVER_CHANGED,
+               MessagePopupOneButtonModel{"Server Changed", ExplainRefusal(refusal), {}, "OK"});
     EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
     Shot("toast-bottom");
     Step(2);

@@ -381,7 +381,7 @@ TEST_F(TwoProcesses, AGameRefusesAServerWhoseCertificateHasChangedAndSaysWhatToD
         EXPECT_NE(message.find(offered.substr(line * 24, 23)), std::string::npos)
             << "it shows the fingerprint to compare with the server's";
     }
-    EXPECT_NE(message.find((data / "known-servers").string()), std::string::npos);
+    EXPECT_NE(message.find("delete known-servers in\n" + data.string() + "\n"), std::string::npos);
     EXPECT_NE(ann.TextWith("Server Changed"), "");
     Tap(ann, "ok");
     EXPECT_EQ(ServerPins(data / "known-servers").PinOf(server->host), std::string(64, 'a'));
