@@ -28,6 +28,7 @@ constexpr auto kTickInterval = 20ms;
 ssl::context MakeTlsContext(const CertificateFiles& files) {
     ssl::context context(ssl::context::tls_server);
     SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    PreferQuickKeyExchanges(context);
     // Thousands of sockets sit idle between moves; each would otherwise keep two record buffers.
     SSL_CTX_set_mode(context.native_handle(), SSL_MODE_RELEASE_BUFFERS);
     context.use_certificate_chain_file(files.certificate.string());

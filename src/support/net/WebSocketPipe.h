@@ -10,6 +10,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace torvik::net {
@@ -24,6 +25,13 @@ using ErrorCode = beast::error_code;
 // Every connection, at either end, is TLS.
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 using WebSocket = websocket::stream<TlsStream, false>;
+
+// Every connection begins with a key exchange, so the quick ones come first whatever the system prefers: the
+// library works the larger curves out by slow general arithmetic.
+inline void PreferQuickKeyExchanges(ssl::context& context) {
+    if (SSL_CTX_set1_groups_list(context.native_handle(), "X25519:P-256:P-384:P-521") != 1)
+        throw std::runtime_error("Cannot choose the key exchanges");
+}
 
 inline constexpr const char* kKeyHeader = "X-Server-Key";
 inline constexpr std::string_view kBearer = "Bearer ";

@@ -97,6 +97,7 @@ X509_STORE* SystemAuthorities() {
 ssl::context MakeTlsContext(Resumption& resumption) {
     ssl::context context(ssl::context::tls_client);
     SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
+    PreferQuickKeyExchanges(context);
     SSL_CTX_set1_cert_store(context.native_handle(), SystemAuthorities());
     context.set_verify_mode(ssl::verify_peer);
     context.set_verify_callback([](bool, ssl::verify_context&) { return true; });
