@@ -7,9 +7,11 @@
 #include <fstream>
 
 #include "bench/BenchSize.h"
+#include "driver/Commands.h"
 #include "engine/scene/Scenes.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
+#include "support/Json.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/TempFolder.h"
 
@@ -32,12 +34,25 @@ double ResidentMegabytes() {
     return kilobytes / 1024;
 }
 
+// A player short of coins takes the free ones that an ad gives, and watches it to its end.
+bool WatchAnAdForCoins(Driver& driver, const std::function<void()>& step) {
+    constexpr int kAdFrames = 6 * 60;
+    std::optional<Vec2> offer = driver.FindButton("watchAdCoins");
+    if (!offer && Scenes::IsLoaded("EntryFeeScene")) offer = driver.FindButton("watchAd");
+    if (!offer) return false;
+    driver.Tap(*offer);
+    for (int frame = 0; frame < kAdFrames; ++frame) step();
+    return true;
+}
+
 // Taps whatever stands between the player and the next battle, as an impatient player would.
 void ReachBattle(Driver& driver, const std::function<void()>& step) {
-    static constexpr std::array kWays{"medium", "claim",    "answer1", "next", "ok",
-                                      "close",  "continue", "home",    "play"};
+    static constexpr std::array kWays{"medium",  "claim", "answer1",  "next", "ok",
+                                      "entryAd", "close", "continue", "home", "play"};
     for (int tries = 0; !Scenes::IsLoaded("MatchMakingSim_Torvik"); ++tries) {
-        if (tries > 2000) throw std::runtime_error("No way on to a battle");
+        if (tries > 2000)
+            throw std::runtime_error("No way on to a battle from " + Execute(driver, "look").dump());
+        if (WatchAnAdForCoins(driver, step)) continue;
         for (const char* name : kWays) {
             if (const std::optional<Vec2> place = driver.FindButton(name)) {
                 driver.Tap(*place);
