@@ -63,24 +63,27 @@ Popup& BuildOfflinePopup(Node& node) {
     return node.Add<OfflinePopup>(AddMainButton(dialog.content, "tryAgain"));
 }
 
-Popup& BuildCannotStartPopup(Node& node) {
+namespace {
+
+// A red message under an emoji, answered by one button.
+Popup& BuildRedMessagePopup(Node& node, Emoji icon, float iconSize, const char* button) {
     const DialogParts dialog = AddDialog(node, "", Tone::Red);
-    AddIcon(dialog.content, Emoji{"🧩"}, 200);
+    AddIcon(dialog.content, icon, iconSize);
     return node.Add<MessagePopupOneButton>(MessagePopupOneButton::View{
         .header = dialog.title,
         .msg = AddMessage(dialog.content),
-        .okButton = AddMainButton(dialog.content, "tryAgain"),
+        .okButton = AddMainButton(dialog.content, button),
     });
 }
 
+}  // namespace
+
+Popup& BuildCannotStartPopup(Node& node) {
+    return BuildRedMessagePopup(node, Emoji{"🧩"}, 200, "tryAgain");
+}
+
 Popup& BuildServerChangedPopup(Node& node) {
-    const DialogParts dialog = AddDialog(node, "", Tone::Red);
-    AddIcon(dialog.content, Emoji{"🔒"}, 160);
-    return node.Add<MessagePopupOneButton>(MessagePopupOneButton::View{
-        .header = dialog.title,
-        .msg = AddMessage(dialog.content),
-        .okButton = AddMainButton(dialog.content, "ok"),
-    });
+    return BuildRedMessagePopup(node, Emoji{"🔒"}, 160, "ok");
 }
 
 }  // namespace torvik::scenes
