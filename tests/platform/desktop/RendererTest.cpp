@@ -167,6 +167,31 @@ TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
     }
 }
 
+// As a new scene under its veil: what the veil hides whole is made aside, and is there when the veil lifts.
+TEST_F(Renderer, WhatACoverHidesWaitsBehindItAndShowsWhenItLifts) {
+    const std::vector<Shape> shapes = EveryKind();
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 12; ++i)
+        items.push_back(Item(shapes[i % shapes.size()], {i * 13.0F - 20, i * 23.0F - 10}, {140, 110}));
+    const DrawItem cover = Item(Box{kRed}, {-10, -10}, kScreen * 2 + Vec2{40, 40});
+    items.insert(items.end(), {cover, Item(Emoji{"🦊"}, {40, 40}, {30, 30})});
+    DrawItem& veil = items[items.size() - 2];
+
+    Crew crew(0);
+    Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+    stamper.Update(List({cover}));
+    stamper.Update(List(items));
+    EXPECT_EQ(stamper.Stamps().size(), 2U) << "only the cover and what lies on it";
+
+    renderer.Render(List({cover}));
+    for (const float opacity : {1.0F, 0.9F, 0.0F}) {
+        veil.tint.a = opacity;
+        const DrawList list = List(items);
+        renderer.Render(list);
+        ASSERT_TRUE(renderer.Picture() == PaintedPlainly(list)) << "under a veil of " << opacity;
+    }
+}
+
 // Into a window's pixels, whose rows may be longer than the picture's; large enough to be shared out.
 TEST_F(Renderer, CopiesOutJustTheAreasAskedFor) {
     constexpr int kWidth = 600;

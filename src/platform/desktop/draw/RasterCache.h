@@ -4,6 +4,9 @@
 #include <future>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/desktop/draw/Crew.h"
 #include "platform/desktop/raster/Rasterize.h"
@@ -22,7 +25,9 @@ public:
 
     bool Has(std::uint64_t key) const { return entries_.contains(key); }
     // Marks it as used by this frame, if it is here.
-    bool Keep(std::uint64_t key);
+    bool Keep(std::uint64_t key) { return Find(key) != nullptr; }
+    // The same, giving it.
+    const std::shared_ptr<const Raster>* Find(std::uint64_t key);
 
     // Makes them side by side on the crew's threads, after making room for them among what this frame has
     // not kept.
@@ -31,6 +36,9 @@ public:
         RasterJob job;
     };
     void Make(const std::vector<Wanted>& wanted, Crew& crew, std::size_t boundInBytes);
+    // Has them made on threads of their own while frames go on. They arrive at the end of a frame, and a
+    // frame that wants one of them before then waits for them.
+    void MakeAside(std::vector<Wanted> wanted, std::size_t boundInBytes);
 
     // Has it made on another thread, unless it is here or on its way. It arrives at the end of a frame.
     template <class Make>
@@ -60,11 +68,15 @@ private:
     }
     Entries::iterator Add(std::uint64_t key, Raster raster);
     void ReceiveOrders();
+    void ReceiveAside(bool waits);
     // Down to three quarters of the bound, oldest first, sparing what `frame` used.
     void Evict(std::uint64_t frame, std::size_t boundInBytes);
 
     Entries entries_;
     std::unordered_map<std::uint64_t, std::future<Raster>> orders_;
+    using Made = std::vector<std::pair<std::uint64_t, Raster>>;
+    std::vector<std::future<Made>> aside_;
+    std::unordered_set<std::uint64_t> asideKeys_;
     std::uint64_t frame_ = 0;
     std::size_t bytes_ = 0;
     std::size_t made_ = 0;

@@ -28,22 +28,6 @@ void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
     }
 }
 
-// What the stamp covers with opaque pixels, on the screen.
-PixelRect OpaqueOnScreen(const Stamp& stamp) {
-    if (stamp.tint >> 24 != 0xFF || !stamp.IsAligned()) return {};
-    const PixelRect core = stamp.raster->opaque;
-    if (core.IsEmpty()) return {};
-    // Columns after the middle one move over by the stretch.
-    const auto stretched = [&](int column) {
-        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
-    };
-    const int left = static_cast<int>(stamp.toScreen.origin.x);
-    const int top = static_cast<int>(stamp.toScreen.origin.y);
-    return PixelRect{left + stretched(core.left), top + core.top, left + stretched(core.right),
-                     top + core.bottom}
-        .Intersection(stamp.area);
-}
-
 }  // namespace
 
 std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
@@ -70,7 +54,7 @@ std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
     };
     const std::vector<Stamp>& stamps = stamper_.Stamps();
     for (std::size_t i = 0; i < stamps.size(); ++i) {
-        const PixelRect opaque = OpaqueOnScreen(stamps[i]);
+        const PixelRect opaque = stamps[i].OpaqueArea();
         if (opaque.IsEmpty()) continue;
         const int right = tilesBefore(opaque.right, picture_.Width(), columns);
         const int bottom = tilesBefore(opaque.bottom, picture_.Height(), rows);

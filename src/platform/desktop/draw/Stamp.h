@@ -24,6 +24,21 @@ struct Stamp {
     bool IsAligned() const {
         return toScreen == Affine{.origin = {std::floor(toScreen.origin.x), std::floor(toScreen.origin.y)}};
     }
+    // What it covers with opaque pixels, on the screen.
+    PixelRect OpaqueArea() const {
+        if (tint >> 24 != 0xFF || !IsAligned()) return {};
+        const PixelRect core = raster->opaque;
+        if (core.IsEmpty()) return {};
+        // Columns after the middle one move over by the stretch.
+        const auto stretched = [&](int column) {
+            return column <= MiddleColumn() ? column : column + stretch;
+        };
+        const int left = static_cast<int>(toScreen.origin.x);
+        const int top = static_cast<int>(toScreen.origin.y);
+        return PixelRect{left + stretched(core.left), top + core.top, left + stretched(core.right),
+                         top + core.bottom}
+            .Intersection(area);
+    }
 };
 
 }  // namespace torvik::desktop

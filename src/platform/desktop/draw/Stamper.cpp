@@ -1,5 +1,6 @@
 #include "platform/desktop/draw/Stamper.h"
 
+#include <iterator>
 #include <utility>
 
 #include "platform/desktop/draw/Fingerprint.h"
@@ -106,9 +107,14 @@ bool Stamper::Update(const DrawList& list) {
     pixelsPerUnit_ = list.pixelsPerUnit;
     const auto screenBytes = static_cast<std::size_t>(list.pixelSize.x * list.pixelSize.y) * sizeof(Pixel);
     const std::size_t bound = std::max(kLeastCacheBytes, kCachedScreens * screenBytes);
+    firstShown_ = hiddenWants_ = 0;
     isGathering_ = true;
     Visit(list);
     isGathering_ = false;
+    const auto firstWantedShown = wanted_.begin() + static_cast<std::ptrdiff_t>(hiddenWants_);
+    cache_.MakeAside({std::make_move_iterator(wanted_.begin()), std::make_move_iterator(firstWantedShown)},
+                     bound);
+    wanted_.erase(wanted_.begin(), firstWantedShown);
     cache_.Make(wanted_, crew_, bound);
     wanted_.clear();
     gathered_.clear();
@@ -122,7 +128,8 @@ bool Stamper::Update(const DrawList& list) {
 }
 
 void Stamper::Visit(const DrawList& list) {
-    for (const DrawItem& item : list.items) {
+    for (visiting_ = isGathering_ ? 0 : firstShown_; visiting_ < list.items.size(); ++visiting_) {
+        const DrawItem& item = list.items[visiting_];
         if (!IsFinite(item) || item.tint.a * 255 < 0.5F || std::abs(item.toPixels.Determinant()) < 1e-6F)
             continue;
         std::visit([&](const auto& shape) { Add(item, shape); }, item.shape);
@@ -200,14 +207,28 @@ template <class Prepare>
 void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                     int stretch) {
     if (isGathering_) {
-        if (!cache_.Keep(key) && gathered_.insert(key).second) wanted_.push_back({key, prepare()});
+        if (const std::shared_ptr<const Raster>* raster = cache_.Find(key)) {
+            if (MayCoverTheScreen(item) && CoversTheScreen(StampOf(item, key, toScreen, *raster, stretch))) {
+                firstShown_ = visiting_;
+                hiddenWants_ = wanted_.size();
+            }
+        } else if (gathered_.insert(key).second) {
+            wanted_.push_back({key, prepare()});
+        }
         return;
     }
-    Stamp stamp{.raster = cache_.Get(key, [&] { return prepare()(); }),
-                .stretch = stretch,
-                .tint = ToPixel(item.tint)};
+    std::optional<Stamp> stamp =
+        StampOf(item, key, toScreen, cache_.Get(key, [&] { return prepare()(); }), stretch);
+    if (!stamp) return;
+    fingerprint_ = Fingerprint::Of(fingerprint_, stamp->fingerprint);
+    stamps_.push_back(std::move(*stamp));
+}
+
+std::optional<Stamp> Stamper::StampOf(const DrawItem& item, std::uint64_t key, const Affine& toScreen,
+                                      std::shared_ptr<const Raster> raster, int stretch) const {
+    Stamp stamp{.raster = std::move(raster), .stretch = stretch, .tint = ToPixel(item.tint)};
     const Bitmap& bitmap = stamp.raster->bitmap;
-    if (bitmap.Width() <= 2 || bitmap.Height() <= 2) return;
+    if (bitmap.Width() <= 2 || bitmap.Height() <= 2) return std::nullopt;
     stamp.toScreen = toScreen * Affine{.origin = -stamp.raster->origin};
     Rect inked{{}, {static_cast<float>(bitmap.Width() + stretch), static_cast<float>(bitmap.Height())}};
     if (OnlyScales(stamp.toScreen, 1)) {
@@ -216,12 +237,26 @@ void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScr
     }
     stamp.area =
         PixelRect::Nearest(stamp.toScreen.Bounds(inked).Intersection(item.clip).Intersection(screen_));
-    if (stamp.area.IsEmpty()) return;
+    if (stamp.area.IsEmpty()) return std::nullopt;
     stamp.fingerprint =
         Fingerprint::Of(key, stretch, stamp.toScreen.xAxis, stamp.toScreen.yAxis, stamp.toScreen.origin,
                         stamp.tint, stamp.area.left, stamp.area.top, stamp.area.right, stamp.area.bottom);
-    fingerprint_ = Fingerprint::Of(fingerprint_, stamp.fingerprint);
-    stamps_.push_back(std::move(stamp));
+    return stamp;
+}
+
+// Only what the cache already holds is looked at: what covers the screen stays from scene to scene.
+bool Stamper::MayCoverTheScreen(const DrawItem& item) const {
+    const Rect bounds = item.toPixels.Bounds(Rect{{}, item.size});
+    const auto encloses = [&](Rect rect) {
+        return rect.min.x <= screen_.min.x && rect.min.y <= screen_.min.y && rect.max.x >= screen_.max.x &&
+               rect.max.y >= screen_.max.y;
+    };
+    return item.tint.a >= 1 && encloses(bounds) && encloses(item.clip);
+}
+
+bool Stamper::CoversTheScreen(const std::optional<Stamp>& stamp) const {
+    const PixelRect screen = PixelRect::Nearest(screen_);
+    return stamp && stamp->area == screen && stamp->OpaqueArea() == screen;
 }
 
 // The scale wanted or, while that is on order, the best rung that costs this frame little.

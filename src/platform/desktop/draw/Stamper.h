@@ -2,10 +2,13 @@
 // pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
 // animation makes a few rasters rather than one a frame. A large drawing is made on another thread, and a
 // lower rung stands in for it meanwhile. The rasters a frame lacks are first gathered, then made side by side
-// on a crew's threads, and then the frame's stamps are laid out as if they had always been there.
+// on a crew's threads, and then the frame's stamps are laid out as if they had always been there. What lies
+// under a picture that covers the whole screen, as a new scene does under its veil, is made aside meanwhile,
+// for the frames that will show it.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +60,10 @@ private:
     void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                int stretch = 0);
 
+    std::optional<Stamp> StampOf(const DrawItem& item, std::uint64_t key, const Affine& toScreen,
+                                 std::shared_ptr<const Raster> raster, int stretch) const;
+    bool MayCoverTheScreen(const DrawItem& item) const;
+    bool CoversTheScreen(const std::optional<Stamp>& stamp) const;
     float ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted);
     float RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent);
     bool IsInView(const DrawItem& item, Rect bounds) const;
@@ -68,6 +75,11 @@ private:
     // While the frame's wants are gathered, nothing is placed.
     bool isGathering_ = false;
     std::vector<RasterCache::Wanted> wanted_;
+    // The item being visited, the first one that no other hides whole, and how many of the wanted lie under
+    // it.
+    std::size_t visiting_ = 0;
+    std::size_t firstShown_ = 0;
+    std::size_t hiddenWants_ = 0;
     std::unordered_set<std::uint64_t> gathered_;
     Sightings sightings_;
     std::vector<Stamp> stamps_;
