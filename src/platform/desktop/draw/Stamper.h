@@ -1,11 +1,13 @@
 // Turns a draw list into stamps. Whatever holds its size gets a raster of exactly that size, laid on whole
 // pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
-// animation makes a few rasters rather than one a frame. A large drawing is made on another thread, and a
+// animation makes a few rasters rather than one a frame; a picture near its size at rest borrows its raster
+// from there. A large drawing is made on another thread, and a
 // lower rung stands in for it meanwhile. The rasters a frame lacks are first gathered, then made side by side
 // on a crew's threads, and then the frame's stamps are laid out as if they had always been there.
 #pragma once
 
 #include <filesystem>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +59,7 @@ private:
     void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
                int stretch = 0);
 
+    float LentScale(std::uint64_t content, Vec2 size, float scale) const;
     float ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted);
     float RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent);
     bool IsInView(const DrawItem& item, Rect bounds) const;
@@ -70,6 +73,8 @@ private:
     std::vector<RasterCache::Wanted> wanted_;
     std::unordered_set<std::uint64_t> gathered_;
     Sightings sightings_;
+    // The size in pixels of each picture's raster when it last stood still.
+    std::unordered_map<std::uint64_t, Vec2> rests_;
     std::vector<Stamp> stamps_;
     std::uint64_t fingerprint_ = 0;
     Rect screen_;
