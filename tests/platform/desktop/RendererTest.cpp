@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <thread>
 
 #include "platform/desktop/draw/Compositor.h"
@@ -225,6 +226,24 @@ TEST_F(Renderer, AnimationMakesFewRastersAndComesToRestSharp) {
         const DrawItem resting = Item(shape, {}, {120, 120}, 1.5F);
         renderer.Render(List({resting}));
         EXPECT_TRUE(renderer.Picture() == Fresh().RenderStill({kScreen, 0.75F, {resting}}));
+    }
+}
+
+// Within the enlargement a rung allows, a pulsing picture is drawn from its raster at rest; beyond it, from
+// rungs of its own.
+TEST_F(Renderer, APicturePulsingNearItsRestBorrowsItsRasterAtRest) {
+    for (const Shape& shape : {Shape{Drawing{"coin"}}, Shape{Emoji{"🇵🇹"}}, Shape{Glyph{"♞", kWhite, kRed}}}) {
+        const auto pulse = [&](float top) {
+            const std::size_t before = renderer.Cache().RastersMade();
+            for (float frame = 0; frame <= 20; ++frame) {
+                const float scale = 1 + (top - 1) * std::sin(frame / 20 * std::numbers::pi_v<float>);
+                renderer.Render(List({Item(shape, {}, {180, 180}, scale)}));
+            }
+            return renderer.Cache().RastersMade() - before;
+        };
+        renderer.Render(List({Item(shape, {}, {180, 180})}));
+        EXPECT_EQ(pulse(1.2F), 0U);
+        EXPECT_GT(pulse(1.9F), 0U);
     }
 }
 

@@ -24,6 +24,10 @@ public:
     }
 
     bool Has(std::uint64_t key) const { return entries_.contains(key); }
+    // Here, or on its way.
+    bool Expects(std::uint64_t key) const {
+        return Has(key) || orders_.contains(key) || asideKeys_.contains(key);
+    }
     // Marks it as used by this frame, if it is here.
     bool Keep(std::uint64_t key) { return Find(key) != nullptr; }
     // The same, giving it.

@@ -191,9 +191,10 @@ void Stamper::AddPicture(const DrawItem& item, const Picture& picture, Source& s
     float scale = ScaleOf(item.toPixels);
     const bool isNew = !sightings_.Recurs(content);
     const bool isSteady = sightings_.Recurs(Fingerprint::Of(content, Rounded(item.size * scale * 64)));
-    if (!isSteady && !(isNew && OnlyScales(item.toPixels, pixelsPerUnit_))) {
-        const float side = std::max(item.size.x, item.size.y);
-        scale = RungFor(side * scale, kLowestPictureRung) / side;
+    if (isSteady || (isNew && OnlyScales(item.toPixels, pixelsPerUnit_))) {
+        rests_[content] = Rounded(item.size * Bounded(scale, item.size));
+    } else {
+        scale = LentScale(content, item.size, scale);
     }
     scale = Bounded(scale, item.size);
     if constexpr (std::is_same_v<Picture, Drawing>) scale = ScaleAtHand(picture, item.size, scale);
@@ -273,6 +274,21 @@ float Stamper::ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted) {
     float scale = RungFor(side * wanted, kLowestPictureRung) / side;
     while (!isAtHand(Rounded(size * scale))) scale /= 2;
     return scale;
+}
+
+// A picture in motion borrows the raster it had at rest while that is no further from its size than a rung
+// may be, so that a pulse or a popup's swing makes no raster. Otherwise a rung of the ladder.
+float Stamper::LentScale(std::uint64_t content, Vec2 size, float scale) const {
+    const float side = std::max(size.x, size.y);
+    const auto rest = rests_.find(content);
+    if (rest != rests_.end()) {
+        const Vec2 room = rest->second;
+        const float lent = std::max(room.x, room.y) / side;
+        const bool isNear = lent * kRungOverreach >= scale && lent * kRungOverreach <= 2 * scale;
+        if (isNear && Rounded(size * lent) == room && cache_.Expects(Fingerprint::Of(content, room)))
+            return lent;
+    }
+    return RungFor(side * scale, kLowestPictureRung) / side;
 }
 
 float Stamper::RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent) {

@@ -1,14 +1,15 @@
 // Turns a draw list into stamps. Whatever holds its size gets a raster of exactly that size, laid on whole
 // pixels, and so is sharp. Whatever is growing or shrinking borrows one from a short ladder of sizes, so an
-// animation makes a few rasters rather than one a frame. A large drawing is made on another thread, and a
-// lower rung stands in for it meanwhile. The rasters a frame lacks are first gathered, then made side by side
-// on a crew's threads, and then the frame's stamps are laid out as if they had always been there. What lies
-// under a picture that covers the whole screen, as a new scene does under its veil, is made aside meanwhile,
-// for the frames that will show it.
+// animation makes a few rasters rather than one a frame; a picture near its size at rest borrows its raster
+// from there. A large drawing is made on another thread, and a lower rung stands in for it meanwhile. The
+// rasters a frame lacks are first gathered, then made side by side on a crew's threads, and then the frame's
+// stamps are laid out as if they had always been there. What lies under a picture that covers the whole
+// screen, as a new scene does under its veil, is made aside meanwhile, for the frames that will show it.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -64,6 +65,7 @@ private:
                                  std::shared_ptr<const Raster> raster, int stretch) const;
     bool MayCoverTheScreen(const DrawItem& item) const;
     bool CoversTheScreen(const std::optional<Stamp>& stamp) const;
+    float LentScale(std::uint64_t content, Vec2 size, float scale) const;
     float ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted);
     float RasterScale(const DrawItem& item, std::uint64_t content, Vec2 extent);
     bool IsInView(const DrawItem& item, Rect bounds) const;
@@ -82,6 +84,8 @@ private:
     std::size_t hiddenWants_ = 0;
     std::unordered_set<std::uint64_t> gathered_;
     Sightings sightings_;
+    // The size in pixels of each picture's raster when it last stood still.
+    std::unordered_map<std::uint64_t, Vec2> rests_;
     std::vector<Stamp> stamps_;
     std::uint64_t fingerprint_ = 0;
     Rect screen_;
