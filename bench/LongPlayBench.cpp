@@ -9,6 +9,7 @@
 #include "bench/BenchSize.h"
 #include "driver/Commands.h"
 #include "engine/scene/Scenes.h"
+#include "platform/desktop/Allocator.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Json.h"
@@ -64,6 +65,8 @@ void ReachBattle(Driver& driver, const std::function<void()>& step) {
 }
 
 void TwoHundredBattles(benchmark::State& state) {
+    // The heap behaves as in the window.
+    desktop::GiveLargeBlocksBack();
     for (auto _ : state) {
         const harness::TempFolder data;
         Driver driver({.dataFolder = data.Path(), .size = BenchSize(), .seed = 1});

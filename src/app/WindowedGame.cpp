@@ -1,7 +1,5 @@
 #include "app/WindowedGame.h"
 
-#include <malloc.h>
-
 #include <future>
 #include <thread>
 
@@ -9,6 +7,7 @@
 #include "app/Trace.h"
 #include "engine/base/Faults.h"
 #include "engine/scene/Screen.h"
+#include "platform/desktop/Allocator.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "platform/desktop/sound/OpenAlAudio.h"
@@ -45,16 +44,6 @@ private:
     Stopwatch::time_point due_ = began_;
 };
 
-// Left to itself, glibc learns from the music's size to keep freed blocks of megabytes, such as old rasters.
-// Nor does it give each thread that makes rasters a heap of its own, whose freed blocks would be kept apart.
-void GiveLargeBlocksBack() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
-    mallopt(M_ARENA_MAX, 1);
-#endif
-}
-
 // The fonts and, when the window's size is known, its first picture already drawn.
 struct Launch {
     std::unique_ptr<desktop::Fonts> fonts;
@@ -85,7 +74,7 @@ Stopwatch::duration Present(const Game& game, desktop::Window& window, DrawList&
 }  // namespace
 
 void PlayInWindow(const Options& options) {
-    GiveLargeBlocksBack();
+    desktop::GiveLargeBlocksBack();
     const desktop::DataFolder dataFolder = OpenDataFolder(options);
     Trace trace(options.traceFile);
     // Each takes a good share of the time to the first picture, so they overlap.
