@@ -28,6 +28,8 @@ constexpr Stopwatch::duration kHiddenFrame = 100ms;
 constexpr Stopwatch::duration kSyncedFrame = 5ms;
 // After a stall or a suspend, play resumes rather than leaping ahead.
 constexpr float kLongestStep = 0.25F;
+// Often enough that the heap never holds a few screens' worth of freed rasters.
+constexpr Stopwatch::duration kGiveBackEvery = 2s;
 
 class FramePacer {
 public:
@@ -101,10 +103,15 @@ void PlayInWindow(const Options& options) {
 
     DrawList list;
     FramePacer pacer;
+    Stopwatch::time_point nextGiveBack = Stopwatch::now();
     trace.BeginFrame();
     while (!window.IsClosed()) {
         const Stopwatch::duration period = Present(game, window, list);
         trace.EndFrame();
+        if (Stopwatch::now() >= nextGiveBack) {
+            desktop::GiveFreedPagesBack();
+            nextGiveBack = Stopwatch::now() + kGiveBackEvery;
+        }
         const float seconds = pacer.Wait(period);
         trace.BeginFrame();
         for (Input::Event& event : window.TakeInput()) Input::Post(std::move(event));

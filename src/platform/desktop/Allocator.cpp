@@ -12,4 +12,10 @@ void GiveLargeBlocksBack() {
 #endif
 }
 
+void GiveFreedPagesBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace torvik::desktop

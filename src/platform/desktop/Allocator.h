@@ -7,4 +7,8 @@ namespace torvik::desktop {
 // Best called before a second thread starts: the threads already running keep their heaps.
 void GiveLargeBlocksBack();
 
+// The pages of freed blocks inside the heap, which trimming its top alone keeps: a screen's rasters, freed as
+// the next screen comes, lie scattered among what stays. Takes about a millisecond.
+void GiveFreedPagesBack();
+
 }  // namespace torvik::desktop
