@@ -6,8 +6,12 @@
 namespace torvik::desktop {
 namespace {
 
-// More would mostly wait on one another for the memory.
 constexpr int kMostHelpers = 3;
+constexpr int kMostMakers = 7;
+
+int Spare(int most) {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, most);
+}
 
 }  // namespace
 
@@ -25,7 +29,11 @@ Crew::~Crew() {
 }
 
 int Crew::HelpersToSpare() {
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, kMostHelpers);
+    return Spare(kMostHelpers);
+}
+
+int Crew::MakersToSpare() {
+    return Spare(kMostMakers);
 }
 
 void Crew::ForEach(std::size_t count, const std::function<void(std::size_t)>& job) {

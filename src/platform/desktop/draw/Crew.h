@@ -21,8 +21,11 @@ public:
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
 
-    // The helpers this machine can spare.
+    // The helpers this machine can spare for drawing, where more would mostly wait on one another for the
+    // memory.
     static int HelpersToSpare();
+    // For making rasters, which is mostly reckoning and goes faster with more.
+    static int MakersToSpare();
 
     // Calls `job` once with each number below `count`, in any order, and returns when all have returned.
     // What the first to throw threw is thrown again here.

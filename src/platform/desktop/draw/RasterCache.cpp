@@ -16,6 +16,13 @@ constexpr std::size_t kWorthSharing = 6;
 // Threads that make rasters aside, each taking every so many.
 constexpr std::size_t kAsideThreads = 4;
 
+std::vector<std::size_t> LongestFirst(const std::vector<RasterCache::Wanted>& wanted) {
+    std::vector<std::size_t> order(wanted.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::ranges::stable_sort(order, std::ranges::greater{}, [&](std::size_t i) { return wanted[i].effort; });
+    return order;
+}
+
 }  // namespace
 
 RasterCache::Entries::iterator RasterCache::Add(std::uint64_t key, Raster raster) {
@@ -43,11 +50,14 @@ void RasterCache::Make(const std::vector<Wanted>& wanted, Crew& crew, std::size_
     // A new screen's rasters need not stand beside all of the last one's.
     if (wanted.size() >= kWorthSharing) Evict(frame_, boundInBytes / 2);
     std::vector<Raster> made(wanted.size());
-    const auto make = [&](std::size_t i) { made[i] = Finished(wanted[i].job()); };
     if (wanted.size() < kWorthSharing) {
-        for (std::size_t i = 0; i < wanted.size(); ++i) make(i);
+        for (std::size_t i = 0; i < wanted.size(); ++i) made[i] = Finished(wanted[i].job());
     } else {
-        crew.ForEach(wanted.size(), make);
+        const std::vector<std::size_t> order = LongestFirst(wanted);
+        crew.ForEach(order.size(), [&](std::size_t nth) {
+            const std::size_t i = order[nth];
+            made[i] = Finished(wanted[i].job());
+        });
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) Add(wanted[i].key, std::move(made[i]));
 }
@@ -56,6 +66,8 @@ void RasterCache::MakeAside(std::vector<Wanted> wanted, std::size_t boundInBytes
     std::erase_if(wanted, [&](const Wanted& one) { return asideKeys_.contains(one.key); });
     if (wanted.empty()) return;
     if (wanted.size() >= kWorthSharing) Evict(frame_, boundInBytes / 2);
+    // Dealt out longest first, so that each thread has a like share.
+    std::ranges::stable_sort(wanted, std::ranges::greater{}, &Wanted::effort);
     const std::size_t threads = std::min(kAsideThreads, wanted.size());
     for (std::size_t first = 0; first < threads; ++first) {
         std::vector<Wanted> share;

@@ -38,6 +38,9 @@ public:
     struct Wanted {
         std::uint64_t key;
         RasterJob job;
+        // Roughly how long the job takes, in any unit: the longest start first, so that none is left alone
+        // at the end.
+        float effort = 0;
     };
     void Make(const std::vector<Wanted>& wanted, Crew& crew, std::size_t boundInBytes);
     // Has them made on threads of their own while frames go on. They arrive at the end of a frame, and a

@@ -11,7 +11,7 @@ namespace torvik::desktop {
 class SoftwareRenderer {
 public:
     SoftwareRenderer(Fonts& fonts, std::filesystem::path artFolder)
-        : stamper_(fonts, std::move(artFolder), crew_) {}
+        : stamper_(fonts, std::move(artFolder), makers_) {}
 
     // Returns the parts of the picture that changed.
     std::vector<PixelRect> Render(const DrawList& list);
@@ -34,6 +34,7 @@ private:
     static constexpr int kClearFirst = -1;
 
     Crew crew_{Crew::HelpersToSpare()};
+    Crew makers_{Crew::MakersToSpare()};
     Stamper stamper_;
     Bitmap picture_;
     std::vector<std::uint64_t> tiles_;

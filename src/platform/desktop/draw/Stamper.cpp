@@ -81,6 +81,15 @@ Affine Anchored(const DrawItem& item, Vec2 anchor, float scale) {
     return item.toPixels * Affine::Of(anchor, 0, {1 / scale, 1 / scale});
 }
 
+// A raster's pixels, weighed by what one costs to make: a drawing's most, a box's least.
+constexpr float kBoxEffort = 1;
+constexpr float kLetterEffort = 4;
+constexpr float kDrawingEffort = 8;
+
+float Area(Vec2 size) {
+    return size.x * size.y;
+}
+
 RasterJob Prepare(const Drawing& drawing, Vec2 room, const std::filesystem::path& artFolder) {
     return [drawing, room, artFolder] { return Rasterize(drawing, room, artFolder); };
 }
@@ -151,8 +160,9 @@ void Stamper::Add(const DrawItem& item, const TextRun& run) {
     const std::uint64_t content = ContentOf(run);
     const float scale = RasterScale(item, content, bounds.Size());
     const float baseline = (item.size.y + fonts_.Letters(run.weight).CapHeight() * run.size) / 2;
-    Place(item, Fingerprint::Of(content, scale), Anchored(item, {0, baseline}, scale),
-          [&] { return PrepareRaster(run, scale, fonts_); });
+    Place(
+        item, Fingerprint::Of(content, scale), Anchored(item, {0, baseline}, scale),
+        [&] { return PrepareRaster(run, scale, fonts_); }, kLetterEffort * Area(bounds.Size() * scale));
 }
 
 void Stamper::Add(const DrawItem& item, const Polygon& polygon) {
@@ -160,8 +170,10 @@ void Stamper::Add(const DrawItem& item, const Polygon& polygon) {
     if (bounds.IsEmpty() || !std::isfinite(bounds.Size().Length()) || !IsInView(item, bounds)) return;
     const std::uint64_t content = ContentOf(polygon);
     const float scale = RasterScale(item, content, bounds.Size());
-    Place(item, Fingerprint::Of(content, scale), Anchored(item, {}, scale),
-          [&] { return RasterJob([polygon, scale] { return Rasterize(polygon, scale); }); });
+    Place(
+        item, Fingerprint::Of(content, scale), Anchored(item, {}, scale),
+        [&] { return RasterJob([polygon, scale] { return Rasterize(polygon, scale); }); },
+        kLetterEffort * Area(bounds.Size() * scale));
 }
 
 void Stamper::AddBox(const DrawItem& item, const Box& box) {
@@ -181,7 +193,7 @@ void Stamper::AddBox(const DrawItem& item, const Box& box) {
     Place(
         item, Fingerprint::Of(ContentOf(narrow.style), narrow.glossInset, narrow.width, narrow.height),
         toScreen, [&] { return RasterJob([narrow] { return narrow.Rasterize(); }); },
-        RoundToInt(pixels.x) - narrow.width);
+        kBoxEffort * Area(pixels), RoundToInt(pixels.x) - narrow.width);
 }
 
 // A picture may also animate through its item's size, so its ladder is one of pixels rather than of scales.
@@ -200,13 +212,15 @@ void Stamper::AddPicture(const DrawItem& item, const Picture& picture, Source& s
     if constexpr (std::is_same_v<Picture, Drawing>) scale = ScaleAtHand(picture, item.size, scale);
     const Vec2 room = Rounded(item.size * scale);
     if (room.x < 1 || room.y < 1) return;
-    Place(item, Fingerprint::Of(content, room), Anchored(item, item.size / 2, scale),
-          [&] { return Prepare(picture, room, source); });
+    const float effort = std::is_same_v<Picture, Drawing> ? kDrawingEffort : kLetterEffort;
+    Place(
+        item, Fingerprint::Of(content, room), Anchored(item, item.size / 2, scale),
+        [&] { return Prepare(picture, room, source); }, effort * Area(room));
 }
 
 template <class Prepare>
 void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
-                    int stretch) {
+                    float effort, int stretch) {
     if (isGathering_) {
         if (const std::shared_ptr<const Raster>* raster = cache_.Find(key)) {
             if (MayCoverTheScreen(item) && CoversTheScreen(StampOf(item, key, toScreen, *raster, stretch))) {
@@ -214,7 +228,7 @@ void Stamper::Place(const DrawItem& item, std::uint64_t key, const Affine& toScr
                 hiddenWants_ = wanted_.size();
             }
         } else if (gathered_.insert(key).second) {
-            wanted_.push_back({key, prepare()});
+            wanted_.push_back({key, prepare(), effort});
         }
         return;
     }

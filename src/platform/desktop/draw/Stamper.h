@@ -56,10 +56,10 @@ private:
     void AddBox(const DrawItem& item, const Box& box);
     template <class Picture, class Source>
     void AddPicture(const DrawItem& item, const Picture& picture, Source& source);
-    // `prepare` gives the job that makes the raster.
+    // `prepare` gives the job that makes the raster, and `effort` how long it takes, roughly.
     template <class Prepare>
     void Place(const DrawItem& item, std::uint64_t key, const Affine& toScreen, const Prepare& prepare,
-               int stretch = 0);
+               float effort, int stretch = 0);
 
     std::optional<Stamp> StampOf(const DrawItem& item, std::uint64_t key, const Affine& toScreen,
                                  std::shared_ptr<const Raster> raster, int stretch) const;

@@ -85,7 +85,7 @@ private:
     }
 
     SdlPtr<SDL_Renderer> renderer_;
-    Crew crew_{Crew::HelpersToSpare()};
+    Crew crew_{Crew::MakersToSpare()};
     Stamper stamper_;
     std::unordered_map<const Raster*, Texture> textures_;
 };
