@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "platform/desktop/sound/OpenAlAudio.h"
@@ -49,16 +50,48 @@ TEST(Sound, NotesKeepTimeAndPitch) {
     EXPECT_NEAR(rises, 440, 1);
 }
 
+// A loop with an echo, a chord ringing past its end and noise: what a piece would get wrong at a seam.
+TEST(Sound, AStreamMakesTheSamplesOfTheWholeInAnyPieces) {
+    const Instrument ringing{
+        .partials = {{1, 1, 0.3F}, {2.5F, 0.3F, 0.1F}}, .noise = {0.2F, 0.05F}, .release = 0.3F};
+    const Part chord{.instrument = ringing, .notes = ReadNotes("C4 E4+G4:3", 0, 0.05F), .glide = 2};
+    const Part tick{.instrument = {.noise = {1, 0.01F}}, .notes = ReadNotes("C7 - C7", 0.01F, 0.03F, 3)};
+    for (const Recipe& recipe :
+         {Recipe{.parts = {chord, tick}, .echo = 0.3F, .loop = 0.2F},
+          Recipe{.parts = {chord, tick}, .echo = 0.3F}, Recipe{.parts = {tick, chord}}}) {
+        const std::vector<std::int16_t> whole = Synthesize(recipe);
+        SampleStream stream(recipe);
+        ASSERT_EQ(stream.Length(), whole.size());
+        const bool loops = recipe.loop > 0;
+        std::vector<std::int16_t> heard;
+        for (std::size_t piece : {1, 999, 4096, 4097, 7, 6000, 30000}) {
+            std::vector<std::int16_t> samples(piece);
+            samples.resize(stream.Read(samples, loops));
+            heard.insert(heard.end(), samples.begin(), samples.end());
+        }
+        std::vector<std::int16_t> expected;
+        while (expected.size() < heard.size()) expected.insert(expected.end(), whole.begin(), whole.end());
+        expected.resize(loops ? heard.size() : whole.size());
+        EXPECT_EQ(heard, expected) << recipe.loop;
+
+        stream.Rewind();
+        std::vector<std::int16_t> again(whole.size());
+        EXPECT_EQ(stream.Read(again, false), whole.size());
+        EXPECT_EQ(again, whole);
+        EXPECT_EQ(stream.Read(again, false), 0U);
+    }
+}
+
 // OpenAL reads its settings once, so each of these runs in a process of its own.
 void PlayThrough(const std::string& driver, const std::filesystem::path& folder,
-                 const std::function<bool()>& isDone) {
+                 const std::function<bool()>& isDone, const char* clip = "sfxTikTok") {
     std::ofstream(folder / "alsoft.conf")
         << "sample-type=int16\ndither=false\n[wave]\nfile=" << (folder / "out.wav").string();
     const harness::ScopedVariable settings("ALSOFT_CONF", folder / "alsoft.conf");
     const harness::ScopedVariable drivers("ALSOFT_DRIVERS", driver);
     {
         OpenAlAudio audio(kSounds);
-        const std::unique_ptr<Voice> voice = audio.MakeVoice("sfxTikTok");
+        const std::unique_ptr<Voice> voice = audio.MakeVoice(clip);
         voice->SetLooping(true);
         voice->Play();
         for (int frame = 0; frame < 3000 && !isDone(); ++frame) {
@@ -77,6 +110,36 @@ TEST(Sound, AVoicePlayedBeforeItsClipIsReadyIsHeard) {
         return std::any_of(std::istreambuf_iterator<char>(wave), {}, [](char byte) { return byte != 0; });
     };
     EXPECT_EXIT(PlayThrough("wave", folder.Path(), wasHeard), testing::ExitedWithCode(0), "");
+}
+
+// The music is made as it plays, a second or so ahead: once it has begun it must go on past that, with no
+// gap.
+TEST(Sound, TheMusicPlaysOnPastWhatItsBuffersHold) {
+    const harness::TempFolder folder;
+    const auto playsOn = [wave = folder.Path() / "out.wav"] {
+        std::ifstream file(wave, std::ios::binary);
+        file.seekg(12);
+        std::array<char, 8> chunk{};
+        std::uint32_t size = 0;
+        std::uint32_t bytesPerSecond = 0;
+        for (; file.read(chunk.data(), chunk.size()); file.seekg(size, std::ios::cur)) {
+            std::memcpy(&size, &chunk[4], sizeof size);
+            if (std::string_view(chunk.data(), 4) == "data") break;
+            if (std::string_view(chunk.data(), 4) != "fmt ") continue;
+            file.seekg(8, std::ios::cur);
+            file.read(reinterpret_cast<char*>(&bytesPerSecond), sizeof bytesPerSecond);
+            size -= 12;
+        }
+        std::vector<char> tenth(bytesPerSecond / 10);
+        int heard = 0;
+        while (heard < 25 && !tenth.empty() && file.read(tenth.data(), std::ssize(tenth))) {
+            const bool isSilent = std::ranges::all_of(tenth, [](char byte) { return byte == 0; });
+            if (isSilent && heard > 0) return false;
+            heard += isSilent ? 0 : 1;
+        }
+        return heard == 25;
+    };
+    EXPECT_EXIT(PlayThrough("wave", folder.Path(), playsOn, "bg_loop"), testing::ExitedWithCode(0), "");
 }
 
 TEST(Sound, WithNoDeviceVoicesAreSilent) {

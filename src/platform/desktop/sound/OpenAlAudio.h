@@ -1,13 +1,15 @@
 // Sound through OpenAL. A thread opens the device and synthesises the clips, so no frame waits for either; a
-// voice that is asked to play too early starts once its clip is ready. With no device everything stays
-// silent.
+// voice that is asked to play too early starts once its clip is ready. The music is made a piece at a time
+// while it plays. With no device everything stays silent.
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "engine/audio/AudioDevice.h"
 #include "platform/desktop/sound/Recipe.h"
+#include "platform/desktop/sound/Synthesizer.h"
 
 namespace torvik::desktop {
 
@@ -26,11 +28,14 @@ public:
 
 private:
     class Output;
+    class Feed;
     class Source;
     struct Clip {
         Recipe recipe;
-        // Zero until it is ready.
-        std::atomic<unsigned> buffer = 0;
+        // One or the other: a long clip is made as it plays rather than held whole.
+        unsigned buffer = 0;
+        std::optional<SampleStream> stream;
+        std::atomic<bool> isReady = false;
     };
 
     void Prepare(const std::stop_token& stop);
