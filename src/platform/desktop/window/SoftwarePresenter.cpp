@@ -26,10 +26,9 @@ public:
                                screen->pitch / static_cast<int>(sizeof(Pixel))};
         std::vector<PixelRect> damage;
         if (isLaidOutAlike && pixels.Bounds() == PixelRect::Nearest({{}, list.pixelSize})) {
-            // Drawn straight into the window's pixels, which keep each frame unless they are lost or
-            // replaced.
-            if (isExposed) renderer_->Forget();
+            // Drawn straight into the window's pixels, which keep each frame until the window is resized.
             damage = renderer_->Render(list, pixels);
+            if (isExposed) damage = {pixels.Bounds()};
         } else {
             damage = CopiedFromPicture(list, isExposed, *screen, isLaidOutAlike ? &pixels : nullptr);
         }
@@ -39,6 +38,8 @@ public:
         SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
         return false;
     }
+
+    void OnResized() override { renderer_->Forget(); }
 
 private:
     // Drawn into the renderer's picture, as when the window is of another size than the frame, and copied
