@@ -64,8 +64,9 @@ protected:
         stamper.AwaitDrawings();
         stamper.Update(list);
         Bitmap picture(static_cast<int>(list.pixelSize.x), static_cast<int>(list.pixelSize.y));
-        Clear(picture.Bounds(), picture);
-        for (const Stamp& stamp : stamper.Stamps()) Composite(stamp, picture.Bounds(), picture);
+        Clear(picture.Bounds(), PixelView::Of(picture));
+        for (const Stamp& stamp : stamper.Stamps())
+            Composite(stamp, picture.Bounds(), PixelView::Of(picture));
         return picture;
     }
 
@@ -203,7 +204,7 @@ TEST_F(Renderer, CopiesOutJustTheAreasAskedFor) {
     renderer.Render({{kWidth, kHeight}, 0.5F, {cover}});
     const std::vector<PixelRect> areas{{0, 0, kWidth, 300}, {40, 300, 90, 470}};
     std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * kHeight, 0x12345678);
-    renderer.CopyOut(areas, window.data(), kPitch);
+    renderer.CopyOut(areas, {window.data(), kWidth, kHeight, kPitch});
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kPitch; ++x) {
             const bool isAsked = std::ranges::any_of(areas, [&](PixelRect area) {
@@ -212,6 +213,58 @@ TEST_F(Renderer, CopiesOutJustTheAreasAskedFor) {
             const Pixel expected = isAsked ? renderer.Picture().Row(y)[x] : 0x12345678;
             ASSERT_EQ(window[static_cast<std::size_t>(y) * kPitch + x], expected) << x << ", " << y;
         }
+    }
+}
+
+// As in the window: the first frame is drawn into the picture before the window opens, and every later one
+// straight into the window's pixels, whose rows are longer, and which it sometimes loses. Large enough for
+// the rows to be shared out among threads.
+TEST_F(Renderer, DrawsStraightIntoTheWindowAsIntoItsPicture) {
+    constexpr int kWidth = 600;
+    constexpr int kHeight = 500;
+    constexpr int kPitch = kWidth + 24;
+    constexpr Pixel kLost = 0x12345678;
+    std::vector<Pixel> window(static_cast<std::size_t>(kPitch) * kHeight, kLost);
+    const PixelView pixels{window.data(), kWidth, kHeight, kPitch};
+    const auto isLikePicture = [&] {
+        for (int y = 0; y < kHeight; ++y) {
+            const Pixel* row = pixels.Row(y);
+            if (!std::equal(row, row + kWidth, renderer.Picture().Row(y)) ||
+                std::any_of(row + kWidth, row + kPitch, [&](Pixel pixel) { return pixel != kLost; }))
+                return false;
+        }
+        return true;
+    };
+
+    std::mt19937 chance(5);
+    const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
+    const std::vector<Shape> shapes = EveryKind();
+    std::vector<DrawItem> items(6, Item(Box{kRed}, {}, {2 * kWidth, 2 * kHeight}));
+    SoftwareRenderer direct = Fresh();
+    for (int frame = 0; frame < 40; ++frame) {
+        DrawItem& item = items[chance() % items.size()];
+        const bool isCover = chance() % 3 == 0;
+        item = Item(isCover ? Shape(kButton) : shapes[chance() % shapes.size()],
+                    {upTo(700) - 60, upTo(600) - 60}, isCover ? Vec2{upTo(1200), upTo(1000)} : Vec2{160, 120},
+                    frame % 2 == 0 ? 1 : upTo(2), frame % 3 == 0 ? upTo(360) : 0);
+        item.tint.a = frame % 4 == 0 ? upTo(1) : 1;
+        item.clip = {{}, {kWidth, kHeight}};
+        const DrawList list{{kWidth, kHeight}, 0.5F, items};
+
+        std::vector<PixelRect> damage = renderer.Render(list);
+        if (frame == 0) {
+            direct.Render(list);
+            renderer.Render(list);
+            damage = {pixels.Bounds()};
+        }
+        if (frame % 10 == 7) {
+            direct.Forget();
+            for (int y = 0; y < kHeight; ++y) std::fill_n(pixels.Row(y), kWidth, kLost);
+            damage = {pixels.Bounds()};
+        }
+        ASSERT_EQ(direct.Render(list, pixels), damage) << "frame " << frame;
+        ASSERT_TRUE(isLikePicture()) << "frame " << frame;
+        ASSERT_TRUE(direct.Picture().Bounds().IsEmpty());
     }
 }
 

@@ -47,7 +47,7 @@ void BlendSpan(Pixel* row, int from, int to, const Pixel* source, int sourceStar
 }
 
 template <class Tint>
-void CopyAligned(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+void CopyAligned(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
     const int left = static_cast<int>(stamp.toScreen.origin.x);
     const int top = static_cast<int>(stamp.toScreen.origin.y);
     const int middle = stamp.MiddleColumn();
@@ -107,7 +107,7 @@ private:
 };
 
 template <class Tint>
-void Resample(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+void Resample(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
     const Sampler sampler(stamp);
     const Affine toRaster = stamp.toScreen.Inverse();
     const Fixed du = ToFixed(toRaster.xAxis.x);
@@ -135,7 +135,7 @@ void Resample(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
 }
 
 template <class Tint>
-void CompositeTinted(const Stamp& stamp, PixelRect area, Bitmap& target, Tint tint) {
+void CompositeTinted(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
     if (stamp.IsAligned()) {
         CopyAligned(stamp, area, target, tint);
     } else {
@@ -145,7 +145,7 @@ void CompositeTinted(const Stamp& stamp, PixelRect area, Bitmap& target, Tint ti
 
 }  // namespace
 
-void Composite(const Stamp& stamp, PixelRect area, Bitmap& target) {
+void Composite(const Stamp& stamp, PixelRect area, PixelView target) {
     area = area.Intersection(stamp.area);
     if (area.IsEmpty()) return;
     const std::uint32_t alpha = stamp.tint >> 24;
@@ -158,7 +158,7 @@ void Composite(const Stamp& stamp, PixelRect area, Bitmap& target) {
     }
 }
 
-void Clear(PixelRect area, Bitmap& target) {
+void Clear(PixelRect area, PixelView target) {
     for (int y = area.top; y < area.bottom; ++y) FillSpan(target.Row(y), area.left, area.right, kOpaqueBlack);
 }
 

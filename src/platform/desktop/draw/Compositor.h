@@ -2,12 +2,13 @@
 // those that are turned or scaled.
 #pragma once
 
+#include "platform/desktop/draw/PixelView.h"
 #include "platform/desktop/draw/Stamp.h"
 
 namespace torvik::desktop {
 
 // Both touch only `area`, which lies inside the target.
-void Composite(const Stamp& stamp, PixelRect area, Bitmap& target);
-void Clear(PixelRect area, Bitmap& target);
+void Composite(const Stamp& stamp, PixelRect area, PixelView target);
+void Clear(PixelRect area, PixelView target);
 
 }  // namespace torvik::desktop

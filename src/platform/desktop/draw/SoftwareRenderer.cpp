@@ -31,22 +31,47 @@ void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
 }  // namespace
 
 std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
-    if (!stamper_.Update(list)) return {};
     const PixelRect screen = PixelRect::Nearest({{}, list.pixelSize});
-    if (screen != picture_.Bounds()) {
-        picture_ = Bitmap(screen.Width(), screen.Height());
+    if (screen != picture_.Bounds()) picture_ = Bitmap(screen.Width(), screen.Height());
+    return Draw(list, PixelView::Of(picture_));
+}
+
+std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list, PixelView target) {
+    // Its tiles would not be the screen's.
+    if (target.Bounds() != PixelRect::Nearest({{}, list.pixelSize})) return {};
+    bool isTakenOver = false;
+    if (target != target_ && target_ == PixelView::Of(picture_) && target.Bounds() == picture_.Bounds() &&
+        !tiles_.empty()) {
+        // The first frame, drawn before the window opened, is copied rather than drawn again.
+        CopyOut({picture_.Bounds()}, target);
+        target_ = target;
+        isTakenOver = true;
+    }
+    picture_ = Bitmap();
+    std::vector<PixelRect> damage = Draw(list, target);
+    return isTakenOver ? std::vector{target.Bounds()} : damage;
+}
+
+void SoftwareRenderer::Forget() {
+    if (target_ != PixelView::Of(picture_)) tiles_.clear();
+}
+
+std::vector<PixelRect> SoftwareRenderer::Draw(const DrawList& list, PixelView target) {
+    const bool isChanged = stamper_.Update(list);
+    if (target != target_) {
+        target_ = target;
         tiles_.clear();
     }
+    if (!isChanged && !tiles_.empty()) return {};
     const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
-    std::vector<PixelRect> damage = before.empty() ? std::vector{screen} : DamageSince(before);
-    const std::vector<int> firsts = FirstStampOfTiles();
-    Paint(damage, firsts);
+    std::vector<PixelRect> damage = before.empty() ? std::vector{target_.Bounds()} : DamageSince(before);
+    Paint(damage, FirstStampOfTiles());
     return damage;
 }
 
 std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
-    const int columns = TilesIn(picture_.Width());
-    const int rows = TilesIn(picture_.Height());
+    const int columns = TilesIn(target_.width);
+    const int rows = TilesIn(target_.height);
     std::vector<int> firsts(static_cast<std::size_t>(columns) * rows, kClearFirst);
     // A tile on the screen's edge is whole when what lies on the screen is.
     const auto tilesBefore = [](int pixel, int edge, int tiles) {
@@ -56,8 +81,8 @@ std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
     for (std::size_t i = 0; i < stamps.size(); ++i) {
         const PixelRect opaque = stamps[i].OpaqueArea();
         if (opaque.IsEmpty()) continue;
-        const int right = tilesBefore(opaque.right, picture_.Width(), columns);
-        const int bottom = tilesBefore(opaque.bottom, picture_.Height(), rows);
+        const int right = tilesBefore(opaque.right, target_.width, columns);
+        const int bottom = tilesBefore(opaque.bottom, target_.height, rows);
         for (int row = TilesIn(opaque.top); row < bottom; ++row) {
             for (int column = TilesIn(opaque.left); column < right; ++column)
                 firsts[row * columns + column] = static_cast<int>(i);
@@ -88,19 +113,19 @@ void SoftwareRenderer::Paint(const std::vector<PixelRect>& damage, const std::ve
 void SoftwareRenderer::PaintBand(PixelRect band, const std::vector<int>& firsts) {
     const std::vector<Stamp>& stamps = stamper_.Stamps();
     const int* row =
-        firsts.data() + static_cast<std::ptrdiff_t>(band.top / kTileSide) * TilesIn(picture_.Width());
+        firsts.data() + static_cast<std::ptrdiff_t>(band.top / kTileSide) * TilesIn(target_.width);
     for (int column = band.left / kTileSide; column * kTileSide < band.right;) {
         // Tiles side by side that start from the same stamp are drawn as one.
         const int first = row[column];
         const int left = std::max(band.left, column * kTileSide);
         while (column * kTileSide < band.right && row[column] == first) ++column;
         const PixelRect part{left, band.top, std::min(band.right, column * kTileSide), band.bottom};
-        if (first == kClearFirst) Clear(part, picture_);
-        for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i) Composite(stamps[i], part, picture_);
+        if (first == kClearFirst) Clear(part, target_);
+        for (std::size_t i = std::max(first, 0); i < stamps.size(); ++i) Composite(stamps[i], part, target_);
     }
 }
 
-void SoftwareRenderer::CopyOut(const std::vector<PixelRect>& areas, Pixel* target, std::ptrdiff_t pitch) {
+void SoftwareRenderer::CopyOut(const std::vector<PixelRect>& areas, PixelView target) {
     std::vector<PixelRect> bands;
     std::int64_t pixels = 0;
     for (const PixelRect area : areas) {
@@ -112,7 +137,7 @@ void SoftwareRenderer::CopyOut(const std::vector<PixelRect>& areas, Pixel* targe
     const auto copy = [&](std::size_t band) {
         const PixelRect rows = bands[band];
         for (int y = rows.top; y < rows.bottom; ++y)
-            std::copy_n(picture_.Row(y) + rows.left, rows.Width(), target + y * pitch + rows.left);
+            std::copy_n(picture_.Row(y) + rows.left, rows.Width(), target.Row(y) + rows.left);
     };
     if (pixels < kPixelsWorthSharing) {
         for (std::size_t band = 0; band < bands.size(); ++band) copy(band);
@@ -130,8 +155,8 @@ const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {
 }
 
 std::vector<std::uint64_t> SoftwareRenderer::FingerprintTiles() const {
-    const int columns = TilesIn(picture_.Width());
-    std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * TilesIn(picture_.Height()));
+    const int columns = TilesIn(target_.width);
+    std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * TilesIn(target_.height));
     for (const Stamp& stamp : stamper_.Stamps()) {
         for (int row = stamp.area.top / kTileSide; row < TilesIn(stamp.area.bottom); ++row) {
             for (int column = stamp.area.left / kTileSide; column < TilesIn(stamp.area.right); ++column) {
@@ -144,9 +169,9 @@ std::vector<std::uint64_t> SoftwareRenderer::FingerprintTiles() const {
 }
 
 std::vector<PixelRect> SoftwareRenderer::DamageSince(const std::vector<std::uint64_t>& before) const {
-    const int columns = TilesIn(picture_.Width());
+    const int columns = TilesIn(target_.width);
     std::vector<PixelRect> damage;
-    for (int row = 0; row < TilesIn(picture_.Height()); ++row) {
+    for (int row = 0; row < TilesIn(target_.height); ++row) {
         const auto changed = [&](int column) {
             return column < columns && tiles_[row * columns + column] != before[row * columns + column];
         };
@@ -156,7 +181,7 @@ std::vector<PixelRect> SoftwareRenderer::DamageSince(const std::vector<std::uint
             if (column == first) continue;
             const PixelRect run{first * kTileSide, row * kTileSide, column * kTileSide,
                                 (row + 1) * kTileSide};
-            AddRun(damage, run.Intersection(picture_.Bounds()));
+            AddRun(damage, run.Intersection(target_.Bounds()));
         }
     }
     return damage;

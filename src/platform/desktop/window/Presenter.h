@@ -19,6 +19,8 @@ public:
     virtual Vec2 PixelSize() const = 0;
     // An unchanged frame is shown again only if the window has lost it. True when it waited for the display.
     virtual bool Show(const DrawList& list, bool isExposed) = 0;
+    // The window's pixels are replaced by others of its new size, which hold nothing yet.
+    virtual void OnResized() {}
 };
 
 // Each is null when the window cannot be drawn that way. Without a renderer the software one makes its own.

@@ -18,31 +18,53 @@ public:
     }
 
     bool Show(const DrawList& list, bool isExposed) override {
-        std::vector<PixelRect> damage = renderer_->Render(list);
-        if (isExposed) damage = {renderer_->Picture().Bounds()};
         SDL_Surface* screen = SDL_GetWindowSurface(window_);
-        if (damage.empty() || !screen) return false;
-
-        std::vector<SDL_Rect> copied;
-        if (screen->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(screen)) {
-            // The window's pixels are laid out as the picture's: they are copied by the renderer's threads.
-            const PixelRect window{0, 0, screen->w, screen->h};
-            for (PixelRect& area : damage) area = area.Intersection(window);
-            std::erase_if(damage, [](PixelRect area) { return area.IsEmpty(); });
-            for (const PixelRect area : damage) copied.push_back(ToSdl(area));
-            renderer_->CopyOut(damage, static_cast<Pixel*>(screen->pixels), screen->pitch / sizeof(Pixel));
+        if (!screen) return false;
+        const bool isLaidOutAlike =
+            screen->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(screen);
+        const PixelView pixels{static_cast<Pixel*>(screen->pixels), screen->w, screen->h,
+                               screen->pitch / static_cast<int>(sizeof(Pixel))};
+        std::vector<PixelRect> damage;
+        if (isLaidOutAlike && pixels.Bounds() == PixelRect::Nearest({{}, list.pixelSize})) {
+            // Drawn straight into the window's pixels, which keep each frame until the window is resized.
+            damage = renderer_->Render(list, pixels);
+            if (isExposed) damage = {pixels.Bounds()};
         } else {
-            const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_->Picture(), SDL_PIXELFORMAT_XRGB8888);
-            for (const PixelRect area : damage) {
-                const SDL_Rect from = ToSdl(area);
-                SDL_BlitSurface(picture.get(), &from, screen, &copied.emplace_back(from));
-            }
+            damage = CopiedFromPicture(list, isExposed, *screen, isLaidOutAlike ? &pixels : nullptr);
         }
-        SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
+        if (damage.empty()) return false;
+        std::vector<SDL_Rect> areas;
+        for (const PixelRect area : damage) areas.push_back(ToSdl(area));
+        SDL_UpdateWindowSurfaceRects(window_, areas.data(), static_cast<int>(areas.size()));
         return false;
     }
 
+    void OnResized() override { renderer_->Forget(); }
+
 private:
+    // Drawn into the renderer's picture, as when the window is of another size than the frame, and copied
+    // into the window where they overlap: by the renderer's threads when `alike` lays the pixels out as the
+    // picture's.
+    std::vector<PixelRect> CopiedFromPicture(const DrawList& list, bool isExposed, SDL_Surface& screen,
+                                             const PixelView* alike) {
+        std::vector<PixelRect> damage = renderer_->Render(list);
+        if (isExposed) damage = {renderer_->Picture().Bounds()};
+        const PixelRect window{0, 0, screen.w, screen.h};
+        for (PixelRect& area : damage) area = area.Intersection(window);
+        std::erase_if(damage, [](PixelRect area) { return area.IsEmpty(); });
+        if (alike) {
+            renderer_->CopyOut(damage, *alike);
+            return damage;
+        }
+        const SdlPtr<SDL_Surface> picture = ViewAsSurface(renderer_->Picture(), SDL_PIXELFORMAT_XRGB8888);
+        for (const PixelRect area : damage) {
+            const SDL_Rect from = ToSdl(area);
+            SDL_Rect to = from;
+            SDL_BlitSurface(picture.get(), &from, &screen, &to);
+        }
+        return damage;
+    }
+
     SDL_Window* window_;
     std::unique_ptr<SoftwareRenderer> renderer_;
 };

@@ -169,6 +169,7 @@ std::optional<Input::Event> Window::Translate(const SDL_Event& event) {
 std::optional<Input::Event> Window::OnWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) return Input::Focus{true};
     if (kind == SDL_WINDOWEVENT_FOCUS_LOST) return Input::Focus{false};
+    if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) presenter_->OnResized();
     isExposed_ |= kind == SDL_WINDOWEVENT_EXPOSED || kind == SDL_WINDOWEVENT_SIZE_CHANGED;
     return std::nullopt;
 }
