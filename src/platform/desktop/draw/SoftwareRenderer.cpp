@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/desktop/draw/Compositor.h"
+#include "platform/desktop/draw/Damage.h"
 #include "platform/desktop/draw/Fingerprint.h"
 
 namespace torvik::desktop {
@@ -38,7 +39,9 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list) {
         tiles_.clear();
     }
     const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
-    std::vector<PixelRect> damage = before.empty() ? std::vector{screen} : DamageSince(before);
+    std::vector<Shown> shownBefore = std::exchange(shown_, ShownOf(stamper_.Stamps()));
+    std::vector<PixelRect> damage =
+        before.empty() ? std::vector{screen} : Narrowed(DamageSince(before), shownBefore, shown_);
     const std::vector<int> firsts = FirstStampOfTiles();
     Paint(damage, firsts);
     return damage;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/desktop/draw/Crew.h"
+#include "platform/desktop/draw/Damage.h"
 #include "platform/desktop/draw/Stamper.h"
 
 namespace torvik::desktop {
@@ -37,6 +38,7 @@ private:
     Stamper stamper_;
     Bitmap picture_;
     std::vector<std::uint64_t> tiles_;
+    std::vector<Shown> shown_;
 };
 
 }  // namespace torvik::desktop
