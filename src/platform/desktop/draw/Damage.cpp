@@ -2,8 +2,69 @@
 
 #include <algorithm>
 
+#include "platform/desktop/draw/Fingerprint.h"
+
 namespace torvik::desktop {
 namespace {
+
+// A value for each tile of the screen, row by row.
+struct Tiles {
+    explicit Tiles(PixelRect screen)
+        : columns(TilesIn(screen.right)),
+          rows(TilesIn(screen.bottom)),
+          values(static_cast<std::size_t>(columns) * rows) {}
+
+    template <class Change>
+    void Under(PixelRect area, const Change& change) {
+        for (int row = area.top / kTileSide; row < TilesIn(area.bottom); ++row) {
+            for (int column = area.left / kTileSide; column < TilesIn(area.right); ++column)
+                change(values[static_cast<std::size_t>(row) * columns + column]);
+        }
+    }
+
+    int columns;
+    int rows;
+    std::vector<std::uint64_t> values;
+};
+
+Tiles FingerprintsOf(const std::vector<Shown>& shown, PixelRect screen) {
+    Tiles tiles(screen);
+    for (const Shown& one : shown)
+        tiles.Under(one.area, [&](std::uint64_t& tile) { tile = Fingerprint::Of(tile, one.fingerprint); });
+    return tiles;
+}
+
+// A run of tiles directly under one as wide makes that one taller.
+void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
+    const auto above = std::ranges::find_if(damage, [&](PixelRect rect) {
+        return rect.bottom == run.top && rect.left == run.left && rect.right == run.right;
+    });
+    if (above == damage.end()) {
+        damage.push_back(run);
+    } else {
+        above->bottom = run.bottom;
+    }
+}
+
+// The tiles for which `differs` holds, in runs along each row.
+template <class Differs>
+std::vector<PixelRect> RunsOf(PixelRect screen, int columns, int rows, const Differs& differs) {
+    std::vector<PixelRect> damage;
+    for (int row = 0; row < rows; ++row) {
+        const auto changed = [&](int column) {
+            return column < columns && differs(static_cast<std::size_t>(row) * columns + column);
+        };
+        for (int column = 0; column < columns; ++column) {
+            const int first = column;
+            while (changed(column)) ++column;
+            if (column == first) continue;
+            const PixelRect run{first * kTileSide, row * kTileSide, column * kTileSide,
+                                (row + 1) * kTileSide};
+            AddRun(damage, run.Intersection(screen));
+        }
+    }
+    return damage;
+}
 
 std::vector<std::uint64_t> SortedPrints(const std::vector<Shown>& shown) {
     std::vector<std::uint64_t> prints;
@@ -40,15 +101,24 @@ std::vector<Shown> ShownOf(const std::vector<Stamp>& stamps) {
     return shown;
 }
 
-std::vector<PixelRect> Narrowed(std::vector<PixelRect> damage, const std::vector<Shown>& before,
-                                const std::vector<Shown>& now) {
+std::vector<PixelRect> DamageSince(const std::vector<Shown>& before, const std::vector<Shown>& now,
+                                   PixelRect screen) {
     std::vector<std::uint64_t> keptBefore;
     std::vector<std::uint64_t> keptNow;
     std::vector<PixelRect> changed;
     Split(before, SortedPrints(now), keptBefore, changed);
     Split(now, SortedPrints(before), keptNow, changed);
     // Stamps that changed places, or came in twice, may change any pixel of their tiles.
-    if (keptBefore != keptNow) return damage;
+    if (keptBefore != keptNow) {
+        const Tiles was = FingerprintsOf(before, screen);
+        const Tiles is = FingerprintsOf(now, screen);
+        return RunsOf(screen, is.columns, is.rows,
+                      [&](std::size_t i) { return was.values[i] != is.values[i]; });
+    }
+    Tiles touched(screen);
+    for (const PixelRect area : changed) touched.Under(area, [](std::uint64_t& tile) { tile = 1; });
+    std::vector<PixelRect> damage =
+        RunsOf(screen, touched.columns, touched.rows, [&](std::size_t i) { return touched.values[i] != 0; });
     for (PixelRect& area : damage) {
         PixelRect narrowed;
         for (const PixelRect stamp : changed) {

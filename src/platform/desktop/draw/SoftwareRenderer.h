@@ -25,8 +25,6 @@ public:
     const RasterCache& Cache() const { return stamper_.Cache(); }
 
 private:
-    std::vector<std::uint64_t> FingerprintTiles() const;
-    std::vector<PixelRect> DamageSince(const std::vector<std::uint64_t>& before) const;
     // For each tile, the last stamp that covers it with opaque pixels, below which nothing need be drawn.
     std::vector<int> FirstStampOfTiles() const;
     void Paint(const std::vector<PixelRect>& damage, const std::vector<int>& firsts);
@@ -37,7 +35,6 @@ private:
     Crew crew_{Crew::HelpersToSpare()};
     Stamper stamper_;
     Bitmap picture_;
-    std::vector<std::uint64_t> tiles_;
     std::vector<Shown> shown_;
 };
 
