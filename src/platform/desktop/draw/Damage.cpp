@@ -1,6 +1,7 @@
 #include "platform/desktop/draw/Damage.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/desktop/draw/Fingerprint.h"
 
@@ -66,19 +67,44 @@ std::vector<PixelRect> RunsOf(PixelRect screen, int columns, int rows, const Dif
     return damage;
 }
 
-std::vector<std::uint64_t> SortedPrints(const std::vector<Shown>& shown) {
-    std::vector<std::uint64_t> prints;
-    prints.reserve(shown.size());
-    for (const Shown& one : shown) prints.push_back(one.fingerprint);
-    std::ranges::sort(prints);
-    return prints;
-}
+// The fingerprints of a frame's stamps, to look up in constant time. They are hashes already.
+class Prints {
+public:
+    explicit Prints(const std::vector<Shown>& shown) : slots_(std::bit_ceil(2 * shown.size() + 2)) {
+        for (const Shown& one : shown) {
+            if (one.fingerprint == kFree) {
+                hasFree_ = true;
+                continue;
+            }
+            std::size_t slot = SlotOf(one.fingerprint);
+            while (slots_[slot] != kFree && slots_[slot] != one.fingerprint) slot = (slot + 1) & Mask();
+            slots_[slot] = one.fingerprint;
+        }
+    }
+
+    bool Has(std::uint64_t print) const {
+        if (print == kFree) return hasFree_;
+        for (std::size_t slot = SlotOf(print);; slot = (slot + 1) & Mask()) {
+            if (slots_[slot] == print) return true;
+            if (slots_[slot] == kFree) return false;
+        }
+    }
+
+private:
+    static constexpr std::uint64_t kFree = 0;
+
+    std::size_t Mask() const { return slots_.size() - 1; }
+    std::size_t SlotOf(std::uint64_t print) const { return static_cast<std::size_t>(print >> 20) & Mask(); }
+
+    std::vector<std::uint64_t> slots_;
+    bool hasFree_ = false;
+};
 
 // Those in `other` in their order, and the areas of the rest.
-void Split(const std::vector<Shown>& shown, const std::vector<std::uint64_t>& other,
-           std::vector<std::uint64_t>& kept, std::vector<PixelRect>& changed) {
+void Split(const std::vector<Shown>& shown, const Prints& other, std::vector<std::uint64_t>& kept,
+           std::vector<PixelRect>& changed) {
     for (const Shown& one : shown) {
-        if (std::ranges::binary_search(other, one.fingerprint)) {
+        if (other.Has(one.fingerprint)) {
             kept.push_back(one.fingerprint);
         } else {
             changed.push_back(one.area);
@@ -106,8 +132,8 @@ std::vector<PixelRect> DamageSince(const std::vector<Shown>& before, const std::
     std::vector<std::uint64_t> keptBefore;
     std::vector<std::uint64_t> keptNow;
     std::vector<PixelRect> changed;
-    Split(before, SortedPrints(now), keptBefore, changed);
-    Split(now, SortedPrints(before), keptNow, changed);
+    Split(before, Prints(now), keptBefore, changed);
+    Split(now, Prints(before), keptNow, changed);
     // Stamps that changed places, or came in twice, may change any pixel of their tiles.
     if (keptBefore != keptNow) {
         const Tiles was = FingerprintsOf(before, screen);
