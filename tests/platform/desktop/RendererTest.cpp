@@ -122,8 +122,57 @@ TEST_F(Renderer, DrawsAgainOnlyWhatChanged) {
     renderer.Render(list);
     EXPECT_TRUE(renderer.Render(list).empty());
 
+    // Only the stamp that changed, not the whole of its tiles.
     list.items[1].tint.a = 0.5F;
-    EXPECT_EQ(renderer.Render(list), (std::vector<PixelRect>{{32, 32, 64, 64}}));
+    EXPECT_EQ(renderer.Render(list), (std::vector<PixelRect>{{40, 41, 55, 55}}));
+    list.items[1].toPixels.origin.x += 10;
+    EXPECT_EQ(renderer.Render(list), (std::vector<PixelRect>{{40, 41, 65, 55}}));
+}
+
+// Damage is narrowed to the stamps that came or went, which must not miss those that only changed places.
+TEST_F(Renderer, StampsThatChangePlacesAreDrawnAgainWhileOthersMove) {
+    const DrawItem fox = Item(Emoji{"🦊"}, {40, 40}, {60, 60});
+    const DrawItem coin = Item(Drawing{"coin"}, {60, 50}, {60, 60});
+    const DrawItem veil = Item(Box{kRed.WithAlpha(0.5F)}, {30, 30}, {100, 100});
+    const DrawItem far = Item(kButton, {100, 200}, {60, 60});
+    DrawItem moved = far;
+    moved.toPixels.origin.y += 3;
+    const std::vector<std::pair<std::vector<DrawItem>, std::vector<DrawItem>>> frames{
+        {{fox, coin, far}, {coin, fox, moved}}, {{fox, veil, far}, {veil, fox, moved}},
+        {{fox, far}, {fox, fox, moved}},        {{fox, fox, far}, {fox, moved}},
+        {{fox, coin, far}, {coin, fox, far}},
+    };
+    for (const auto& [before, after] : frames) {
+        SoftwareRenderer patched = Fresh();
+        patched.RenderStill(List(before));
+        ASSERT_TRUE(patched.RenderStill(List(after)) == Still(after))
+            << before.size() << " to " << after.size();
+    }
+}
+
+// A pixel comes out the same whatever area is being drawn, turned, grown, shrunk or flipped.
+TEST_F(Renderer, AResampledStampIsTheSameDrawnWholeOrPixelByPixel) {
+    for (const auto& [scale, degrees] :
+         std::vector<std::pair<float, float>>{{1.3F, 0}, {0.7F, 12}, {1.1F, 180}, {1, 95}, {1.6F, -33}}) {
+        DrawItem item = Item(kButton, {30, 40}, {180, 120}, scale, degrees);
+        item.toPixels.origin += Vec2{80, 90};
+        Crew crew(0);
+        Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+        stamper.Update(List({item}));
+        ASSERT_EQ(stamper.Stamps().size(), 1U);
+        const Stamp& stamp = stamper.Stamps()[0];
+        ASSERT_FALSE(stamp.IsAligned());
+        Bitmap whole(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+        Clear(whole.Bounds(), PixelView::Of(whole));
+        Bitmap pixelByPixel = whole;
+        Composite(stamp, whole.Bounds(), PixelView::Of(whole));
+        for (int y = 0; y < whole.Height(); ++y) {
+            for (int x = 0; x < whole.Width(); ++x)
+                Composite(stamp, {x, y, x + 1, y + 1}, PixelView::Of(pixelByPixel));
+        }
+        EXPECT_GT(Ink(whole).Width(), 20) << degrees;
+        EXPECT_TRUE(whole == pixelByPixel) << scale << " turned " << degrees;
+    }
 }
 
 TEST_F(Renderer, PatchedFramesEqualWholeOnes) {

@@ -45,6 +45,22 @@ TEST_F(Storage, ValuesKeepTheirTypeAndBytesAndOnlyTheOwnerCanReadThem) {
     EXPECT_FALSE(store.Get("gone"));
 }
 
+TEST_F(Storage, WhatWasReadFollowsEveryChangeAndCommit) {
+    SqlitePreferences store(file);
+    EXPECT_FALSE(store.Get("coins"));
+    store.Set("coins", 5);
+    EXPECT_EQ(store.Get("coins"), Value(5));
+    store.Commit();
+    EXPECT_EQ(store.Get("coins"), Value(5));
+    store.Delete("coins");
+    store.Commit();
+    EXPECT_FALSE(store.Get("coins"));
+    store.Set("coins", "ten");
+    store.Commit();
+    EXPECT_EQ(store.Get("coins"), Value("ten"));
+    EXPECT_EQ(SqlitePreferences(file).Get("coins"), Value("ten"));
+}
+
 TEST_F(Storage, AKillLeavesWholeCommitsOnly) {
     const auto playAndDie = [&] {
         SqlitePreferences store(file);

@@ -1,5 +1,8 @@
 #include "platform/desktop/draw/Compositor.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace torvik::desktop {
 namespace {
 
@@ -73,8 +76,8 @@ public:
           width_(static_cast<std::uint64_t>((pitch_ - 1) * kOne + stretch_)),
           height_(static_cast<std::uint64_t>((stamp.raster->bitmap.Height() - 1) * kOne)) {}
 
-    Pixel At(Fixed u, Fixed v) const {
-        if (static_cast<std::uint64_t>(u) >= width_ || static_cast<std::uint64_t>(v) >= height_) return 0;
+    // Only where Inside allows: in the raster.
+    [[gnu::always_inline]] Pixel At(Fixed u, Fixed v) const {
         u -= std::clamp<Fixed>(u - flatFrom_, 0, stretch_);
         const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
         const Pixel* below = above + pitch_;
@@ -85,12 +88,29 @@ public:
         return static_cast<Pixel>(mixed | mixed >> 24);
     }
 
+    // The columns from `from` to `to` whose samples, at `u + x * du` and `v + x * dv`, fall inside.
+    std::pair<int, int> Inside(Fixed u, Fixed du, Fixed v, Fixed dv, int from, int to) const {
+        const auto [uFrom, uTo] = Within(u, du, static_cast<Fixed>(width_));
+        const auto [vFrom, vTo] = Within(v, dv, static_cast<Fixed>(height_));
+        const Fixed first = std::clamp<Fixed>(std::max(uFrom, vFrom), from, to);
+        return {static_cast<int>(first), static_cast<int>(std::clamp<Fixed>(std::min(uTo, vTo), first, to))};
+    }
+
     // How many steps of `du` from `u` stay in the stretched column.
     Fixed FlatSteps(Fixed u, Fixed du) const { return (flatFrom_ + stretch_ - u) / du; }
     bool IsFlat(Fixed u) const { return u >= flatFrom_ && u < flatFrom_ + stretch_; }
 
 private:
     static constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+
+    static Fixed FloorDiv(Fixed n, Fixed d) { return n >= 0 ? n / d : -((d - 1 - n) / d); }
+    // The x, from the first to just after the last, with 0 <= start + x * step < end.
+    static std::pair<Fixed, Fixed> Within(Fixed start, Fixed step, Fixed end) {
+        constexpr Fixed kAll = Fixed{1} << 40;
+        if (step == 0) return start >= 0 && start < end ? std::pair{-kAll, kAll} : std::pair{kAll, -kAll};
+        if (step > 0) return {-FloorDiv(start, step), -FloorDiv(start - end, step)};
+        return {FloorDiv(start - end, -step) + 1, FloorDiv(start, -step) + 1};
+    }
 
     // Sixteen bits to a channel, so that all four are weighted by one multiplication.
     static std::uint64_t Spread(Pixel pixel) { return (pixel | std::uint64_t{pixel} << 24) & kLanes; }
@@ -119,12 +139,13 @@ void Resample(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
         const Fixed firstU = ToFixed(start.x - 0.5F);
         const Fixed firstV = ToFixed(start.y - 0.5F);
         Pixel* row = target.Row(y);
-        for (int x = area.left; x < area.right; ++x) {
+        // Outside the raster nothing is drawn; the corners of a turned one's area are skipped.
+        const auto [from, to] = sampler.Inside(firstU, du, firstV, dv, area.left, area.right);
+        for (int x = from; x < to; ++x) {
             const Fixed u = firstU + x * du;
             const Pixel pixel = sampler.At(u, firstV + x * dv);
             if (hasFlatRuns && sampler.IsFlat(u)) {
-                const auto last =
-                    static_cast<int>(std::min<Fixed>(x + sampler.FlatSteps(u, du), area.right - 1));
+                const auto last = static_cast<int>(std::min<Fixed>(x + sampler.FlatSteps(u, du), to - 1));
                 FillSpan(row, x, last + 1, tint(pixel));
                 x = last;
             } else if (pixel != 0) {

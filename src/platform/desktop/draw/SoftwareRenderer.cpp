@@ -3,30 +3,13 @@
 #include <utility>
 
 #include "platform/desktop/draw/Compositor.h"
-#include "platform/desktop/draw/Fingerprint.h"
+#include "platform/desktop/draw/Damage.h"
 
 namespace torvik::desktop {
 namespace {
 
-constexpr int kTileSide = 32;
 // Less is drawn sooner than helpers wake.
 constexpr std::int64_t kPixelsWorthSharing = 128 << 10;
-
-int TilesIn(int pixels) {
-    return (pixels + kTileSide - 1) / kTileSide;
-}
-
-// A run of tiles directly under one as wide makes that one taller.
-void AddRun(std::vector<PixelRect>& damage, PixelRect run) {
-    const auto above = std::ranges::find_if(damage, [&](PixelRect rect) {
-        return rect.bottom == run.top && rect.left == run.left && rect.right == run.right;
-    });
-    if (above == damage.end()) {
-        damage.push_back(run);
-    } else {
-        above->bottom = run.bottom;
-    }
-}
 
 }  // namespace
 
@@ -41,7 +24,7 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list, PixelView 
     if (target.Bounds() != PixelRect::Nearest({{}, list.pixelSize})) return {};
     bool isTakenOver = false;
     if (target != target_ && target_ == PixelView::Of(picture_) && target.Bounds() == picture_.Bounds() &&
-        !tiles_.empty()) {
+        isDrawn_) {
         // The first frame, drawn before the window opened, is copied rather than drawn again.
         CopyOut({picture_.Bounds()}, target);
         target_ = target;
@@ -53,18 +36,20 @@ std::vector<PixelRect> SoftwareRenderer::Render(const DrawList& list, PixelView 
 }
 
 void SoftwareRenderer::Forget() {
-    if (target_ != PixelView::Of(picture_)) tiles_.clear();
+    if (target_ != PixelView::Of(picture_)) isDrawn_ = false;
 }
 
 std::vector<PixelRect> SoftwareRenderer::Draw(const DrawList& list, PixelView target) {
     const bool isChanged = stamper_.Update(list);
     if (target != target_) {
         target_ = target;
-        tiles_.clear();
+        isDrawn_ = false;
     }
-    if (!isChanged && !tiles_.empty()) return {};
-    const std::vector<std::uint64_t> before = std::exchange(tiles_, FingerprintTiles());
-    std::vector<PixelRect> damage = before.empty() ? std::vector{target_.Bounds()} : DamageSince(before);
+    if (!isChanged && isDrawn_) return {};
+    const std::vector<Shown> before = std::exchange(shown_, ShownOf(stamper_.Stamps()));
+    std::vector<PixelRect> damage =
+        isDrawn_ ? DamageSince(before, shown_, target_.Bounds()) : std::vector{target_.Bounds()};
+    isDrawn_ = true;
     Paint(damage, FirstStampOfTiles());
     return damage;
 }
@@ -152,39 +137,6 @@ const Bitmap& SoftwareRenderer::RenderStill(const DrawList& list) {
     stamper_.AwaitDrawings();
     Render(list);
     return picture_;
-}
-
-std::vector<std::uint64_t> SoftwareRenderer::FingerprintTiles() const {
-    const int columns = TilesIn(target_.width);
-    std::vector<std::uint64_t> tiles(static_cast<std::size_t>(columns) * TilesIn(target_.height));
-    for (const Stamp& stamp : stamper_.Stamps()) {
-        for (int row = stamp.area.top / kTileSide; row < TilesIn(stamp.area.bottom); ++row) {
-            for (int column = stamp.area.left / kTileSide; column < TilesIn(stamp.area.right); ++column) {
-                std::uint64_t& tile = tiles[row * columns + column];
-                tile = Fingerprint::Of(tile, stamp.fingerprint);
-            }
-        }
-    }
-    return tiles;
-}
-
-std::vector<PixelRect> SoftwareRenderer::DamageSince(const std::vector<std::uint64_t>& before) const {
-    const int columns = TilesIn(target_.width);
-    std::vector<PixelRect> damage;
-    for (int row = 0; row < TilesIn(target_.height); ++row) {
-        const auto changed = [&](int column) {
-            return column < columns && tiles_[row * columns + column] != before[row * columns + column];
-        };
-        for (int column = 0; column < columns; ++column) {
-            const int first = column;
-            while (changed(column)) ++column;
-            if (column == first) continue;
-            const PixelRect run{first * kTileSide, row * kTileSide, column * kTileSide,
-                                (row + 1) * kTileSide};
-            AddRun(damage, run.Intersection(target_.Bounds()));
-        }
-    }
-    return damage;
 }
 
 }  // namespace torvik::desktop

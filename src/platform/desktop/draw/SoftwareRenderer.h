@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/desktop/draw/Crew.h"
+#include "platform/desktop/draw/Damage.h"
 #include "platform/desktop/draw/PixelView.h"
 #include "platform/desktop/draw/Stamper.h"
 
@@ -32,8 +33,6 @@ public:
 
 private:
     std::vector<PixelRect> Draw(const DrawList& list, PixelView target);
-    std::vector<std::uint64_t> FingerprintTiles() const;
-    std::vector<PixelRect> DamageSince(const std::vector<std::uint64_t>& before) const;
     // For each tile, the last stamp that covers it with opaque pixels, below which nothing need be drawn.
     std::vector<int> FirstStampOfTiles() const;
     void Paint(const std::vector<PixelRect>& damage, const std::vector<int>& firsts);
@@ -45,9 +44,10 @@ private:
     Crew makers_{Crew::MakersToSpare()};
     Stamper stamper_;
     Bitmap picture_;
-    // What the last frame was drawn into, and the fingerprints of its tiles.
+    // What the last frame was drawn into, whether it still holds that frame, and the stamps it showed.
     PixelView target_;
-    std::vector<std::uint64_t> tiles_;
+    bool isDrawn_ = false;
+    std::vector<Shown> shown_;
 };
 
 }  // namespace torvik::desktop

@@ -94,8 +94,10 @@ SqlitePreferences::SqlitePreferences(const fs::path& file) {
 SqlitePreferences::~SqlitePreferences() = default;
 
 std::optional<Preferences::Value> SqlitePreferences::Get(std::string_view key) const {
-    const auto found = unsaved_.find(key);
-    return found == unsaved_.end() ? table_->Read(key) : found->second;
+    if (const auto found = unsaved_.find(key); found != unsaved_.end()) return found->second;
+    auto found = read_.find(key);
+    if (found == read_.end()) found = read_.emplace(std::string(key), table_->Read(key)).first;
+    return found->second;
 }
 
 void SqlitePreferences::Change(std::string_view key, std::optional<Value> value) {
@@ -107,6 +109,7 @@ void SqlitePreferences::Commit() {
     SQLite::Transaction transaction(table_->Database());
     for (const auto& [key, value] : unsaved_) table_->Write(key, value);
     transaction.commit();
+    for (auto& [key, value] : unsaved_) read_.insert_or_assign(key, std::move(value));
     unsaved_.clear();
 }
 

@@ -1,5 +1,6 @@
 // The preference store in an SQLite file. Changes gather in memory until Commit writes them as one
-// transaction, so a kill at any moment leaves all of them or none.
+// transaction, so a kill at any moment leaves all of them or none. What has been read is kept in memory too,
+// since the game reads some keys every frame and nothing else writes the file while it is open.
 #pragma once
 
 #include <filesystem>
@@ -35,6 +36,8 @@ private:
     std::unique_ptr<Table> table_;
     // No value is a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> unsaved_;
+    // As the file holds them; no value is an absent key.
+    mutable std::map<std::string, std::optional<Value>, std::less<>> read_;
     std::optional<std::filesystem::path> setAsideAs_;
 };
 
