@@ -349,6 +349,20 @@ TEST_F(Renderer, APicturePulsingNearItsRestBorrowsItsRasterAtRest) {
     }
 }
 
+// A picture coming in to its size, as a popup or a screen's part does, is drawn in motion from the raster it
+// will rest with, rather than from a larger rung of the ladder that is dropped when it stops.
+TEST_F(Renderer, APictureGrowingToItsSizeMakesOnlyTheRasterItRestsWith) {
+    for (const Shape& shape : {Shape{Drawing{"coin"}}, Shape{Emoji{"🇵🇹"}}, Shape{Glyph{"♞", kWhite, kRed}}}) {
+        SoftwareRenderer growing = Fresh();
+        for (float frame = 0; frame <= 10; ++frame)
+            growing.Render(List({Item(shape, {}, {180, 180}, 0.85F + 0.015F * frame)}));
+        growing.Render(List({Item(shape, {}, {180, 180})}));
+        EXPECT_EQ(growing.Cache().RastersMade(), 1U);
+        EXPECT_TRUE(growing.RenderStill(List({Item(shape, {}, {180, 180})})) ==
+                    Still({Item(shape, {}, {180, 180})}));
+    }
+}
+
 TEST_F(Renderer, ALargeDrawingShowsAtOnceAndSharpensLater) {
     const DrawList list = List({Item(Drawing{"coin"}, {-100, -100}, {1100, 1100})});
     renderer.Render(list);

@@ -291,7 +291,8 @@ float Stamper::ScaleAtHand(const Drawing& drawing, Vec2 size, float wanted) {
 }
 
 // A picture in motion borrows the raster it had at rest while that is no further from its size than a rung
-// may be, so that a pulse or a popup's swing makes no raster. Otherwise a rung of the ladder.
+// may be, so that a pulse or a popup's swing makes no raster; failing that, the one at its own size, where it
+// will most likely stop. Otherwise a rung of the ladder.
 float Stamper::LentScale(std::uint64_t content, Vec2 size, float scale) const {
     const float side = std::max(size.x, size.y);
     const auto rest = rests_.find(content);
@@ -302,6 +303,8 @@ float Stamper::LentScale(std::uint64_t content, Vec2 size, float scale) const {
         if (isNear && Rounded(size * lent) == room && cache_.Expects(Fingerprint::Of(content, room)))
             return lent;
     }
+    const float natural = Bounded(pixelsPerUnit_, size);
+    if (natural * kRungOverreach >= scale && natural * kRungOverreach <= 2 * scale) return natural;
     return RungFor(side * scale, kLowestPictureRung) / side;
 }
 
