@@ -218,6 +218,81 @@ TEST_F(Renderer, WhatIsHiddenIsSkippedWithoutChangingAPixel) {
     }
 }
 
+// Laying a pixel leaves an opaque one as it is and a clear one as nothing, whatever lies under: what lets
+// the compositor skip the blend for both. Channels are weighed apart, so each value in each is all there is.
+TEST(Blending, AnOpaquePixelReplacesAndAClearOneKeeps) {
+    for (Pixel value = 0; value <= 0xFF; ++value) {
+        const Pixel below = value * 0x01010101;
+        EXPECT_EQ(Over(0, below), below);
+        for (const Pixel opaque : {kBlackPixel, kWhitePixel, 0xFF123456, 0xFF000000 | (value * 0x010101)})
+            EXPECT_EQ(Over(opaque, below), opaque);
+    }
+}
+
+// A scaled box's opaque middle is opaque pixel for pixel, at every scale and offset a pulse passes through,
+// stretched or not, tinted or not; and it is most of the box, so that what lies under it is skipped.
+TEST_F(Renderer, AScaledStampIsOpaqueWhereverItSaysItIs) {
+    Crew crew(0);
+    Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+    int scaled = 0;
+    for (const Shape& shape : {Shape{kButton}, Shape{Box{kRed}}}) {
+        for (const Vec2 size : {Vec2{180, 120}, Vec2{420, 90}}) {
+            for (int step = 1; step <= 40; ++step) {
+                DrawItem item = Item(shape, {30 + step / 7.0F, 40 + step / 11.0F}, size, 1 + step * 0.0061F);
+                item.tint = step % 2 == 0 ? kWhite : kRed;
+                stamper.Update(List({item}));
+                const Stamp& stamp = stamper.Stamps().at(0);
+                if (stamp.IsAligned()) continue;
+                ++scaled;
+                Bitmap picture(static_cast<int>(kScreen.x) * 3, static_cast<int>(kScreen.y));
+                for (int y = 0; y < picture.Height(); ++y) std::fill_n(picture.Row(y), picture.Width(), 0);
+                Composite(stamp, picture.Bounds(), PixelView::Of(picture));
+                const PixelRect opaque = OpaqueArea(stamp);
+                EXPECT_GT(std::int64_t{opaque.Width()} * opaque.Height(),
+                          std::int64_t{stamp.area.Width()} * stamp.area.Height() / 3)
+                    << "step " << step;
+                for (int y = opaque.top; y < opaque.bottom; ++y) {
+                    for (int x = opaque.left; x < opaque.right; ++x)
+                        ASSERT_EQ(picture.Row(y)[x] >> 24, 0xFFU)
+                            << "step " << step << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(scaled, 100);
+}
+
+// A button pulsing over a crowd, with more moving over it, patched frame by frame, as the lobby draws it; the
+// same stamps laid plainly over the whole screen, frame after frame, give the same pictures.
+TEST_F(Renderer, WhatAPulsingButtonHidesIsSkippedInMotion) {
+    constexpr Vec2 kLarge{720, 960};
+    const std::vector<Shape> under{kButton, Box{kRed}, Box{kWhite.WithAlpha(0.5F)}};
+    Crew crew(0);
+    Stamper plain(fonts, ProjectFolder() / "assets/art", crew);
+    Bitmap picture(static_cast<int>(kLarge.x), static_cast<int>(kLarge.y));
+    int skipping = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+        const float beat = std::sin(static_cast<float>(frame) / 6);
+        std::vector<DrawItem> items;
+        for (int i = 0; i < 12; ++i) {
+            items.push_back(Item(under[i % under.size()], {i * 50.0F + beat * 9, i * 70.0F - beat * 5},
+                                 {260, 200}, i % 3 == 0 ? 1.1F + beat / 10 : 1));
+        }
+        items.push_back(Item(kButton, {120 - beat * 20, 300 - beat * 12}, {520, 260}, 1.05F + beat / 20));
+        items.push_back(Item(Box{kWhite.WithAlpha(0.7F)}, {300, 380 + beat * 30}, {120, 120}));
+        for (DrawItem& item : items) item.clip = {{}, kLarge};
+        const DrawList list{kLarge, 0.5F, items};
+        renderer.Render(list);
+        plain.Update(list);
+        Clear(picture.Bounds(), PixelView::Of(picture));
+        for (const Stamp& stamp : plain.Stamps()) Composite(stamp, picture.Bounds(), PixelView::Of(picture));
+        ASSERT_TRUE(renderer.Picture() == picture) << "frame " << frame;
+        const Stamp& button = plain.Stamps().at(plain.Stamps().size() - 2);
+        if (!button.IsAligned() && !OpaqueArea(button).IsEmpty()) ++skipping;
+    }
+    EXPECT_GT(skipping, 12);
+}
+
 // As a new scene under its veil: what the veil hides whole is made aside, and is there when the veil lifts.
 TEST_F(Renderer, WhatACoverHidesWaitsBehindItAndShowsWhenItLifts) {
     const std::vector<Shape> shapes = EveryKind();

@@ -44,9 +44,18 @@ void FillSpan(Pixel* row, int from, int to, Pixel color) {
     }
 }
 
+// As Over, which leaves an opaque pixel as it is and keeps what lies under a clear one, spared the blend.
+void LayOver(Pixel& below, Pixel pixel) {
+    if (pixel >= kOpaqueBlack) {
+        below = pixel;
+    } else if (pixel != 0) {
+        below = Over(pixel, below);
+    }
+}
+
 template <class Tint>
 void BlendSpan(Pixel* row, int from, int to, const Pixel* source, int sourceStart, Tint tint) {
-    for (int x = from; x < to; ++x) row[x] = Over(tint(source[x - sourceStart]), row[x]);
+    for (int x = from; x < to; ++x) LayOver(row[x], tint(source[x - sourceStart]));
 }
 
 template <class Tint>
@@ -65,7 +74,9 @@ void CopyAligned(const Stamp& stamp, PixelRect area, PixelView target, Tint tint
     }
 }
 
-// Reads a stretched raster between its pixels; (0, 0) is the centre of the first.
+// Reads a stretched raster between its pixels; (0, 0) is the centre of the first. Most are not stretched,
+// and are read without the step over the stretch.
+template <bool kIsStretched>
 class Sampler {
 public:
     explicit Sampler(const Stamp& stamp)
@@ -78,7 +89,7 @@ public:
 
     // Only where Inside allows: in the raster.
     [[gnu::always_inline]] Pixel At(Fixed u, Fixed v) const {
-        u -= std::clamp<Fixed>(u - flatFrom_, 0, stretch_);
+        if constexpr (kIsStretched) u -= std::clamp<Fixed>(u - flatFrom_, 0, stretch_);
         const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
         const Pixel* below = above + pitch_;
         if (above[0] == above[1] && below[0] == below[1] && above[0] == below[0]) return above[0];
@@ -126,18 +137,27 @@ private:
     std::uint64_t height_;
 };
 
-template <class Tint>
+// Where a row's first sample falls in the raster. One body for drawing and for finding what is opaque, so
+// that both see the same rounding.
+struct RowStart {
+    Fixed u;
+    Fixed v;
+};
+[[gnu::noinline]] RowStart StartOf(const Affine& toRaster, int y) {
+    // Counted from the screen's edge, so that a pixel comes out the same whatever area is being redrawn.
+    const Vec2 start = toRaster.Apply({0.5F, static_cast<float>(y) + 0.5F});
+    return {ToFixed(start.x - 0.5F), ToFixed(start.y - 0.5F)};
+}
+
+template <bool kIsStretched, class Tint>
 void Resample(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
-    const Sampler sampler(stamp);
+    const Sampler<kIsStretched> sampler(stamp);
     const Affine toRaster = stamp.toScreen.Inverse();
     const Fixed du = ToFixed(toRaster.xAxis.x);
     const Fixed dv = ToFixed(toRaster.xAxis.y);
-    const bool hasFlatRuns = dv == 0 && du > 0 && stamp.stretch > 0;
+    const bool hasFlatRuns = kIsStretched && dv == 0 && du > 0;
     for (int y = area.top; y < area.bottom; ++y) {
-        // Counted from the screen's edge, so that a pixel comes out the same whatever area is being redrawn.
-        const Vec2 start = toRaster.Apply({0.5F, static_cast<float>(y) + 0.5F});
-        const Fixed firstU = ToFixed(start.x - 0.5F);
-        const Fixed firstV = ToFixed(start.y - 0.5F);
+        const auto [firstU, firstV] = StartOf(toRaster, y);
         Pixel* row = target.Row(y);
         // Outside the raster nothing is drawn; the corners of a turned one's area are skipped.
         const auto [from, to] = sampler.Inside(firstU, du, firstV, dv, area.left, area.right);
@@ -149,7 +169,7 @@ void Resample(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
                 FillSpan(row, x, last + 1, tint(pixel));
                 x = last;
             } else if (pixel != 0) {
-                row[x] = Over(tint(pixel), row[x]);
+                LayOver(row[x], tint(pixel));
             }
         }
     }
@@ -159,12 +179,57 @@ template <class Tint>
 void CompositeTinted(const Stamp& stamp, PixelRect area, PixelView target, Tint tint) {
     if (stamp.IsAligned()) {
         CopyAligned(stamp, area, target, tint);
+    } else if (stamp.stretch > 0) {
+        Resample<true>(stamp, area, target, tint);
     } else {
-        Resample(stamp, area, target, tint);
+        Resample<false>(stamp, area, target, tint);
     }
 }
 
+// The longest run, from the first, of `from` to `to` for which `isOpaque` holds.
+template <class IsOpaque>
+std::pair<int, int> OpaqueRun(int from, int to, IsOpaque isOpaque) {
+    while (from < to && !isOpaque(from)) ++from;
+    int end = from;
+    while (end < to && isOpaque(end)) ++end;
+    return {from, end};
+}
+
+// A sample mixes at most the pixels at and after its whole position, with weights that sum to one: where both
+// columns and both rows are opaque, so is the sample, exactly, and an opaque tint keeps it so. In the
+// stretched column the sample is the middle column's own.
+PixelRect ScaledOpaqueArea(const Stamp& stamp) {
+    const PixelRect core = stamp.raster->opaque;
+    const Affine toRaster = stamp.toScreen.Inverse();
+    const Fixed du = ToFixed(toRaster.xAxis.x);
+    const bool isUpright = toRaster.xAxis.y == 0 && toRaster.yAxis.x == 0 && toRaster.yAxis.y > 0 && du > 0;
+    if (!isUpright || core.IsEmpty() || stamp.area.IsEmpty()) return {};
+    // The core in the stretched raster's columns.
+    const auto stretched = [&](int column) {
+        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
+    };
+    const Fixed coreLeft = stretched(core.left);
+    const Fixed coreRight = stretched(core.right);
+    // Turning is ruled out, so a row's samples start at the same column on every row.
+    const Fixed firstU = StartOf(toRaster, stamp.area.top).u;
+    const auto [left, right] = OpaqueRun(stamp.area.left, stamp.area.right, [&](int x) {
+        const Fixed column = (firstU + x * du) >> kFractionBits;
+        return column >= coreLeft && column + 1 < coreRight;
+    });
+    if (left == right) return {};
+    const auto [top, bottom] = OpaqueRun(stamp.area.top, stamp.area.bottom, [&](int y) {
+        const Fixed row = StartOf(toRaster, y).v >> kFractionBits;
+        return row >= core.top && row + 1 < core.bottom;
+    });
+    return top == bottom ? PixelRect{} : PixelRect{left, top, right, bottom};
+}
+
 }  // namespace
+
+PixelRect OpaqueArea(const Stamp& stamp) {
+    if (stamp.IsAligned() || stamp.tint >> 24 != 0xFF) return stamp.OpaqueArea();
+    return ScaledOpaqueArea(stamp);
+}
 
 void Composite(const Stamp& stamp, PixelRect area, PixelView target) {
     area = area.Intersection(stamp.area);

@@ -64,7 +64,7 @@ std::vector<int> SoftwareRenderer::FirstStampOfTiles() const {
     };
     const std::vector<Stamp>& stamps = stamper_.Stamps();
     for (std::size_t i = 0; i < stamps.size(); ++i) {
-        const PixelRect opaque = stamps[i].OpaqueArea();
+        const PixelRect opaque = OpaqueArea(stamps[i]);
         if (opaque.IsEmpty()) continue;
         const int right = tilesBefore(opaque.right, target_.width, columns);
         const int bottom = tilesBefore(opaque.bottom, target_.height, rows);
