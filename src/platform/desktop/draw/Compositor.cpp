@@ -138,7 +138,8 @@ private:
 };
 
 // Where a row's first sample falls in the raster. One body for drawing and for finding what is opaque, so
-// that both see the same rounding.
+// that both see the same rounding; kept out of line, since inlined the compiler may fuse its arithmetic
+// differently in each caller.
 struct RowStart {
     Fixed u;
     Fixed v;
