@@ -1,6 +1,7 @@
 // The frames a player waits on: a battle, the lobby it returns to, and every screen the lobby opens, each
 // frame run and drawn in software as the window would. Counters give the longest frame of each scene (the
-// one in front), in milliseconds, and the 99th of 100 battle frames. TORVIK_BENCH_SIZE sets the window.
+// one in front), in milliseconds, and the 99th of 100 battle frames; IdleLobby gives the mean frame of a
+// lobby left alone. TORVIK_BENCH_SIZE sets the window.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,12 +44,16 @@ public:
         benchmark::DoNotOptimize(renderer_.Render(list_));
         const auto end = std::chrono::steady_clock::now();
         const double ms = Milliseconds(end - start).count();
+        const std::array<double, 3> parts{Milliseconds(stepped - start).count(),
+                                          Milliseconds(listed - stepped).count(),
+                                          Milliseconds(end - listed).count()};
+        for (std::size_t part = 0; part < parts.size(); ++part) sums_[part] += parts[part];
+        ++frames_;
         const std::vector<std::string> scenes = Scenes::LoadedNames();
         const std::string& front = scenes.empty() ? std::string() : scenes.back();
         if (ms > longest_[front]) {
             longest_[front] = ms;
-            parts_[front] = {Milliseconds(stepped - start).count(), Milliseconds(listed - stepped).count(),
-                             Milliseconds(end - listed).count()};
+            parts_[front] = parts;
         }
         if (front == "Torvik") battle_.push_back(ms);
     }
@@ -66,6 +71,16 @@ public:
         const std::optional<Vec2> place = driver_.FindButton(name);
         if (place) Tap(*place);
         return place.has_value();
+    }
+
+    // The mean frame since the last call, by its parts.
+    std::array<double, 3> TakeMeans() {
+        std::array<double, 3> means{};
+        for (std::size_t part = 0; part < means.size(); ++part)
+            means[part] = sums_[part] / std::max(frames_, 1);
+        sums_ = {};
+        frames_ = 0;
+        return means;
     }
 
     void Report(benchmark::State& state) {
@@ -90,6 +105,8 @@ private:
     // Of the longest: running the frame, listing what it draws, and drawing it.
     std::map<std::string, std::array<double, 3>> parts_;
     std::vector<double> battle_;
+    std::array<double, 3> sums_{};
+    int frames_ = 0;
 };
 
 // Until the lobby is in front with its play button, tapping whatever stands in the way.
@@ -147,6 +164,32 @@ void Opening(benchmark::State& state) {
     }
 }
 BENCHMARK(Opening)->Iterations(1)->Unit(benchmark::kSecond);
+
+// What the lobby of a new player costs each frame while nobody touches it: the game's own part of the
+// window's idle share of a core, without the display's or the sound's. The counters are milliseconds of a
+// mean frame.
+void IdleLobby(benchmark::State& state) {
+    Recorder recorder;
+    // As the window's measure finds it: whatever a new player is shown first, tapped through as it does.
+    for (int calm = 0; calm < 8;) {
+        const bool isLobby = Scenes::LoadedNames() == std::vector<std::string>{"MainMenuScene"} &&
+                             recorder.Drive().FindButton("play");
+        calm = isLobby ? calm + 1 : 0;
+        for (const char* name : {"claim", "answer1", "next", "ok", "close", "medium", "box1", "box2", "box3",
+                                 "home", "continue", "back"}) {
+            if (recorder.TapIfThere(name)) break;
+        }
+        recorder.Step(0.25);
+    }
+    recorder.Step(3);
+    recorder.TakeMeans();
+    for (auto _ : state) recorder.Step();
+    const auto [step, list, render] = recorder.TakeMeans();
+    state.counters["step_ms"] = step;
+    state.counters["list_ms"] = list;
+    state.counters["render_ms"] = render;
+}
+BENCHMARK(IdleLobby)->Iterations(1200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace torvik
