@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <map>
+#include <thread>
 
 #include "bench/BenchSize.h"
 #include "core/DI.h"
@@ -167,7 +168,8 @@ BENCHMARK(Opening)->Iterations(1)->Unit(benchmark::kSecond);
 
 // What the lobby of a new player costs each frame while nobody touches it: the game's own part of the
 // window's idle share of a core, without the display's or the sound's. The counters are milliseconds of a
-// mean frame.
+// mean frame. Frames come a sixtieth of a second apart, as in the window: run back to back, with the caches
+// warm, they cost a third as much.
 void IdleLobby(benchmark::State& state) {
     Recorder recorder;
     // As the window's measure finds it: whatever a new player is shown first, tapped through as it does.
@@ -183,13 +185,18 @@ void IdleLobby(benchmark::State& state) {
     }
     recorder.Step(3);
     recorder.TakeMeans();
-    for (auto _ : state) recorder.Step();
+    auto due = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        recorder.Step();
+        due += std::chrono::microseconds(16'667);
+        std::this_thread::sleep_until(due);
+    }
     const auto [step, list, render] = recorder.TakeMeans();
     state.counters["step_ms"] = step;
     state.counters["list_ms"] = list;
     state.counters["render_ms"] = render;
 }
-BENCHMARK(IdleLobby)->Iterations(1200)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleLobby)->Iterations(600)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace torvik
