@@ -82,6 +82,139 @@ TEST(Sound, AStreamMakesTheSamplesOfTheWholeInAnyPieces) {
     }
 }
 
+// What a stream adds up, worked out plainly: each note whole, a partial at a time, into a ring as long as the
+// sound, then the echo round the ring, then the level. The stream makes it a piece and four partials at a
+// time, and must come to the same bits.
+float PlainSine(float turns) {
+    const float x = 1 - 2 * turns;
+    const float parabola = 4 * x * (1 - std::abs(x));
+    return parabola * (0.775F + 0.225F * std::abs(parabola));
+}
+
+float PlainSmooth(float share) {
+    const float t = std::clamp(share, 0.0F, 1.0F);
+    return t * t * (3 - 2 * t);
+}
+
+std::size_t PlainSamples(float seconds) {
+    return static_cast<std::size_t>(std::max(0L, std::lround(seconds * kSampleRate)));
+}
+
+float PlainDecay(float seconds) {
+    return std::exp(-1 / (seconds * kSampleRate));
+}
+
+std::vector<float> PlainNote(const Part& part, const Note& note, std::minstd_rand& chance) {
+    const Instrument& instrument = part.instrument;
+    const std::size_t length = PlainSamples(note.length + instrument.release);
+    const std::size_t held = PlainSamples(note.length);
+    const float slide = std::exp2(part.glide / 12 / static_cast<float>(held + 1));
+    std::vector<float> own(length);
+    for (const auto& [ratio, first, seconds] : instrument.partials) {
+        float phase = 0;
+        float pitch = note.hertz / kSampleRate * ratio;
+        float gain = first;
+        for (std::size_t i = 0; i < length && gain > 1e-4F && pitch < 0.4F; ++i) {
+            own[i] += gain * PlainSine(phase);
+            if ((phase += pitch) >= 1) phase -= 1;
+            if (i < held) pitch *= slide;
+            gain *= PlainDecay(seconds);
+        }
+    }
+    float pitch = note.hertz / kSampleRate;
+    float gain = instrument.noise[0];
+    float low = 0;
+    float band = 0;
+    for (std::size_t i = 0; i < length && gain > 1e-4F; ++i) {
+        const float tuning = std::min(2 * std::numbers::pi_v<float> * pitch, 1.0F);
+        const float white = static_cast<float>(chance()) / static_cast<float>(chance.max()) * 2 - 1;
+        low += tuning * band;
+        band += tuning * (white - low - 0.6F * band);
+        own[i] += gain * band / std::sqrt(tuning);
+        if (i < held) pitch *= slide;
+        gain *= PlainDecay(instrument.noise[1]);
+    }
+    const float rise = 1 / (instrument.attack * kSampleRate);
+    const float fall = 1 / (instrument.release * kSampleRate);
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto left = static_cast<float>(length - i);
+        own[i] = part.gain * own[i] * PlainSmooth(static_cast<float>(i) * rise) * PlainSmooth(left * fall);
+    }
+    return own;
+}
+
+std::vector<std::int16_t> PlainSum(const Recipe& recipe) {
+    const std::size_t length = std::max<std::size_t>(1, PlainSamples(recipe.Seconds()));
+    std::vector<float> dry(length);
+    std::minstd_rand chance;
+    for (const Part& part : recipe.parts) {
+        for (const Note& note : part.notes) {
+            const std::size_t at = PlainSamples(note.start) % length;
+            const std::vector<float> own = PlainNote(part, note, chance);
+            for (std::size_t k = 0; k < own.size(); ++k) dry[(at + k) % length] += own[k];
+        }
+    }
+    const std::size_t reach = recipe.echo > 0 ? std::min(PlainSamples(kEchoSeconds), length) : 0;
+    std::vector<float> wet = dry;
+    if (reach > 0) {
+        for (std::size_t k = 0; k < length; ++k) {
+            float echo = 0;
+            for (const auto& [share, gain] :
+                 {std::pair{0.19F, 1.0F}, {0.43F, 0.7F}, {0.71F, 0.4F}, {1.0F, 0.2F}}) {
+                const auto back = static_cast<std::size_t>(share * static_cast<float>(reach));
+                echo += gain * dry[(k + length - back) % length];
+            }
+            wet[k] += echo * recipe.echo;
+        }
+    }
+    float loudest = 1e-4F;
+    for (const float sample : wet) loudest = std::max(loudest, std::abs(sample));
+    const float level =
+        std::clamp(recipe.peak, 0.0F, 1.0F) / loudest * std::numeric_limits<std::int16_t>::max();
+    std::vector<std::int16_t> samples;
+    for (const float sample : wet) samples.push_back(static_cast<std::int16_t>(sample * level));
+    return samples;
+}
+
+// Every recipe, and some that no sound has: more than four partials, glides that carry a partial past the
+// highest pitch and back, an attack longer than its note, notes too short to be heard, a note longer than its
+// loop, a part turned upside down.
+TEST(Sound, EverySampleIsThatOfThePlainSum) {
+    std::map<std::string, Recipe, std::less<>> recipes = LoadRecipes(kSounds);
+    const Instrument wide{
+        .partials =
+            {{1, 1, 2}, {3, 0.5F, 1}, {5, 0.3F, 0.5F}, {7, 0.2F, 0.3F}, {9, 0.1F, 0.2F}, {11, 0.05F, 0.1F}},
+        .noise = {0.3F, 0.4F},
+        .attack = 0.5F,
+        .release = 0.7F};
+    const Instrument brief{.partials = {{1, 1, 0.01F}, {2, 1, 0.001F}}, .attack = 1e-5F, .release = 1e-5F};
+    const Part tick{.instrument = {.noise = {1, 0.01F}}, .notes = ReadNotes("C7 - C7", 0.01F, 0.03F, 3)};
+    recipes["rising"] = {
+        .parts = {{.instrument = wide, .notes = ReadNotes("C6 E7+G7:3 - A4:0", 0, 0.4F), .glide = 24}}};
+    recipes["falling"] = {.parts = {{.instrument = wide,
+                                     .notes = ReadNotes("C8 B7:2 C2", 0.1F, 0.3F),
+                                     .gain = 0.7F,
+                                     .glide = -30}},
+                          .echo = 0.5F};
+    recipes["short"] = {
+        .parts = {{.instrument = wide, .notes = ReadNotes("C5:0.01 D5:0.001 E5:0.1", 0, 0.2F, 5)}, tick},
+        .echo = 0.1F,
+        .loop = 1.3F};
+    recipes["longer than its loop"] = {
+        .parts = {{.instrument = wide, .notes = ReadNotes("C4:9 E4", 0, 0.2F)}}, .echo = 0.3F, .loop = 0.7F};
+    recipes["upside down"] = {
+        .parts = {{.instrument = brief, .notes = ReadNotes("C5 D5 E5", 0, 0.05F, 3), .gain = -0.5F}, tick},
+        .echo = 0.2F,
+        .loop = 0.5F};
+    for (const auto& [name, recipe] : recipes) {
+        const std::vector<std::int16_t> made = Synthesize(recipe);
+        const std::vector<std::int16_t> plain = PlainSum(recipe);
+        ASSERT_EQ(made.size(), plain.size()) << name;
+        const auto differs = std::ranges::mismatch(made, plain).in1;
+        EXPECT_TRUE(differs == made.end()) << name << " differs from sample " << differs - made.begin();
+    }
+}
+
 // OpenAL reads its settings once, so each of these runs in a process of its own.
 void PlayThrough(const std::string& driver, const std::filesystem::path& folder,
                  const std::function<bool()>& isDone, const char* clip = "sfxTikTok") {

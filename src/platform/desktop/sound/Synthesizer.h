@@ -48,6 +48,8 @@ private:
     // The next `count` samples, echo and all, each passed to `take` with its offset from the first.
     void Mix(std::size_t count, auto take);
     void MixDry(std::span<float> dry);
+    // The dry samples with the echo of those before them.
+    std::span<const float> AddEcho(std::span<const float> dry);
 
     const Recipe* recipe_;
     std::size_t length_;
