@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <random>
 #include <thread>
+#include <tuple>
 
 #include "platform/desktop/draw/Compositor.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
@@ -173,6 +175,59 @@ TEST_F(Renderer, AResampledStampIsTheSameDrawnWholeOrPixelByPixel) {
         EXPECT_GT(Ink(whole).Width(), 20) << degrees;
         EXPECT_TRUE(whole == pixelByPixel) << scale << " turned " << degrees;
     }
+}
+
+// A stamp covers, and samples, only its raster's ink and a pixel around it: laid over a busy picture, it
+// leaves the same pixels as when it reads its whole raster over all it could reach, turned, scaled, stretched
+// and tinted.
+TEST_F(Renderer, AStampDrawnOnlyWhereItIsInkedChangesNoPixel) {
+    std::mt19937 chance(5);
+    Bitmap busy(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    for (int y = 0; y < busy.Height(); ++y) {
+        for (int x = 0; x < busy.Width(); ++x) busy.Row(y)[x] = kBlackPixel | (chance() & 0xFFFFFF);
+    }
+    Crew crew(0);
+    Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+    int narrowed = 0;
+    int resampled = 0;
+    for (const Shape& shape : EveryKind()) {
+        for (const auto& [size, scale, degrees] :
+             std::vector<std::tuple<Vec2, float, float>>{{{120, 120}, 1, 0},
+                                                         {{420, 90}, 1, 0},
+                                                         {{160, 120}, 1.3F, 17},
+                                                         {{420, 90}, 0.8F, -40},
+                                                         {{120, 160}, 1.7F, 0},
+                                                         {{160, 120}, 1, 180.5F},
+                                                         {{420, 90}, 1.1F, 93}}) {
+            DrawItem item = Item(shape, {40, 60}, size, scale, degrees);
+            item.tint = std::array{kWhite, kRed, kWhite.WithAlpha(0.6F)}[chance() % 3];
+            stamper.Update(List({item}));
+            ASSERT_EQ(stamper.Stamps().size(), 1U);
+            const Stamp& stamp = stamper.Stamps()[0];
+            // What it was without knowing its ink.
+            Stamp whole = stamp;
+            auto raster = std::make_shared<Raster>(*stamp.raster);
+            raster->inked = raster->bitmap.Bounds();
+            whole.raster = raster;
+            const Rect all{{},
+                           {static_cast<float>(raster->bitmap.Width() + stamp.stretch),
+                            static_cast<float>(raster->bitmap.Height())}};
+            whole.area = PixelRect::Nearest(stamp.toScreen.Bounds(stamp.IsAligned() ? all.Grown(-1) : all))
+                             .Intersection(busy.Bounds());
+            ASSERT_EQ(whole.area.Intersection(stamp.area), stamp.area);
+            narrowed += whole.area != stamp.area;
+            resampled += !stamp.IsAligned();
+
+            Bitmap inked = busy;
+            Bitmap plain = busy;
+            Composite(stamp, busy.Bounds(), PixelView::Of(inked));
+            Composite(whole, busy.Bounds(), PixelView::Of(plain));
+            EXPECT_NE(inked, busy);
+            EXPECT_TRUE(inked == plain) << "size " << size.x << " scale " << scale << " turned " << degrees;
+        }
+    }
+    EXPECT_GT(narrowed, 20);
+    EXPECT_GT(resampled, 20);
 }
 
 TEST_F(Renderer, PatchedFramesEqualWholeOnes) {

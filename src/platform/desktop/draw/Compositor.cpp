@@ -84,8 +84,7 @@ public:
           pitch_(stamp.raster->bitmap.Width()),
           flatFrom_(stamp.MiddleColumn() * kOne),
           stretch_(stamp.stretch * kOne),
-          width_(static_cast<std::uint64_t>((pitch_ - 1) * kOne + stretch_)),
-          height_(static_cast<std::uint64_t>((stamp.raster->bitmap.Height() - 1) * kOne)) {}
+          inked_(InkedSamples(stamp)) {}
 
     // Only where Inside allows: in the raster.
     [[gnu::always_inline]] Pixel At(Fixed u, Fixed v) const {
@@ -100,9 +99,10 @@ public:
     }
 
     // The columns from `from` to `to` whose samples, at `u + x * du` and `v + x * dv`, fall inside.
+    // Those whose four pixels are all clear add nothing, and are left out.
     std::pair<int, int> Inside(Fixed u, Fixed du, Fixed v, Fixed dv, int from, int to) const {
-        const auto [uFrom, uTo] = Within(u, du, static_cast<Fixed>(width_));
-        const auto [vFrom, vTo] = Within(v, dv, static_cast<Fixed>(height_));
+        const auto [uFrom, uTo] = Within(u - inked_.uFrom, du, inked_.uTo - inked_.uFrom);
+        const auto [vFrom, vTo] = Within(v - inked_.vFrom, dv, inked_.vTo - inked_.vFrom);
         const Fixed first = std::clamp<Fixed>(std::max(uFrom, vFrom), from, to);
         return {static_cast<int>(first), static_cast<int>(std::clamp<Fixed>(std::min(uTo, vTo), first, to))};
     }
@@ -113,6 +113,25 @@ public:
 
 private:
     static constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+
+    // Where samples may fall: within the raster, so that all four pixels are in it, and within a pixel of
+    // its ink, to the left of it and above it, since a sample mixes those at and after its whole position.
+    struct Samples {
+        Fixed uFrom;
+        Fixed uTo;
+        Fixed vFrom;
+        Fixed vTo;
+    };
+    static Samples InkedSamples(const Stamp& stamp) {
+        const Bitmap& bitmap = stamp.raster->bitmap;
+        const PixelRect ink = stamp.Inked();
+        const Fixed width = (bitmap.Width() - 1 + stamp.stretch) * kOne;
+        const Fixed height = (bitmap.Height() - 1) * kOne;
+        return {std::clamp<Fixed>((ink.left - 1) * kOne, 0, width),
+                std::clamp<Fixed>(ink.right * kOne, 0, width),
+                std::clamp<Fixed>((ink.top - 1) * kOne, 0, height),
+                std::clamp<Fixed>(ink.bottom * kOne, 0, height)};
+    }
 
     static Fixed FloorDiv(Fixed n, Fixed d) { return n >= 0 ? n / d : -((d - 1 - n) / d); }
     // The x, from the first to just after the last, with 0 <= start + x * step < end.
@@ -133,8 +152,7 @@ private:
     std::ptrdiff_t pitch_;
     Fixed flatFrom_;
     Fixed stretch_;
-    std::uint64_t width_;
-    std::uint64_t height_;
+    Samples inked_;
 };
 
 // Where a row's first sample falls in the raster. One body for drawing and for finding what is opaque, so
@@ -206,11 +224,8 @@ PixelRect ScaledOpaqueArea(const Stamp& stamp) {
     const bool isUpright = toRaster.xAxis.y == 0 && toRaster.yAxis.x == 0 && toRaster.yAxis.y > 0 && du > 0;
     if (!isUpright || core.IsEmpty() || stamp.area.IsEmpty()) return {};
     // The core in the stretched raster's columns.
-    const auto stretched = [&](int column) {
-        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
-    };
-    const Fixed coreLeft = stretched(core.left);
-    const Fixed coreRight = stretched(core.right);
+    const Fixed coreLeft = stamp.Stretched(core.left);
+    const Fixed coreRight = stamp.Stretched(core.right);
     // Turning is ruled out, so a row's samples start at the same column on every row.
     const Fixed firstU = StartOf(toRaster, stamp.area.top).u;
     const auto [left, right] = OpaqueRun(stamp.area.left, stamp.area.right, [&](int x) {
