@@ -5,6 +5,7 @@
 #include <thread>
 #include <tuple>
 
+#include "platform/desktop/draw/Bilinear.h"
 #include "platform/desktop/draw/Compositor.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
@@ -281,6 +282,36 @@ TEST(Blending, AnOpaquePixelReplacesAndAClearOneKeeps) {
         EXPECT_EQ(Over(0, below), below);
         for (const Pixel opaque : {kBlackPixel, kWhitePixel, 0xFF123456, 0xFF000000 | (value * 0x010101)})
             EXPECT_EQ(Over(opaque, below), opaque);
+    }
+}
+
+// A sample weighs each channel on its own, the row's two pixels first and then the two rows, rounding down
+// each time, whatever lies in the other channels: a carry between them would tint soft edges.
+TEST(Blending, ASampleMixesEachChannelOnItsOwn) {
+    const auto plainly = [](const std::array<Pixel, 4>& four, std::uint32_t across, std::uint32_t down) {
+        Pixel mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = [&](int i) { return four[i] >> shift & 0xFF; };
+            const std::uint32_t upper = (channel(0) * (256 - across) + channel(1) * across) >> 8;
+            const std::uint32_t lower = (channel(2) * (256 - across) + channel(3) * across) >> 8;
+            mixed |= (upper * (256 - down) + lower * down) >> 8 << shift;
+        }
+        return mixed;
+    };
+    std::mt19937 chance(3);
+    const std::array<Pixel, 6> extremes{0, kWhitePixel, kBlackPixel, 0x80808080, 0x00FF00FF, 0xFF00FF00};
+    for (int trial = 0; trial < 600; ++trial) {
+        std::array<Pixel, 4> four{};
+        for (Pixel& pixel : four) pixel = chance() % 2 == 0 ? extremes[chance() % extremes.size()] : chance();
+        const std::array<Pixel, 2> above{four[0], four[1]};
+        const std::array<Pixel, 2> below{four[2], four[3]};
+        for (std::uint32_t across = 0; across < 256; ++across) {
+            for (const std::uint32_t down : {0U, 1U, 127U, 128U, 255U, across, 255 - across}) {
+                ASSERT_EQ(Bilinear(above.data(), below.data(), across, down), plainly(four, across, down))
+                    << std::hex << four[0] << " " << four[1] << " " << four[2] << " " << four[3] << std::dec
+                    << " across " << across << " down " << down;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/draw/Compositor.h"
 
+#include "platform/desktop/draw/Bilinear.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -92,10 +94,7 @@ public:
         const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
         const Pixel* below = above + pitch_;
         if (above[0] == above[1] && below[0] == below[1] && above[0] == below[0]) return above[0];
-        const std::uint64_t across = u >> 8 & 0xFF;
-        const std::uint64_t mixed = Mix(Mix(Spread(above[0]), Spread(above[1]), across),
-                                        Mix(Spread(below[0]), Spread(below[1]), across), v >> 8 & 0xFF);
-        return static_cast<Pixel>(mixed | mixed >> 24);
+        return Bilinear(above, below, u >> 8 & 0xFF, v >> 8 & 0xFF);
     }
 
     // The columns from `from` to `to` whose samples, at `u + x * du` and `v + x * dv`, fall inside.
@@ -112,8 +111,6 @@ public:
     bool IsFlat(Fixed u) const { return u >= flatFrom_ && u < flatFrom_ + stretch_; }
 
 private:
-    static constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
-
     // Where samples may fall: within the raster, so that all four pixels are in it, and within a pixel of
     // its ink, to the left of it and above it, since a sample mixes those at and after its whole position.
     struct Samples {
@@ -140,12 +137,6 @@ private:
         if (step == 0) return start >= 0 && start < end ? std::pair{-kAll, kAll} : std::pair{kAll, -kAll};
         if (step > 0) return {-FloorDiv(start, step), -FloorDiv(start - end, step)};
         return {FloorDiv(start - end, -step) + 1, FloorDiv(start, -step) + 1};
-    }
-
-    // Sixteen bits to a channel, so that all four are weighted by one multiplication.
-    static std::uint64_t Spread(Pixel pixel) { return (pixel | std::uint64_t{pixel} << 24) & kLanes; }
-    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b, std::uint64_t share) {
-        return (a * (256 - share) + b * share) >> 8 & kLanes;
     }
 
     const Pixel* pixels_;
