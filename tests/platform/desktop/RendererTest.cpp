@@ -5,8 +5,8 @@
 #include <thread>
 #include <tuple>
 
-#include "platform/desktop/draw/Bilinear.h"
 #include "platform/desktop/draw/Compositor.h"
+#include "platform/desktop/draw/Lanes.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Paths.h"
@@ -307,9 +307,57 @@ TEST(Blending, ASampleMixesEachChannelOnItsOwn) {
         const std::array<Pixel, 2> below{four[2], four[3]};
         for (std::uint32_t across = 0; across < 256; ++across) {
             for (const std::uint32_t down : {0U, 1U, 127U, 128U, 255U, across, 255 - across}) {
-                ASSERT_EQ(Bilinear(above.data(), below.data(), across, down), plainly(four, across, down))
+                ASSERT_EQ(lanes::Bilinear(above.data(), below.data(), across, down),
+                          plainly(four, across, down))
                     << std::hex << four[0] << " " << four[1] << " " << four[2] << " " << four[3] << std::dec
                     << " across " << across << " down " << down;
+            }
+        }
+    }
+}
+
+// A stamp on whole pixels, tinted in each of three ways and stretched or not, lays each of its pixels as Over
+// would, one by one, whatever its alpha, over a busy picture, and from odd columns as from even ones.
+TEST(Blending, AStampOnWholePixelsLaysEachPixelAsOver) {
+    std::mt19937 chance(9);
+    const std::array<Pixel, 5> extremes{0, kWhitePixel, kBlackPixel, 0x80808080, 0x01010101};
+    const auto any = [&] {
+        return chance() % 2 == 0 ? extremes[chance() % extremes.size()] : static_cast<Pixel>(chance());
+    };
+    Bitmap busy(61, 40);
+    for (int y = 0; y < busy.Height(); ++y) std::generate_n(busy.Row(y), busy.Width(), any);
+    auto raster = std::make_shared<Raster>(Raster{.bitmap = Bitmap(23, 17)});
+    for (int y = 0; y < 17; ++y) std::generate_n(raster->bitmap.Row(y), 23, any);
+    const auto tinted = [](Pixel pixel, Pixel tint) {
+        Pixel result = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            result |= ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
+        return tint == (tint >> 24) * 0x01010101 ? Faded(pixel, tint >> 24) : result;
+    };
+    for (const Pixel tint : {0xFFFFFFFFU, 0x99999999U, 0x01010101U, 0x80402010U, 0xFF804020U}) {
+        for (const int stretch : {0, 7}) {
+            for (const auto& [left, top, area] : std::vector<std::tuple<int, int, PixelRect>>{
+                     {3, 2, {3, 2, 26, 19}}, {4, 5, {9, 8, 26, 20}}, {10, 1, {12, 3, 27, 14}}}) {
+                const Stamp stamp{.raster = raster,
+                                  .stretch = stretch,
+                                  .toScreen = {.origin = {static_cast<float>(left), static_cast<float>(top)}},
+                                  .tint = tint,
+                                  .area = area};
+                ASSERT_TRUE(stamp.IsAligned());
+                Bitmap drawn = busy;
+                Composite(stamp, busy.Bounds(), PixelView::Of(drawn));
+                Bitmap plain = busy;
+                const int middle = stamp.MiddleColumn();
+                for (int y = area.top; y < area.bottom; ++y) {
+                    for (int x = area.left; x < area.right; ++x) {
+                        const int column = x - left;
+                        const int read = column <= middle ? column : std::max(middle, column - stretch);
+                        plain.Row(y)[x] =
+                            Over(tinted(raster->bitmap.Row(y - top)[read], tint), busy.Row(y)[x]);
+                    }
+                }
+                ASSERT_TRUE(drawn == plain) << std::hex << tint << std::dec << " stretch " << stretch
+                                            << " at " << area.left << ", " << area.top;
             }
         }
     }

@@ -1,6 +1,6 @@
 #include "platform/desktop/draw/Compositor.h"
 
-#include "platform/desktop/draw/Bilinear.h"
+#include "platform/desktop/draw/Lanes.h"
 
 #include <algorithm>
 #include <utility>
@@ -20,29 +20,40 @@ Fixed ToFixed(float value) {
     return static_cast<Fixed>(static_cast<double>(value) * kOne);
 }
 
-// The three ways to apply a tint, as types, so that each loop is compiled without the tests it does not need.
+// The three ways to apply a tint, as types, so that each loop is compiled without the tests it does not need;
+// to a pixel, or to two in lanes.
 struct AsItIs {
     Pixel operator()(Pixel pixel) const { return pixel; }
+    lanes::Pair operator()(lanes::Pair pair) const { return pair; }
 };
 struct Fade {
-    std::uint32_t share;
+    explicit Fade(std::uint32_t alpha) : share(alpha), shares(lanes::Splat(alpha * 0x01010101)) {}
     Pixel operator()(Pixel pixel) const { return Faded(pixel, share); }
+    lanes::Pair operator()(lanes::Pair pair) const { return lanes::Faded(pair, shares); }
+    std::uint32_t share;
+    lanes::Pair shares;
 };
 struct Multiply {
-    Pixel tint;
+    explicit Multiply(Pixel tint) : tint(tint), factors(lanes::Splat(tint) + 1) {}
     Pixel operator()(Pixel pixel) const {
         const auto channel = [&](int shift) {
             return ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
         };
         return channel(0) | channel(8) | channel(16) | channel(24);
     }
+    lanes::Pair operator()(lanes::Pair pair) const { return pair * factors >> 8; }
+    Pixel tint;
+    lanes::Pair factors;
 };
 
 void FillSpan(Pixel* row, int from, int to, Pixel color) {
     if (color >= kOpaqueBlack) {
         for (int x = from; x < to; ++x) row[x] = color;
     } else if (color != 0) {
-        for (int x = from; x < to; ++x) row[x] = Over(color, row[x]);
+        const lanes::Pair above = lanes::Splat(color);
+        int x = from;
+        for (; x + 2 <= to; x += 2) lanes::LayOver(row + x, above);
+        if (x < to) row[x] = Over(color, row[x]);
     }
 }
 
@@ -55,9 +66,12 @@ void LayOver(Pixel& below, Pixel pixel) {
     }
 }
 
+// Blended whatever their alpha: laid over in lanes, an opaque pixel and a clear one come out as LayOver's.
 template <class Tint>
 void BlendSpan(Pixel* row, int from, int to, const Pixel* source, int sourceStart, Tint tint) {
-    for (int x = from; x < to; ++x) LayOver(row[x], tint(source[x - sourceStart]));
+    int x = from;
+    for (; x + 2 <= to; x += 2) lanes::LayOver(row + x, tint(lanes::Load(source + x - sourceStart)));
+    if (x < to) LayOver(row[x], tint(source[x - sourceStart]));
 }
 
 template <class Tint>
@@ -94,7 +108,7 @@ public:
         const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
         const Pixel* below = above + pitch_;
         if (above[0] == above[1] && below[0] == below[1] && above[0] == below[0]) return above[0];
-        return Bilinear(above, below, u >> 8 & 0xFF, v >> 8 & 0xFF);
+        return lanes::Bilinear(above, below, u >> 8 & 0xFF, v >> 8 & 0xFF);
     }
 
     // The columns from `from` to `to` whose samples, at `u + x * du` and `v + x * dv`, fall inside.
