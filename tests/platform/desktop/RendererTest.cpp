@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <random>
 #include <thread>
+#include <tuple>
 
 #include "platform/desktop/draw/Compositor.h"
+#include "platform/desktop/draw/Lanes.h"
 #include "platform/desktop/draw/SoftwareRenderer.h"
 #include "platform/desktop/raster/Fonts.h"
 #include "support/Paths.h"
@@ -175,6 +178,59 @@ TEST_F(Renderer, AResampledStampIsTheSameDrawnWholeOrPixelByPixel) {
     }
 }
 
+// A stamp covers, and samples, only its raster's ink and a pixel around it: laid over a busy picture, it
+// leaves the same pixels as when it reads its whole raster over all it could reach, turned, scaled, stretched
+// and tinted.
+TEST_F(Renderer, AStampDrawnOnlyWhereItIsInkedChangesNoPixel) {
+    std::mt19937 chance(5);
+    Bitmap busy(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
+    for (int y = 0; y < busy.Height(); ++y) {
+        for (int x = 0; x < busy.Width(); ++x) busy.Row(y)[x] = kBlackPixel | (chance() & 0xFFFFFF);
+    }
+    Crew crew(0);
+    Stamper stamper(fonts, ProjectFolder() / "assets/art", crew);
+    int narrowed = 0;
+    int resampled = 0;
+    for (const Shape& shape : EveryKind()) {
+        for (const auto& [size, scale, degrees] :
+             std::vector<std::tuple<Vec2, float, float>>{{{120, 120}, 1, 0},
+                                                         {{420, 90}, 1, 0},
+                                                         {{160, 120}, 1.3F, 17},
+                                                         {{420, 90}, 0.8F, -40},
+                                                         {{120, 160}, 1.7F, 0},
+                                                         {{160, 120}, 1, 180.5F},
+                                                         {{420, 90}, 1.1F, 93}}) {
+            DrawItem item = Item(shape, {40, 60}, size, scale, degrees);
+            item.tint = std::array{kWhite, kRed, kWhite.WithAlpha(0.6F)}[chance() % 3];
+            stamper.Update(List({item}));
+            ASSERT_EQ(stamper.Stamps().size(), 1U);
+            const Stamp& stamp = stamper.Stamps()[0];
+            // What it was without knowing its ink.
+            Stamp whole = stamp;
+            auto raster = std::make_shared<Raster>(*stamp.raster);
+            raster->inked = raster->bitmap.Bounds();
+            whole.raster = raster;
+            const Rect all{{},
+                           {static_cast<float>(raster->bitmap.Width() + stamp.stretch),
+                            static_cast<float>(raster->bitmap.Height())}};
+            whole.area = PixelRect::Nearest(stamp.toScreen.Bounds(stamp.IsAligned() ? all.Grown(-1) : all))
+                             .Intersection(busy.Bounds());
+            ASSERT_EQ(whole.area.Intersection(stamp.area), stamp.area);
+            narrowed += whole.area != stamp.area;
+            resampled += !stamp.IsAligned();
+
+            Bitmap inked = busy;
+            Bitmap plain = busy;
+            Composite(stamp, busy.Bounds(), PixelView::Of(inked));
+            Composite(whole, busy.Bounds(), PixelView::Of(plain));
+            EXPECT_NE(inked, busy);
+            EXPECT_TRUE(inked == plain) << "size " << size.x << " scale " << scale << " turned " << degrees;
+        }
+    }
+    EXPECT_GT(narrowed, 20);
+    EXPECT_GT(resampled, 20);
+}
+
 TEST_F(Renderer, PatchedFramesEqualWholeOnes) {
     std::mt19937 chance(7);
     const auto upTo = [&](float most) { return std::uniform_real_distribution<float>(0, most)(chance); };
@@ -226,6 +282,84 @@ TEST(Blending, AnOpaquePixelReplacesAndAClearOneKeeps) {
         EXPECT_EQ(Over(0, below), below);
         for (const Pixel opaque : {kBlackPixel, kWhitePixel, 0xFF123456, 0xFF000000 | (value * 0x010101)})
             EXPECT_EQ(Over(opaque, below), opaque);
+    }
+}
+
+// A sample weighs each channel on its own, the row's two pixels first and then the two rows, rounding down
+// each time, whatever lies in the other channels: a carry between them would tint soft edges.
+TEST(Blending, ASampleMixesEachChannelOnItsOwn) {
+    const auto plainly = [](const std::array<Pixel, 4>& four, std::uint32_t across, std::uint32_t down) {
+        Pixel mixed = 0;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = [&](int i) { return four[i] >> shift & 0xFF; };
+            const std::uint32_t upper = (channel(0) * (256 - across) + channel(1) * across) >> 8;
+            const std::uint32_t lower = (channel(2) * (256 - across) + channel(3) * across) >> 8;
+            mixed |= (upper * (256 - down) + lower * down) >> 8 << shift;
+        }
+        return mixed;
+    };
+    std::mt19937 chance(3);
+    const std::array<Pixel, 6> extremes{0, kWhitePixel, kBlackPixel, 0x80808080, 0x00FF00FF, 0xFF00FF00};
+    for (int trial = 0; trial < 600; ++trial) {
+        std::array<Pixel, 4> four{};
+        for (Pixel& pixel : four) pixel = chance() % 2 == 0 ? extremes[chance() % extremes.size()] : chance();
+        const std::array<Pixel, 2> above{four[0], four[1]};
+        const std::array<Pixel, 2> below{four[2], four[3]};
+        for (std::uint32_t across = 0; across < 256; ++across) {
+            for (const std::uint32_t down : {0U, 1U, 127U, 128U, 255U, across, 255 - across}) {
+                ASSERT_EQ(lanes::Bilinear(above.data(), below.data(), across, down),
+                          plainly(four, across, down))
+                    << std::hex << four[0] << " " << four[1] << " " << four[2] << " " << four[3] << std::dec
+                    << " across " << across << " down " << down;
+            }
+        }
+    }
+}
+
+// A stamp on whole pixels, tinted in each of three ways and stretched or not, lays each of its pixels as Over
+// would, one by one, whatever its alpha, over a busy picture, and from odd columns as from even ones.
+TEST(Blending, AStampOnWholePixelsLaysEachPixelAsOver) {
+    std::mt19937 chance(9);
+    const std::array<Pixel, 5> extremes{0, kWhitePixel, kBlackPixel, 0x80808080, 0x01010101};
+    const auto any = [&] {
+        return chance() % 2 == 0 ? extremes[chance() % extremes.size()] : static_cast<Pixel>(chance());
+    };
+    Bitmap busy(61, 40);
+    for (int y = 0; y < busy.Height(); ++y) std::generate_n(busy.Row(y), busy.Width(), any);
+    auto raster = std::make_shared<Raster>(Raster{.bitmap = Bitmap(23, 17)});
+    for (int y = 0; y < 17; ++y) std::generate_n(raster->bitmap.Row(y), 23, any);
+    const auto tinted = [](Pixel pixel, Pixel tint) {
+        Pixel result = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            result |= ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
+        return tint == (tint >> 24) * 0x01010101 ? Faded(pixel, tint >> 24) : result;
+    };
+    for (const Pixel tint : {0xFFFFFFFFU, 0x99999999U, 0x01010101U, 0x80402010U, 0xFF804020U}) {
+        for (const int stretch : {0, 7}) {
+            for (const auto& [left, top, area] : std::vector<std::tuple<int, int, PixelRect>>{
+                     {3, 2, {3, 2, 26, 19}}, {4, 5, {9, 8, 26, 20}}, {10, 1, {12, 3, 27, 14}}}) {
+                const Stamp stamp{.raster = raster,
+                                  .stretch = stretch,
+                                  .toScreen = {.origin = {static_cast<float>(left), static_cast<float>(top)}},
+                                  .tint = tint,
+                                  .area = area};
+                ASSERT_TRUE(stamp.IsAligned());
+                Bitmap drawn = busy;
+                Composite(stamp, busy.Bounds(), PixelView::Of(drawn));
+                Bitmap plain = busy;
+                const int middle = stamp.MiddleColumn();
+                for (int y = area.top; y < area.bottom; ++y) {
+                    for (int x = area.left; x < area.right; ++x) {
+                        const int column = x - left;
+                        const int read = column <= middle ? column : std::max(middle, column - stretch);
+                        plain.Row(y)[x] =
+                            Over(tinted(raster->bitmap.Row(y - top)[read], tint), busy.Row(y)[x]);
+                    }
+                }
+                ASSERT_TRUE(drawn == plain) << std::hex << tint << std::dec << " stretch " << stretch
+                                            << " at " << area.left << ", " << area.top;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/draw/Compositor.h"
 
+#include "platform/desktop/draw/Lanes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -18,29 +20,40 @@ Fixed ToFixed(float value) {
     return static_cast<Fixed>(static_cast<double>(value) * kOne);
 }
 
-// The three ways to apply a tint, as types, so that each loop is compiled without the tests it does not need.
+// The three ways to apply a tint, as types, so that each loop is compiled without the tests it does not need;
+// to a pixel, or to two in lanes.
 struct AsItIs {
     Pixel operator()(Pixel pixel) const { return pixel; }
+    lanes::Pair operator()(lanes::Pair pair) const { return pair; }
 };
 struct Fade {
-    std::uint32_t share;
+    explicit Fade(std::uint32_t alpha) : share(alpha), shares(lanes::Splat(alpha * 0x01010101)) {}
     Pixel operator()(Pixel pixel) const { return Faded(pixel, share); }
+    lanes::Pair operator()(lanes::Pair pair) const { return lanes::Faded(pair, shares); }
+    std::uint32_t share;
+    lanes::Pair shares;
 };
 struct Multiply {
-    Pixel tint;
+    explicit Multiply(Pixel tint) : tint(tint), factors(lanes::Splat(tint) + 1) {}
     Pixel operator()(Pixel pixel) const {
         const auto channel = [&](int shift) {
             return ((pixel >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
         };
         return channel(0) | channel(8) | channel(16) | channel(24);
     }
+    lanes::Pair operator()(lanes::Pair pair) const { return pair * factors >> 8; }
+    Pixel tint;
+    lanes::Pair factors;
 };
 
 void FillSpan(Pixel* row, int from, int to, Pixel color) {
     if (color >= kOpaqueBlack) {
         for (int x = from; x < to; ++x) row[x] = color;
     } else if (color != 0) {
-        for (int x = from; x < to; ++x) row[x] = Over(color, row[x]);
+        const lanes::Pair above = lanes::Splat(color);
+        int x = from;
+        for (; x + 2 <= to; x += 2) lanes::LayOver(row + x, above);
+        if (x < to) row[x] = Over(color, row[x]);
     }
 }
 
@@ -53,9 +66,12 @@ void LayOver(Pixel& below, Pixel pixel) {
     }
 }
 
+// Blended whatever their alpha: laid over in lanes, an opaque pixel and a clear one come out as LayOver's.
 template <class Tint>
 void BlendSpan(Pixel* row, int from, int to, const Pixel* source, int sourceStart, Tint tint) {
-    for (int x = from; x < to; ++x) LayOver(row[x], tint(source[x - sourceStart]));
+    int x = from;
+    for (; x + 2 <= to; x += 2) lanes::LayOver(row + x, tint(lanes::Load(source + x - sourceStart)));
+    if (x < to) LayOver(row[x], tint(source[x - sourceStart]));
 }
 
 template <class Tint>
@@ -84,8 +100,7 @@ public:
           pitch_(stamp.raster->bitmap.Width()),
           flatFrom_(stamp.MiddleColumn() * kOne),
           stretch_(stamp.stretch * kOne),
-          width_(static_cast<std::uint64_t>((pitch_ - 1) * kOne + stretch_)),
-          height_(static_cast<std::uint64_t>((stamp.raster->bitmap.Height() - 1) * kOne)) {}
+          inked_(InkedSamples(stamp)) {}
 
     // Only where Inside allows: in the raster.
     [[gnu::always_inline]] Pixel At(Fixed u, Fixed v) const {
@@ -93,16 +108,14 @@ public:
         const Pixel* above = pixels_ + (v >> kFractionBits) * pitch_ + (u >> kFractionBits);
         const Pixel* below = above + pitch_;
         if (above[0] == above[1] && below[0] == below[1] && above[0] == below[0]) return above[0];
-        const std::uint64_t across = u >> 8 & 0xFF;
-        const std::uint64_t mixed = Mix(Mix(Spread(above[0]), Spread(above[1]), across),
-                                        Mix(Spread(below[0]), Spread(below[1]), across), v >> 8 & 0xFF);
-        return static_cast<Pixel>(mixed | mixed >> 24);
+        return lanes::Bilinear(above, below, u >> 8 & 0xFF, v >> 8 & 0xFF);
     }
 
     // The columns from `from` to `to` whose samples, at `u + x * du` and `v + x * dv`, fall inside.
+    // Those whose four pixels are all clear add nothing, and are left out.
     std::pair<int, int> Inside(Fixed u, Fixed du, Fixed v, Fixed dv, int from, int to) const {
-        const auto [uFrom, uTo] = Within(u, du, static_cast<Fixed>(width_));
-        const auto [vFrom, vTo] = Within(v, dv, static_cast<Fixed>(height_));
+        const auto [uFrom, uTo] = Within(u - inked_.uFrom, du, inked_.uTo - inked_.uFrom);
+        const auto [vFrom, vTo] = Within(v - inked_.vFrom, dv, inked_.vTo - inked_.vFrom);
         const Fixed first = std::clamp<Fixed>(std::max(uFrom, vFrom), from, to);
         return {static_cast<int>(first), static_cast<int>(std::clamp<Fixed>(std::min(uTo, vTo), first, to))};
     }
@@ -112,7 +125,24 @@ public:
     bool IsFlat(Fixed u) const { return u >= flatFrom_ && u < flatFrom_ + stretch_; }
 
 private:
-    static constexpr std::uint64_t kLanes = 0x00FF00FF00FF00FF;
+    // Where samples may fall: within the raster, so that all four pixels are in it, and within a pixel of
+    // its ink, to the left of it and above it, since a sample mixes those at and after its whole position.
+    struct Samples {
+        Fixed uFrom;
+        Fixed uTo;
+        Fixed vFrom;
+        Fixed vTo;
+    };
+    static Samples InkedSamples(const Stamp& stamp) {
+        const Bitmap& bitmap = stamp.raster->bitmap;
+        const PixelRect ink = stamp.Inked();
+        const Fixed width = (bitmap.Width() - 1 + stamp.stretch) * kOne;
+        const Fixed height = (bitmap.Height() - 1) * kOne;
+        return {std::clamp<Fixed>((ink.left - 1) * kOne, 0, width),
+                std::clamp<Fixed>(ink.right * kOne, 0, width),
+                std::clamp<Fixed>((ink.top - 1) * kOne, 0, height),
+                std::clamp<Fixed>(ink.bottom * kOne, 0, height)};
+    }
 
     static Fixed FloorDiv(Fixed n, Fixed d) { return n >= 0 ? n / d : -((d - 1 - n) / d); }
     // The x, from the first to just after the last, with 0 <= start + x * step < end.
@@ -123,18 +153,11 @@ private:
         return {FloorDiv(start - end, -step) + 1, FloorDiv(start, -step) + 1};
     }
 
-    // Sixteen bits to a channel, so that all four are weighted by one multiplication.
-    static std::uint64_t Spread(Pixel pixel) { return (pixel | std::uint64_t{pixel} << 24) & kLanes; }
-    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b, std::uint64_t share) {
-        return (a * (256 - share) + b * share) >> 8 & kLanes;
-    }
-
     const Pixel* pixels_;
     std::ptrdiff_t pitch_;
     Fixed flatFrom_;
     Fixed stretch_;
-    std::uint64_t width_;
-    std::uint64_t height_;
+    Samples inked_;
 };
 
 // Where a row's first sample falls in the raster. One body for drawing and for finding what is opaque, so
@@ -206,11 +229,8 @@ PixelRect ScaledOpaqueArea(const Stamp& stamp) {
     const bool isUpright = toRaster.xAxis.y == 0 && toRaster.yAxis.x == 0 && toRaster.yAxis.y > 0 && du > 0;
     if (!isUpright || core.IsEmpty() || stamp.area.IsEmpty()) return {};
     // The core in the stretched raster's columns.
-    const auto stretched = [&](int column) {
-        return column <= stamp.MiddleColumn() ? column : column + stamp.stretch;
-    };
-    const Fixed coreLeft = stretched(core.left);
-    const Fixed coreRight = stretched(core.right);
+    const Fixed coreLeft = stamp.Stretched(core.left);
+    const Fixed coreRight = stamp.Stretched(core.right);
     // Turning is ruled out, so a row's samples start at the same column on every row.
     const Fixed firstU = StartOf(toRaster, stamp.area.top).u;
     const auto [left, right] = OpaqueRun(stamp.area.left, stamp.area.right, [&](int x) {

@@ -71,6 +71,7 @@ private:
 
     static Raster Finished(Raster raster) {
         raster.opaque = OpaqueCore(raster.bitmap);
+        raster.inked = InkedBounds(raster.bitmap);
         return raster;
     }
     Entries::iterator Add(std::uint64_t key, Raster raster);

@@ -20,6 +20,15 @@ struct Stamp {
     std::uint64_t fingerprint = 0;
 
     int MiddleColumn() const { return raster->bitmap.Width() / 2; }
+    // Where a column of the raster, or the edge before it, lies in the stretched raster: those after the
+    // middle one move over by the stretch.
+    int Stretched(int column) const { return column <= MiddleColumn() ? column : column + stretch; }
+    // Its raster's inked pixels, in the stretched raster's.
+    PixelRect Inked() const {
+        const PixelRect ink = raster->inked;
+        return ink.IsEmpty() ? PixelRect{}
+                             : PixelRect{Stretched(ink.left), ink.top, Stretched(ink.right), ink.bottom};
+    }
     // Each of its pixels falls on exactly one of the screen's.
     bool IsAligned() const {
         return toScreen == Affine{.origin = {std::floor(toScreen.origin.x), std::floor(toScreen.origin.y)}};
@@ -29,13 +38,9 @@ struct Stamp {
         if (tint >> 24 != 0xFF || !IsAligned()) return {};
         const PixelRect core = raster->opaque;
         if (core.IsEmpty()) return {};
-        // Columns after the middle one move over by the stretch.
-        const auto stretched = [&](int column) {
-            return column <= MiddleColumn() ? column : column + stretch;
-        };
         const int left = static_cast<int>(toScreen.origin.x);
         const int top = static_cast<int>(toScreen.origin.y);
-        return PixelRect{left + stretched(core.left), top + core.top, left + stretched(core.right),
+        return PixelRect{left + Stretched(core.left), top + core.top, left + Stretched(core.right),
                          top + core.bottom}
             .Intersection(area);
     }

@@ -245,10 +245,17 @@ std::optional<Stamp> Stamper::StampOf(const DrawItem& item, std::uint64_t key, c
     const Bitmap& bitmap = stamp.raster->bitmap;
     if (bitmap.Width() <= 2 || bitmap.Height() <= 2) return std::nullopt;
     stamp.toScreen = toScreen * Affine{.origin = -stamp.raster->origin};
-    Rect inked{{}, {static_cast<float>(bitmap.Width() + stretch), static_cast<float>(bitmap.Height())}};
+    const PixelRect ink = stamp.Inked();
+    if (ink.IsEmpty()) return std::nullopt;
+    const Rect whole{{}, {static_cast<float>(bitmap.Width() + stretch), static_cast<float>(bitmap.Height())}};
+    Rect inked{{static_cast<float>(ink.left), static_cast<float>(ink.top)},
+               {static_cast<float>(ink.right), static_cast<float>(ink.bottom)}};
     if (OnlyScales(stamp.toScreen, 1)) {
         stamp.toScreen = {.origin = Rounded(stamp.toScreen.origin)};
-        inked = inked.Grown(-1);
+        inked = inked.Intersection(whole.Grown(-1));
+    } else {
+        // A sample mixes the pixels up to one away from it; the half pixel beyond is room for rounding.
+        inked = inked.Grown(1).Intersection(whole);
     }
     stamp.area =
         PixelRect::Nearest(stamp.toScreen.Bounds(inked).Intersection(item.clip).Intersection(screen_));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace torvik::desktop {
 namespace {
@@ -109,6 +110,23 @@ PixelRect OpaqueCore(const Bitmap& bitmap) {
     const PixelRect wide = WideThenTall(bitmap, x, y);
     const PixelRect tall = TallThenWide(bitmap, x, y);
     return AreaOf(wide) >= AreaOf(tall) ? wide : tall;
+}
+
+PixelRect InkedBounds(const Bitmap& bitmap) {
+    PixelRect inked{bitmap.Width(), bitmap.Height(), 0, 0};
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const Pixel* row = bitmap.Row(y);
+        const Pixel* end = row + bitmap.Width();
+        const Pixel* first = std::find_if(row, end, [](Pixel pixel) { return pixel != 0; });
+        if (first == end) continue;
+        const Pixel* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), [](Pixel pixel) {
+                return pixel != 0;
+            }).base();
+        inked = {std::min(inked.left, static_cast<int>(first - row)), std::min(inked.top, y),
+                 std::max(inked.right, static_cast<int>(last - row)), y + 1};
+    }
+    return inked.IsEmpty() ? PixelRect{} : inked;
 }
 
 void Bitmap::Paste(const Bitmap& picture, int x, int y) {

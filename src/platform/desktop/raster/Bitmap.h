@@ -102,9 +102,13 @@ struct Raster {
     Vec2 origin;
     // Pixels of the bitmap that are all opaque, so that whatever lies under them need not be drawn.
     PixelRect opaque;
+    // The least rectangle holding every pixel that is not clear, beyond which drawing it changes nothing.
+    PixelRect inked;
 };
 
 // A large rectangle of opaque pixels through the middle of the bitmap, or an empty one.
 PixelRect OpaqueCore(const Bitmap& bitmap);
+// The least rectangle holding every pixel that is not clear; empty when all are.
+PixelRect InkedBounds(const Bitmap& bitmap);
 
 }  // namespace torvik::desktop
