@@ -42,11 +42,12 @@ Json DescribeBoard() {
 }  // namespace
 
 Json Look() {
-    return {{"scenes", Scenes::LoadedNames()},
-            {"errors", Faults::Count()},
-            {"texts", Describe(Inspector::VisibleTexts(), "text")},
-            {"buttons", Describe(Inspector::ReachableButtons(), "name")},
-            {"board", DescribeBoard()}};
+    Json look{{"scenes", Scenes::LoadedNames()}, {"errors", Faults::Count()}};
+    const Inspector::Survey screen = Inspector::SurveyScreen();
+    look["texts"] = Describe(screen.texts, "text");
+    look["buttons"] = Describe(screen.buttons, "name");
+    look["board"] = DescribeBoard();
+    return look;
 }
 
 }  // namespace torvik

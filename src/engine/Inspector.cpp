@@ -21,10 +21,7 @@ std::optional<Vec2> FindReachablePoint(const Projection& screen, const Projectio
     return std::nullopt;
 }
 
-}  // namespace
-
-std::vector<Sighting> VisibleTexts() {
-    const Projection screen;
+std::vector<Sighting> TextsOn(const Projection& screen) {
     std::vector<Sighting> texts;
     for (const auto& entry : screen.Entries()) {
         const auto label = entry.node->Get<Label>();
@@ -36,8 +33,7 @@ std::vector<Sighting> VisibleTexts() {
     return texts;
 }
 
-std::vector<Sighting> ReachableButtons() {
-    const Projection screen;
+std::vector<Sighting> ButtonsOn(const Projection& screen) {
     std::vector<Sighting> buttons;
     for (const auto& entry : screen.Entries()) {
         const auto button = entry.node->Get<Button>();
@@ -46,6 +42,21 @@ std::vector<Sighting> ReachableButtons() {
             buttons.push_back({entry.node->Name(), *pixel});
     }
     return buttons;
+}
+
+}  // namespace
+
+std::vector<Sighting> VisibleTexts() {
+    return TextsOn(Projection());
+}
+
+std::vector<Sighting> ReachableButtons() {
+    return ButtonsOn(Projection());
+}
+
+Survey SurveyScreen() {
+    const Projection screen;
+    return {.texts = TextsOn(screen), .buttons = ButtonsOn(screen)};
 }
 
 }  // namespace torvik::Inspector

@@ -19,4 +19,12 @@ std::vector<Sighting> VisibleTexts();
 // By name, each with a point at which a tap would reach it now.
 std::vector<Sighting> ReachableButtons();
 
+struct Survey {
+    std::vector<Sighting> texts;
+    std::vector<Sighting> buttons;
+};
+
+// Both of the above from one pass over the screen, which is most of their cost.
+Survey SurveyScreen();
+
 }  // namespace torvik::Inspector
