@@ -4,6 +4,7 @@
 #include "core/saving/PreferenceStore.h"
 #include "core/saving/SaverKeysConstants.h"
 #include "core/time/SystemDateTime.h"
+#include "engine/base/ProcessState.h"
 
 namespace torvik::Norvale::Utils::CoolDownManagement {
 namespace {
@@ -14,9 +15,22 @@ std::string KeyOf(const CoolDownModel& model) {
     return SaverKeysConstants::transactionCoolDown + model.key;
 }
 
+// The last text read and what it says, which for no text is never. The lobby asks every frame, and the text
+// changes only when a cooldown starts.
+struct ParsedUse {
+    std::string text;
+    std::optional<LocalTime> time;
+};
+
 // One that cannot be read counts as never.
 std::optional<LocalTime> LastUse(const CoolDownModel& model) {
-    return DI::di().dateTime->Parse(PreferenceStore::GetString(KeyOf(model)));
+    std::string text = PreferenceStore::GetString(KeyOf(model));
+    ParsedUse& last = ProcessState<ParsedUse>();
+    if (text != last.text) {
+        last.time = DI::di().dateTime->Parse(text);
+        last.text = std::move(text);
+    }
+    return last.time;
 }
 
 year YearOf(LocalTime time) {

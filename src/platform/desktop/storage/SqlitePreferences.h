@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/device/Preferences.h"
 
@@ -36,8 +37,12 @@ private:
     std::unique_ptr<Table> table_;
     // No value is a deletion.
     std::map<std::string, std::optional<Value>, std::less<>> unsaved_;
-    // As the file holds them; no value is an absent key.
-    mutable std::map<std::string, std::optional<Value>, std::less<>> read_;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    // As the file holds them; no value is an absent key. Hashed, since some are read every frame.
+    mutable std::unordered_map<std::string, std::optional<Value>, KeyHash, std::equal_to<>> read_;
     std::optional<std::filesystem::path> setAsideAs_;
 };
 
