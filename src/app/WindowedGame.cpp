@@ -115,7 +115,7 @@ void PlayInWindow(const Options& options) {
         const float seconds = pacer.Wait(period);
         trace.BeginFrame();
         for (Input::Event& event : window.TakeInput()) Input::Post(std::move(event));
-        if (window.PixelSize() != Screen::PixelSize()) Screen::Resize(window.PixelSize());
+        if (const Vec2 size = window.PixelSize(); size != Screen::PixelSize()) Screen::Resize(size);
         game.Step(seconds);
         audio.Update(window.IsVisible());
     }
