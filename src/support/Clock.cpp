@@ -10,9 +10,14 @@ UtcTime SystemClock::Now() const {
 
 TimeSpan SystemClock::UtcOffset() const {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::seconds(local.tm_gmtoff);
+    const std::scoped_lock lock(mutex_);
+    if (now != offsetAt_) {
+        std::tm local{};
+        localtime_r(&now, &local);
+        offset_ = std::chrono::seconds(local.tm_gmtoff);
+        offsetAt_ = now;
+    }
+    return offset_;
 }
 
 }  // namespace torvik

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
+#include <mutex>
+#include <optional>
 
 namespace torvik {
 
@@ -22,6 +25,12 @@ class SystemClock final : public Clock {
 public:
     UtcTime Now() const override;
     TimeSpan UtcOffset() const override;
+
+private:
+    // The offset can change only from one second to another, and the game asks several times a frame.
+    mutable std::mutex mutex_;
+    mutable std::optional<std::time_t> offsetAt_;
+    mutable TimeSpan offset_{};
 };
 
 // A clock that moves only when told to.
