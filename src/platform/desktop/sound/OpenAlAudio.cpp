@@ -15,8 +15,11 @@ namespace torvik::desktop {
 class OpenAlAudio::Output {
 public:
     Output() : device_(alcOpenDevice(nullptr), alcCloseDevice), context_(nullptr, alcDestroyContext) {
-        // Room for effects, which the game does not use, would cost megabytes.
-        constexpr std::array<ALCint, 3> kAttributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        // Room for effects, which the game does not use, would cost megabytes. The sounds are made with their
+        // peaks at 0.44 of full scale at most and the music's at 0.17, so the mix keeps its own headroom: the
+        // limiter, a logarithm and an exponential for every sample, was most of the idle mixer's work.
+        constexpr std::array<ALCint, 5> kAttributes{ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT,
+                                                    ALC_FALSE, 0};
         if (device_) context_.reset(alcCreateContext(device_.get(), kAttributes.data()));
         if (context_) alcMakeContextCurrent(context_.get());
     }
