@@ -1,4 +1,5 @@
 #include "engine/base/BusEvent.h"
+#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/tween/Tween.h"
@@ -185,6 +186,28 @@ TEST(Restart, ANewEngineKeepsNothingAndRepeatsItsSeed) {
     }
     EXPECT_EQ(heard, 2);
     EXPECT_EQ(draws[0], draws[1]);
+}
+
+struct Tally {
+    int count = 0;
+};
+
+// As it goes it counts on a value made after it, which has gone first.
+struct CountsOnTheWayOut {
+    CountsOnTheWayOut() = default;
+    CountsOnTheWayOut(const CountsOnTheWayOut&) = delete;
+    CountsOnTheWayOut& operator=(const CountsOnTheWayOut&) = delete;
+    ~CountsOnTheWayOut() { ++ProcessState<Tally>().count; }
+};
+
+TEST(Restart, StateAskedForAsTheEngineGoesIsMadeAfresh) {
+    for (int start = 0; start < 2; ++start) {
+        const Engine engine({.seed = 5});
+        ProcessState<CountsOnTheWayOut>();
+        ++ProcessState<Tally>().count;
+        ++ProcessState<Tally>().count;
+        EXPECT_EQ(ProcessState<Tally>().count, 2);
+    }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/base/ProcessState.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace torvik {
 namespace {
 
 ProcessStore* current = nullptr;
+std::atomic<std::size_t> slotsGiven = 0;
 
 }  // namespace
 
@@ -19,9 +21,15 @@ ProcessStore::~ProcessStore() {
     while (!order_.empty()) {
         const void* key = order_.back();
         order_.pop_back();
+        // What was remembered may be the value going; one asked for again is remembered anew.
+        bySlot_.fill(nullptr);
         values_.extract(key);
     }
     current = nullptr;
+}
+
+std::size_t ProcessStore::NewSlot() {
+    return slotsGiven++;
 }
 
 bool ProcessStore::Exists() {
