@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "economy/wallet/MatchResultData.h"
 #include "online/client/NakamaClient.h"
 
 namespace torvik::GameRuntimeData {

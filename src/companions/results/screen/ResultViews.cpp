@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "companions/bot/OpponentBotProfile.h"
-#include "companions/results/BattleReport.h"
 #include "companions/results/screen/ResultRules.h"
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/results/BattleReport.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "companions/results/BattleReport.h"
-#include "companions/results/MatchStatsData.h"
-#include "companions/results/OppDetails.h"
+#include "core/results/BattleReport.h"
+#include "core/results/MatchStatsData.h"
+#include "core/results/OppDetails.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 
 namespace torvik {
