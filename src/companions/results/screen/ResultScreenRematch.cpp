@@ -10,6 +10,8 @@
 #include "core/analytics/AnalyticsProgressSaver.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "engine/scene/Scenes.h"
@@ -20,8 +22,6 @@
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
 #include "ui/effects/VFXManager.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/saving/SaverKeysConstants.h"
 #include "core/saving/SystemProgressSaver.h"
@@ -11,7 +12,6 @@
 #include "lobby/progression/SavedList.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "support/Log.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 
