@@ -1,4 +1,4 @@
-#include "core/devtools/CheatManager.h"
+#include "match/devtools/CheatManager.h"
 
 #include <fmt/format.h>
 
