@@ -14,12 +14,12 @@
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
 #include "economy/config/CurrentConfig.h"
+#include "economy/hud/VFXManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/MatchWideState.h"
 #include "online/battle/PVPGameManager.h"
-#include "ui/effects/VFXManager.h"
 #include "ui/layout/DisplayView.h"
 #include "ui/sound/Sounds.h"
 

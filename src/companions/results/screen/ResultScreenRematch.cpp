@@ -14,6 +14,7 @@
 #include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
+#include "economy/hud/VFXManager.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/progression/ProgressionSystem.h"
 #include "lobby/progression/widgets/Badge.h"
@@ -21,7 +22,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
-#include "ui/effects/VFXManager.h"
 
 namespace torvik {
 namespace {

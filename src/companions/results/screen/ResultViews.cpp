@@ -10,11 +10,11 @@
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
+#include "economy/hud/VFXManager.h"
 #include "lobby/progression/EloManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
-#include "ui/effects/VFXManager.h"
 
 namespace torvik {
 namespace {
