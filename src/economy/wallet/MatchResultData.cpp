@@ -1,5 +1,6 @@
 #include "economy/wallet/MatchResultData.h"
 
+#include "engine/base/ProcessState.h"
 #include "support/Json.h"
 
 namespace torvik {
@@ -10,4 +11,22 @@ void to_json(Json& json, const MatchResultData& result) {
             {"opp", result.opp},         {"matchId", result.matchId}};
 }
 
+namespace GameRuntimeData {
+namespace {
+
+struct LastBattle {
+    MatchResultData result;
+};
+
+}  // namespace
+
+const MatchResultData& LastResult() {
+    return ProcessState<LastBattle>().result;
+}
+
+void UpdateResult(const MatchResultData& result) {
+    ProcessState<LastBattle>().result = result;
+}
+
+}  // namespace GameRuntimeData
 }  // namespace torvik

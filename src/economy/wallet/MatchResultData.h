@@ -26,4 +26,10 @@ struct MatchResultData {
 // For the log.
 void to_json(Json& json, const MatchResultData& result);
 
+// What the last battle left for the scenes after it. It is not saved.
+namespace GameRuntimeData {
+const MatchResultData& LastResult();
+void UpdateResult(const MatchResultData& result);
+}  // namespace GameRuntimeData
+
 }  // namespace torvik

@@ -13,6 +13,7 @@
 #include "engine/base/Time.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPGameManager.h"
+#include "online/client/ArenaUpdate.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "support/Log.h"

@@ -11,6 +11,7 @@
 #include "lobby/progression/ProgressionSystem.h"
 #include "lobby/progression/SavedList.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
+#include "online/client/ArenaUpdate.h"
 #include "support/Log.h"
 
 namespace torvik {
