@@ -5,9 +5,9 @@
 #include <any>
 
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
 #include "engine/scene/Scenes.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

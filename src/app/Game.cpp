@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/Services.h"
 #include "backend/Backend.h"
 #include "backend/client/Services.h"
 #include "core/device/DeepLinkService.h"
@@ -129,6 +130,7 @@ Game::Game(const Options& options, const Host& host)
                .audio = host.audio,
                .seed = options.seed ? *options.seed : std::random_device()(),
                .pixelSize = host.pixelSize}) {
+    ComposeServices();
     FillPlatform(options, host);
     scenes::RegisterScenes();
     Scenes::Load("Init");

@@ -3,37 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
+#include <stdexcept>
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/MainThreadDispatcher.h"
-#include "core/analytics/AnalyticsProgressSaver.h"
-#include "core/config/FeatureSwitchManager.h"
-#include "core/config/FirebaseManager.h"
-#include "core/config/S3Manager.h"
-#include "core/saving/ProgressSaver.h"
 #include "core/time/DateTimeProvider.h"
-#include "core/time/SystemDateTime.h"
-#include "economy/EconomyManager.h"
-#include "economy/InventoryManager.h"
-#include "economy/ads/AdCooldownManager.h"
-#include "economy/config/ServerEconomyManager.h"
-#include "lobby/loading/ExpertiseSelectManager.h"
-#include "online/client/NakamaClient.h"
 
 namespace torvik {
 namespace {
 
-struct Prerequisite {
-    Prerequisite(std::string_view entryName, const auto& entry)
-        : name(entryName), isReady(entry ? std::optional(entry->isReady()) : std::nullopt) {}
-
-    std::string_view name;
-    std::optional<bool> isReady;
-};
+const DI::Composition& Composed() {
+    const DI::Composition& composition = ProcessState<DI::Composition>();
+    if (!composition.makeServices || !composition.readPrerequisites)
+        throw std::logic_error("DI :: nothing has said how the services are made");
+    return composition;
+}
 
 }  // namespace
+
+void DI::Compose(Composition composition) {
+    ProcessState<Composition>() = composition;
+}
 
 DI& DI::di() {
     DI& di = ProcessState<DI>();
@@ -42,29 +33,15 @@ DI& DI::di() {
     return di;
 }
 
-// The order is that of their handlers on the readiness events.
 void DI::BuildServices() {
-    progressSaver = std::make_shared<ProgressSaver>();
-    economyManager = std::make_shared<EconomyManager>();
-    analyticsProgressSaver = std::make_shared<AnalyticsProgressSaver>();
-    featureSwitchManager = std::make_shared<FeatureSwitchManager>();
-    adCooldownManager = std::make_shared<AdCooldownManager>();
-    dateTime = std::make_shared<SystemDateTime>();
-    inventoryManager = std::make_shared<InventoryManager>();
+    Composed().makeServices(*this);
     placeholderTime_ = std::make_shared<DateTimeProvider>();
     dateTimeProvider = placeholderTime_.get();
     EventsModel::NAKAMA_READY.Subscribe(this, &DI::OnAPrerequisiteReady);
 }
 
 bool DI::IsPrerequisitesReady() const {
-    const std::initializer_list<Prerequisite> prerequisites{
-        {"firebaseManager", firebaseManager},
-        {"expertiseSelectManager", expertiseSelectManager},
-        {"s3Manager", s3Manager},
-        {"serverEconomyManager", serverEconomyManager},
-        {"economyManager", economyManager},
-        {"inventoryManager", inventoryManager},
-        {"nakamaClient", nakamaClient}};
+    const std::vector<Prerequisite> prerequisites = Composed().readPrerequisites(*this);
     std::string line = "DI :: IsPrerequisitesReady";
     for (const auto& [name, isReady] : prerequisites) {
         line += fmt::format(" :: {}={}", name, isReady ? Logger::NameOf(*isReady) : "");

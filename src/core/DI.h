@@ -3,10 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-#include "economy/EconomyFwd.h"
 #include "engine/base/Callback.h"
-#include "online/OnlineFwd.h"
 
 namespace torvik {
 
@@ -38,18 +39,64 @@ class VFXManager;
 namespace AI {
 class OppBehaviour;
 }
+namespace Economy {
+class EconomyManager;
+}
+namespace Economy::IAPConfig {
+class IAPConfigManager;
+}
+namespace Economy::Inventory {
+class InventoryManager;
+}
 namespace Economy::Purchasing {
 class IAPManager;
+}
+namespace Economy::Server {
+class ServerEconomyManager;
 }
 namespace Expertise {
 class ExpertiseSelectManager;
 }
+namespace GameNakama {
+class NakamaClient;
+}
+namespace Hud {
+class HudManager;
+}
+namespace ProfileUtils {
+class DpOptionManager;
+}
+namespace PVP {
+class PVPGameManager;
+}
 using AI::OppBehaviour;
+using Economy::EconomyManager;
+using Economy::IAPConfig::IAPConfigManager;
+using Economy::Inventory::InventoryManager;
 using Economy::Purchasing::IAPManager;
+using Economy::Server::ServerEconomyManager;
 using Expertise::ExpertiseSelectManager;
+using GameNakama::NakamaClient;
+using Hud::HudManager;
+using ProfileUtils::DpOptionManager;
+using PVP::PVPGameManager;
 
 class DI final : public Object {
 public:
+    // One prerequisite of start-up as the check finds it: absent, or whether it is ready.
+    struct Prerequisite {
+        std::string_view name;
+        std::optional<bool> isReady;
+    };
+    // The services' classes stand on higher floors, so the composition root says how they are made and how
+    // ready each prerequisite is, in the order of the check's log line.
+    struct Composition {
+        void (*makeServices)(DI& di) = nullptr;
+        std::vector<Prerequisite> (*readPrerequisites)(const DI& di) = nullptr;
+    };
+
+    // For the current Engine, before its first use of the services.
+    static void Compose(Composition composition);
     // The first use builds the services below.
     static DI& di();
 
@@ -94,7 +141,7 @@ public:
     void SetDpOptionManager(Ref<DpOptionManager> entry) { dpOptionManager = std::move(entry); }
     void SetDeepLinkService(Ref<DeepLinkService> entry) { deepLinkService = std::move(entry); }
 
-    // Built here, in this order, for the life of the process.
+    // Built on the first use, in this order, for the life of the process.
     std::shared_ptr<ProgressSaver> progressSaver;
     std::shared_ptr<EconomyManager> economyManager;
     std::shared_ptr<AnalyticsProgressSaver> analyticsProgressSaver;

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/base/BusEvent.h"
-#include "match/journey/script/ScriptFwd.h"
 
 namespace torvik {
+
+namespace Kestrin::Model {
+class PropertyCollection;
+}
+using Kestrin::Model::PropertyCollection;
 
 enum class HapticType;
 enum class PopupType;

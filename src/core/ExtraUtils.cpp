@@ -6,6 +6,7 @@
 #include "core/EnvManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/popups/PopupModels.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "match/journey/JourneyProgress.h"
@@ -13,7 +14,6 @@
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "platform/device/Device.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

@@ -2,11 +2,7 @@
 
 #include <charconv>
 
-#include "companions/results/MatchResultData.h"
-#include "core/DI.h"
-#include "core/EventsModel.h"
-#include "core/Logger.h"
-#include "online/client/NakamaClient.h"
+#include "engine/base/ProcessState.h"
 
 namespace torvik::GameRuntimeData {
 namespace {
@@ -14,7 +10,6 @@ namespace {
 constexpr std::string_view kArenaPrefix = "BM_";
 
 struct RuntimeData {
-    MatchResultData lastResult;
     std::string currBigMSkey = "BM_0";
     std::string friendlyRoomId;
     std::string friendlyMatchDifficulty;
@@ -28,14 +23,6 @@ RuntimeData& Data() {
 
 }  // namespace
 
-const MatchResultData& LastResult() {
-    return Data().lastResult;
-}
-
-void UpdateResult(const MatchResultData& result) {
-    Data().lastResult = result;
-}
-
 std::string currBigMSkey() {
     return Data().currBigMSkey;
 }
@@ -48,11 +35,8 @@ int CurrentArenaIndex() {
     return index;
 }
 
-void UpdateBigMilestone(const std::string& bigMsKey) {
-    Logger::PrintInfoLog("GameRuntimeData :: UpdateBigMilestone :: Setting to -> " + bigMsKey);
+void SetCurrBigMSkey(const std::string& bigMsKey) {
     Data().currBigMSkey = bigMsKey;
-    EventsModel::ON_BIG_MS_CHANGE.Raise(bigMsKey);
-    if (const auto client = DI::di().nakamaClient) client->RequestProgressUpdate();
 }
 
 std::string friendlyRoomId() {

@@ -5,18 +5,15 @@
 
 namespace torvik {
 
-struct MatchResultData;
-
+// The last battle's result is kept beside its record (economy/wallet/MatchResultData.h), and the arena is
+// changed through UpdateBigMilestone (online/client/ArenaUpdate.h), which also tells the game server.
 namespace GameRuntimeData {
-
-const MatchResultData& LastResult();
-void UpdateResult(const MatchResultData& result);
 
 // The current arena: "BM_" and its index.
 std::string currBigMSkey();
 int CurrentArenaIndex();
-// Announces the arena and tells the game server, even when it has not changed.
-void UpdateBigMilestone(const std::string& bigMsKey);
+// Quietly; only UpdateBigMilestone should call it.
+void SetCurrBigMSkey(const std::string& bigMsKey);
 
 std::string friendlyRoomId();
 std::string friendlyMatchDifficulty();

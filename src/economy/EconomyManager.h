@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 #include "economy/CostDetails.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "economy/wallet/Counter.h"

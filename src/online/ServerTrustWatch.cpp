@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
 #include "platform/Platform.h"
 #include "platform/services/ServerTrust.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "online/Sorry.h"
 
 #include "core/EventsModel.h"
-#include "ui/popups/PopupModels.h"
+#include "core/popups/PopupModels.h"
 
 namespace torvik {
 

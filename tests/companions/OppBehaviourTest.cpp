@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Services.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
@@ -71,11 +72,15 @@ protected:
 
     harness::CapturedLog log;
     Engine engine;
-    PVPGameManager& online = Scenes::Root().AddChild().Add<PVPGameManager>();
+    PVPGameManager& online = AddOnline();
     std::string deeds;
     std::vector<float> times;
 
 private:
+    static PVPGameManager& AddOnline() {
+        ComposeServices();
+        return Scenes::Root().AddChild().Add<PVPGameManager>();
+    }
     void Record(char deed) {
         deeds += deed;
         times.push_back(static_cast<float>(Time::Now() - start_));

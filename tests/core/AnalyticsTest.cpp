@@ -6,6 +6,7 @@
 #include "core/saving/ProgressSaver.h"
 #include "engine/input/Input.h"
 #include "match/journey/MatchWideState.h"
+#include "online/client/ArenaUpdate.h"
 #include "platform/services/Reporting.h"
 #include "support/Json.h"
 #include "tests/core/BareEngine.h"

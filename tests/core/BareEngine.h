@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/Services.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/time/Dates.h"
@@ -16,7 +17,10 @@ namespace torvik {
 
 class BareEngine : public testing::Test {
 public:
-    BareEngine() { SetClock("04/06/2025 12:00:00"); }
+    BareEngine() {
+        ComposeServices();
+        SetClock("04/06/2025 12:00:00");
+    }
 
     // What the wall clock shows, three hours east of UTC.
     void SetClock(std::string_view localTime) {

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <thread>
 
 #include "core/Logger.h"
@@ -26,6 +27,12 @@ TEST_F(Services, WorkThatWaitsForStartUpRunsOnce) {
     EventsModel::ALL_PREREQUISITES_READY.Raise();
     EventsModel::ALL_PREREQUISITES_READY.Raise();
     EXPECT_EQ(runs, 1);
+}
+
+// A program that forgets its composition root hears of it at the first use, not as a missing service later.
+TEST(Locator, RefusesToStartWithoutBeingToldHowToMakeTheServices) {
+    const Engine engine;
+    EXPECT_THROW(DI::di(), std::logic_error);
 }
 
 TEST_F(Services, ASecondCopyOfAServiceGivesWayToALiveOneOnly) {

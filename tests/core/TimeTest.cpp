@@ -1,12 +1,12 @@
 #include "core/saving/PreferenceStore.h"
 #include "core/time/CoolDownHandler.h"
-#include "core/time/CoolDownUnit.h"
 #include "core/time/DateTimeProvider.h"
 #include "core/time/DateTimeUtils.h"
 #include "engine/draw/Label.h"
 #include "engine/input/Button.h"
 #include "platform/services/HttpClient.h"
 #include "tests/core/BareEngine.h"
+#include "ui/widgets/CoolDownUnit.h"
 
 namespace torvik {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/Constants.h"
+#include "core/popups/PopupModels.h"
 #include "economy/rewards/RewardProcessViews.h"
 #include "tests/economy/EconomyTest.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

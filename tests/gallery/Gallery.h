@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "core/EventsModel.h"
+#include "core/popups/PopupType.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "tests/stories/TapThrough.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 

@@ -4,6 +4,7 @@
 
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
+#include "core/popups/PopupType.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/xp/XpModel.h"
 #include "match/journey/JourneyProgress.h"
@@ -11,7 +12,6 @@
 #include "support/Json.h"
 #include "support/Url.h"
 #include "tests/harness/Veteran.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 namespace {

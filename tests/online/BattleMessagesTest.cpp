@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
 #include "online/battle/BattleNodes.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "tests/online/OnlineTest.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
-#include "companions/results/MatchResultData.h"
 #include "companions/solutions/SolutionsBoard.h"
 #include "core/GameRuntimeData.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/scene/Scenes.h"
 #include "online/history/BattleHistory.h"
 #include "online/history/BattleHistoryView.h"

@@ -1,10 +1,10 @@
 // The fixture of live battles: the whole game, and a scripted second player on the same backend and clock.
 #pragma once
 
-#include "companions/results/MatchResultData.h"
-#include "companions/results/MatchStatsData.h"
 #include "core/GameRuntimeData.h"
+#include "core/results/MatchStatsData.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/scene/Scenes.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
 // Each edition, in each environment, from the lobby through a battle and home again.
-#include "companions/results/MatchResultData.h"
 #include "core/GameRuntimeData.h"
+#include "economy/wallet/MatchResultData.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/Veteran.h"
 

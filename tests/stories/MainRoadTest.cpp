@@ -4,9 +4,9 @@
 
 #include <regex>
 
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
+#include "economy/wallet/MatchResultData.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "tests/harness/BattlePlayer.h"

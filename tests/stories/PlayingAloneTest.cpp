@@ -2,11 +2,11 @@
 // how a week is won, and how the ladder's and the league's rewards reach the player.
 #include "backend/protocol/BotCast.h"
 #include "backend/protocol/Leagues.h"
-#include "companions/results/MatchResultData.h"
-#include "companions/results/MatchStatsData.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
+#include "core/results/MatchStatsData.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "online/battle/PVPGameManager.h"

@@ -1,10 +1,10 @@
+#include "economy/hud/VFXManager.h"
 #include "engine/effects/Animator.h"
 #include "tests/ui/UiTest.h"
 #include "ui/effects/Animatables.h"
 #include "ui/effects/IdleAnimations.h"
 #include "ui/effects/ObjectFlyVFX.h"
 #include "ui/effects/PointerAnimationHelper.h"
-#include "ui/effects/VFXManager.h"
 
 namespace torvik {
 namespace {

@@ -1,11 +1,11 @@
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
+#include "core/popups/PopupModels.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlays/GenericPopups.h"
 #include "tests/ui/UiTest.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

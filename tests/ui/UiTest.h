@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/Services.h"
 #include "engine/Engine.h"
 #include "engine/Inspector.h"
 #include "engine/base/Event.h"
@@ -18,6 +19,7 @@ namespace torvik {
 class UiTest : public testing::Test {
 protected:
     UiTest() {
+        ComposeServices();
         Scenes::Register("Empty", [](Node&) {});
         Scenes::Register("Sheet", [](Node&) {});
         Scenes::Load("Empty");

@@ -1,11 +1,11 @@
 #include "companions/results/BattleGameManager.h"
 
-#include "companions/results/MatchResultData.h"
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/scene/Scenes.h"
 
 namespace torvik {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "core/analytics/EventData.h"
 #include "core/saving/ProgressSaver.h"
+#include "economy/wallet/MatchResultData.h"
 #include "online/history/BattlesHistoryManager.h"
 
 namespace torvik::Solutions {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 #include "engine/input/Button.h"
 
 namespace torvik::Solutions {

@@ -2,8 +2,8 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/popups/PopupModels.h"
 #include "match/journey/JourneyProgress.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 

@@ -6,12 +6,12 @@
 
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/popups/PopupModels.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
 #include "support/Log.h"
 #include "support/Text.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 namespace {

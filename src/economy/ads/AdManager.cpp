@@ -7,6 +7,8 @@
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdCooldownManager.h"
@@ -15,8 +17,6 @@
 #include "platform/Platform.h"
 #include "support/Log.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

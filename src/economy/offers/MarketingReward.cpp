@@ -5,6 +5,7 @@
 
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/PreferenceStore.h"
 #include "core/time/DateTimeProvider.h"
 #include "core/util/GeneralExtensions.h"
@@ -18,7 +19,6 @@
 #include "support/Log.h"
 #include "support/Url.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 namespace {

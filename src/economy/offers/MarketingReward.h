@@ -2,9 +2,9 @@
 // prepares the mail by which they claim it.
 #pragma once
 
+#include "core/popups/PopupModels.h"
 #include "engine/input/TextInput.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/widgets/GameButton.h"
 
 namespace torvik {

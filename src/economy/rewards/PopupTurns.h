@@ -2,8 +2,8 @@
 // here.
 #pragma once
 
+#include "economy/rewards/RewardPopupModels.h"
 #include "engine/async/Task.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 

@@ -3,9 +3,9 @@
 #include "core/DI.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
+#include "economy/hud/VFXManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "support/Log.h"
-#include "ui/effects/VFXManager.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

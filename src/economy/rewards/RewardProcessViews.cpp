@@ -3,8 +3,8 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik::Economy::View {
 

@@ -2,6 +2,7 @@
 
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
+#include "core/popups/PopupType.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/config/IfConfigured.h"
@@ -9,7 +10,6 @@
 #include "economy/rewards/PopupTurns.h"
 #include "economy/store/IIAPModule.h"
 #include "platform/services/PurchaseService.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik::Economy::Purchasing {
 namespace {

@@ -2,9 +2,9 @@
 // purchase has made up what was missing.
 #pragma once
 
+#include "economy/rewards/RewardPopupModels.h"
 #include "economy/store/SKUView.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik {
 

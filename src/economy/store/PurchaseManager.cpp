@@ -6,11 +6,11 @@
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/analytics/EventData.h"
+#include "core/popups/PopupType.h"
 #include "economy/EconomyManager.h"
 #include "economy/InventoryManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {

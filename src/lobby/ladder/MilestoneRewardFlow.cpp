@@ -2,11 +2,11 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "lobby/ladder/MilestoneProgressBarView.h"
 #include "lobby/ladder/MilestoneProgressionView.h"
 #include "lobby/ladder/Signal.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

@@ -8,8 +8,10 @@
 #include "core/Logger.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "lobby/menu/BattleButton.h"
 #include "lobby/progression/widgets/ProgressionViewController.h"
 #include "match/journey/JourneyProgress.h"
@@ -18,8 +20,6 @@
 #include "platform/device/Device.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/UIElement.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {

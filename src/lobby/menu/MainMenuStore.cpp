@@ -4,6 +4,8 @@
 #include "core/Constants.h"
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/Progress.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
@@ -15,8 +17,6 @@
 #include "engine/tween/Tween.h"
 #include "lobby/menu/MainMenuScene.h"
 #include "match/journey/MatchWideState.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik::Ondrix {
 

@@ -11,6 +11,7 @@
 #include "economy/EconomyManager.h"
 #include "economy/config/CurrentConfig.h"
 #include "lobby/progression/SavedList.h"
+#include "online/client/ArenaUpdate.h"
 #include "support/Log.h"
 
 namespace torvik {

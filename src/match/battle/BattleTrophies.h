@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backend/protocol/BattleMessages.h"
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 
 namespace torvik {
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/analytics/AnalyticsProgressSaver.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/base/Random.h"
 #include "match/board/ChessPieces.h"
 #include "match/journey/JourneyProgress.h"

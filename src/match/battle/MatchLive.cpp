@@ -4,6 +4,7 @@
 
 #include "core/EnvManager.h"
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -16,7 +17,6 @@
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

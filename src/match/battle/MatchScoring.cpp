@@ -1,13 +1,13 @@
 // The points of each puzzle, and the end of the battle: its verdict, the saved progress and the result.
 #include <fmt/format.h>
 
-#include "companions/results/MatchResultData.h"
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/draw/Label.h"
 #include "match/battle/BattleTrophies.h"
 #include "match/battle/TorvikMatchManager.h"

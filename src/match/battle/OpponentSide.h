@@ -2,7 +2,7 @@
 // the banner that says it is still thinking. Its answers come as events, from the bot or from a live player.
 #pragma once
 
-#include "companions/results/OppDetails.h"
+#include "core/results/OppDetails.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {

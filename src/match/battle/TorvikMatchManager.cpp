@@ -6,6 +6,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/popups/PopupModels.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
@@ -19,7 +20,6 @@
 #include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

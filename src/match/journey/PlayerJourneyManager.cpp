@@ -13,6 +13,7 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "core/config/S3Manager.h"
 #include "core/device/DeepLinkService.h"
+#include "core/popups/PopupModels.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "engine/scene/Scenes.h"
@@ -25,7 +26,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "platform/Platform.h"
 #include "platform/services/Reporting.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik {

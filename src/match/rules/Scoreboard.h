@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "backend/protocol/Scoring.h"
-#include "companions/results/BattleReport.h"
-#include "companions/results/MatchStatsData.h"
+#include "core/results/BattleReport.h"
+#include "core/results/MatchStatsData.h"
 
 namespace torvik {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 
 namespace torvik {
 

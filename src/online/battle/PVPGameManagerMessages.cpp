@@ -5,6 +5,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
+#include "core/popups/PopupModels.h"
 #include "engine/base/Time.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
@@ -12,7 +13,6 @@
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
 
 namespace torvik::PVP {
 namespace {

@@ -5,11 +5,11 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "engine/input/Button.h"
 #include "online/Sorry.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "companions/results/MatchStatsData.h"
-#include "companions/results/OppDetails.h"
+#include "core/results/MatchStatsData.h"
+#include "core/results/OppDetails.h"
 
 namespace torvik {
 

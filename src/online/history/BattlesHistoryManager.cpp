@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "economy/wallet/MatchResultData.h"
 #include "online/profile/ProfileSaver.h"
 #include "support/Json.h"
 #include "support/Log.h"

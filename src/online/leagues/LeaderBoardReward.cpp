@@ -3,8 +3,10 @@
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "engine/async/Waits.h"
 #include "engine/base/ProcessState.h"
 #include "online/client/NakamaClient.h"
@@ -13,8 +15,6 @@
 #include "support/Clock.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 namespace {

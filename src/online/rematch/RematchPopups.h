@@ -2,9 +2,9 @@
 // down the seconds that the question stays open.
 #pragma once
 
+#include "core/popups/PopupModels.h"
 #include "engine/input/Button.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

@@ -1,14 +1,14 @@
 #include "scenes/devtools/DeveloperPanels.h"
 
-#include "core/devtools/CheatManager.h"
 #include "core/devtools/CrashlyticsTest.h"
-#include "core/devtools/InfoManager.h"
 #include "core/devtools/ProductionGuards.h"
-#include "core/devtools/TimeCheatHelper.h"
 #include "core/time/CoolDownHandler.h"
-#include "core/time/CoolDownUnit.h"
+#include "match/devtools/CheatManager.h"
+#include "match/devtools/InfoManager.h"
+#include "match/devtools/TimeCheatHelper.h"
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
+#include "ui/widgets/CoolDownUnit.h"
 
 namespace torvik::scenes {
 namespace {

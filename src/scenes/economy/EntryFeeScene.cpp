@@ -3,6 +3,8 @@
 #include "companions/results/screen/ResultScreenView.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
 #include "economy/config/ServerEconomyModel.h"
@@ -15,8 +17,6 @@
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 #include "ui/sound/Sounds.h"
 
 namespace torvik::scenes {

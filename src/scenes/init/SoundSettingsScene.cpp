@@ -1,13 +1,13 @@
 #include "scenes/init/SoundSettingsScene.h"
 
 #include "core/EventsModel.h"
-#include "core/sound/SoundControls.h"
 #include "core/sound/SoundManager.h"
 #include "economy/hud/SettingsManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "scenes/init/Splash.h"
 #include "scenes/kit/Kit.h"
 #include "ui/layout/BasicGrid.h"
+#include "ui/sound/SoundControls.h"
 #include "ui/widgets/ToggleButtonBase.h"
 
 namespace torvik::scenes {

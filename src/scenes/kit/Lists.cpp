@@ -1,6 +1,6 @@
 #include "scenes/kit/Lists.h"
 
-#include "ui/layout/SafeArea.h"
+#include "economy/hud/HUDSafeArea.h"
 #include "ui/layout/ScrollArrow.h"
 
 namespace torvik::scenes {

@@ -1,7 +1,7 @@
+#include "economy/hud/VFXManager.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/overlays/Overlays.h"
 #include "ui/effects/ObjectFlyVFX.h"
-#include "ui/effects/VFXManager.h"
 
 namespace torvik::scenes {
 namespace {

@@ -1,7 +1,5 @@
 #include "ui/layout/SafeArea.h"
 
-#include "core/DI.h"
-#include "economy/hud/HudManager.h"
 #include "engine/scene/Screen.h"
 
 namespace torvik {
@@ -20,16 +18,6 @@ Rect SafeAreaScaler::CalculateSafeArea() const {
 
 void SafeAreaScaler::OnFrame() {
     if (Screen::PixelSize() != appliedTo_) ApplySafeArea();
-}
-
-void HUDSafeArea::OnEnabled() {
-    if (const auto hud = DI::di().hudManager) hudRect_ = hud->view()->hudRect();
-}
-
-Rect HUDSafeArea::CalculateSafeArea() const {
-    Rect anchors = SafeAreaScaler::CalculateSafeArea();
-    if (hudRect_) anchors.max.y -= hudRect_->Size().y / Screen::CanvasSize().y;
-    return anchors;
 }
 
 }  // namespace torvik

@@ -20,12 +20,4 @@ private:
     Vec2 appliedTo_;
 };
 
-// Ends below the counter bar.
-class HUDSafeArea final : public SafeAreaScaler {
-    void OnEnabled() override;
-    Rect CalculateSafeArea() const override;
-
-    Ref<Node> hudRect_;
-};
-
 }  // namespace torvik

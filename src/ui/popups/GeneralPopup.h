@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "core/popups/PopupModels.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/widgets/SimpleButton.h"
 
 namespace torvik {

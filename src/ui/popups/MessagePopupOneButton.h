@@ -1,8 +1,8 @@
 // A message with one button, which closes the popup and then runs the caller's action.
 #pragma once
 
+#include "core/popups/PopupModels.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/widgets/GameButton.h"
 
 namespace torvik {

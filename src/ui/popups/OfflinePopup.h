@@ -1,8 +1,8 @@
 // Says that there is no connection. Its button closes it and then tries again.
 #pragma once
 
+#include "core/popups/PopupModels.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupModels.h"
 #include "ui/widgets/GameButton.h"
 
 namespace torvik {

@@ -6,8 +6,8 @@
 
 #include <map>
 
+#include "core/popups/PopupType.h"
 #include "ui/popups/Popup.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 

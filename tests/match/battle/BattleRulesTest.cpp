@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/protocol/BattleMessages.h"
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 #include "engine/Engine.h"
 #include "match/journey/MatchWideState.h"
 #include "match/journey/script/PropertyCollection.h"

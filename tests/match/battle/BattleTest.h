@@ -2,11 +2,11 @@
 #pragma once
 
 #include "companions/bot/OpponentBotProfile.h"
-#include "companions/results/MatchResultData.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "economy/wallet/MatchResultData.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/IniDataParser.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 
 namespace torvik::ResultRules {
 

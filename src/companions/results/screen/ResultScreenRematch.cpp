@@ -10,8 +10,11 @@
 #include "core/analytics/AnalyticsProgressSaver.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/popups/PopupModels.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
+#include "economy/hud/VFXManager.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/progression/ProgressionSystem.h"
 #include "lobby/progression/widgets/Badge.h"
@@ -19,9 +22,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
-#include "ui/effects/VFXManager.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 namespace {

@@ -3,7 +3,7 @@
 // ResultScreenView.cpp, ResultScreenButtons.cpp, ResultScreenRematch.cpp.
 #pragma once
 
-#include "companions/results/MatchResultData.h"
+#include "economy/wallet/MatchResultData.h"
 #include "engine/input/Button.h"
 #include "ui/widgets/GameText.h"
 

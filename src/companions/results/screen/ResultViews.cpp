@@ -3,18 +3,18 @@
 #include <fmt/format.h>
 
 #include "companions/bot/OpponentBotProfile.h"
-#include "companions/results/BattleReport.h"
 #include "companions/results/screen/ResultRules.h"
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/results/BattleReport.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
+#include "economy/hud/VFXManager.h"
 #include "lobby/progression/EloManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
-#include "ui/effects/VFXManager.h"
 
 namespace torvik {
 namespace {

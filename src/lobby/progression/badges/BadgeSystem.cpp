@@ -2,6 +2,7 @@
 
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
+#include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/saving/SaverKeysConstants.h"
 #include "core/saving/SystemProgressSaver.h"
@@ -10,8 +11,8 @@
 #include "lobby/progression/ProgressionSystem.h"
 #include "lobby/progression/SavedList.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
+#include "online/client/ArenaUpdate.h"
 #include "support/Log.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 

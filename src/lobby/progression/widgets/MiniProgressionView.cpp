@@ -2,13 +2,13 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/popups/PopupType.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/RewardPopupModels.h"
 #include "lobby/ladder/Signal.h"
 #include "lobby/progression/ProgressionSystem.h"
 #include "support/Log.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/popups/PopupModels.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik {
 

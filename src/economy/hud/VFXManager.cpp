@@ -1,4 +1,4 @@
-#include "ui/effects/VFXManager.h"
+#include "economy/hud/VFXManager.h"
 
 #include "core/DI.h"
 #include "core/EnvManager.h"

@@ -1,4 +1,4 @@
-#include "companions/results/MatchStatsData.h"
+#include "core/results/MatchStatsData.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/time/CoolDownUnit.h"
+#include "ui/widgets/CoolDownUnit.h"
 
 #include "core/EventsModel.h"
 #include "core/time/CoolDownHandler.h"

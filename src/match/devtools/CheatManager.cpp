@@ -1,4 +1,4 @@
-#include "core/devtools/CheatManager.h"
+#include "match/devtools/CheatManager.h"
 
 #include <fmt/format.h>
 
@@ -13,6 +13,7 @@
 #include "engine/base/Time.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPGameManager.h"
+#include "online/client/ArenaUpdate.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "support/Log.h"

@@ -1,4 +1,5 @@
-// The records that configure the popups, one for each kind:
+// The records that configure the popups, one for each kind; those that carry a reward are in
+// economy/rewards/RewardPopupModels.h.
 //
 //     EventsModel::ShowPopup.Raise(PopupType::NO_NETWORK,
 //                                  PopupModels::OfflinePopupModel{{this, &Lobby::Retry}, "Try Again"});
@@ -8,39 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "economy/wallet/BaseCombinedEconomyModel.h"
+#include "core/popups/PopupType.h"
 #include "engine/base/Callback.h"
-#include "ui/popups/PopupType.h"
 
 namespace torvik::PopupModels {
-
-struct RewardPopup {
-    RewardPopup() = default;
-    RewardPopup(std::string hdr, BaseCombinedEconomyModel reward, Action onClaim, std::string msg)
-        : reward(std::move(reward)),
-          header(std::move(hdr)),
-          message(std::move(msg)),
-          onClaim(std::move(onClaim)) {}
-
-    BaseCombinedEconomyModel reward;
-    std::string header;
-    std::string message;
-    Action onClaim;
-};
-
-struct AutoClaimRewardPopup {
-    AutoClaimRewardPopup() = default;
-    AutoClaimRewardPopup(BaseCombinedEconomyModel reward, std::string hdr, Action onClaim, std::string msg)
-        : reward(std::move(reward)),
-          header(std::move(hdr)),
-          message(std::move(msg)),
-          onClaim(std::move(onClaim)) {}
-
-    BaseCombinedEconomyModel reward;
-    std::string header;
-    std::string message;
-    Action onClaim;
-};
 
 struct OOCPopup {
     std::string screen;
@@ -82,11 +54,6 @@ struct RematchRequestModel {
 struct RematchRequestSentAndWaitModel {
     float remainTime = 0;
     Action onTimeEndAction;
-};
-
-struct OOResourceModel {
-    BaseCombinedEconomyModel requiredResource;
-    Action onClosed;
 };
 
 struct OfflinePopupModel {

@@ -1,4 +1,4 @@
-#include "core/devtools/InfoManager.h"
+#include "match/devtools/InfoManager.h"
 
 #include <fmt/format.h>
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "companions/results/BattleReport.h"
-#include "companions/results/MatchStatsData.h"
-#include "companions/results/OppDetails.h"
+#include "core/results/BattleReport.h"
+#include "core/results/MatchStatsData.h"
+#include "core/results/OppDetails.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 
 namespace torvik {
@@ -25,5 +25,11 @@ struct MatchResultData {
 
 // For the log.
 void to_json(Json& json, const MatchResultData& result);
+
+// What the last battle left for the scenes after it. It is not saved.
+namespace GameRuntimeData {
+const MatchResultData& LastResult();
+void UpdateResult(const MatchResultData& result);
+}  // namespace GameRuntimeData
 
 }  // namespace torvik

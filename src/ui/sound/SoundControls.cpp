@@ -1,4 +1,4 @@
-#include "core/sound/SoundControls.h"
+#include "ui/sound/SoundControls.h"
 
 #include "core/EventsModel.h"
 #include "support/Log.h"

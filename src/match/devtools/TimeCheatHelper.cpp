@@ -1,4 +1,4 @@
-#include "core/devtools/TimeCheatHelper.h"
+#include "match/devtools/TimeCheatHelper.h"
 
 #include "core/DI.h"
 #include "core/EventsModel.h"

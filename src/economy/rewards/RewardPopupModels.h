@@ -1,0 +1,46 @@
+// The records that configure the popups which carry a reward or a shortfall, beside all the others.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/popups/PopupModels.h"
+#include "economy/wallet/BaseCombinedEconomyModel.h"
+#include "engine/base/Callback.h"
+
+namespace torvik::PopupModels {
+
+struct RewardPopup {
+    RewardPopup() = default;
+    RewardPopup(std::string hdr, BaseCombinedEconomyModel reward, Action onClaim, std::string msg)
+        : reward(std::move(reward)),
+          header(std::move(hdr)),
+          message(std::move(msg)),
+          onClaim(std::move(onClaim)) {}
+
+    BaseCombinedEconomyModel reward;
+    std::string header;
+    std::string message;
+    Action onClaim;
+};
+
+struct AutoClaimRewardPopup {
+    AutoClaimRewardPopup() = default;
+    AutoClaimRewardPopup(BaseCombinedEconomyModel reward, std::string hdr, Action onClaim, std::string msg)
+        : reward(std::move(reward)),
+          header(std::move(hdr)),
+          message(std::move(msg)),
+          onClaim(std::move(onClaim)) {}
+
+    BaseCombinedEconomyModel reward;
+    std::string header;
+    std::string message;
+    Action onClaim;
+};
+
+struct OOResourceModel {
+    BaseCombinedEconomyModel requiredResource;
+    Action onClosed;
+};
+
+}  // namespace torvik::PopupModels
