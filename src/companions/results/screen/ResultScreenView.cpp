@@ -3,7 +3,6 @@
 #include "backend/protocol/Names.h"
 
 #include "companions/bot/OpponentBotProfile.h"
-#include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultViews.h"
 #include "companions/solutions/SolutionsManager.h"
 #include "core/DI.h"
@@ -22,6 +21,7 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "online/profile/PlayerProfileView.h"
+#include "ui/effects/TrophyFlyVFX.h"
 #include "ui/layout/DisplayView.h"
 #include "ui/sound/Sounds.h"
 
