@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigModel.h"
 #include "companions/boosters/BoosterManager.h"
 #include "companions/boosters/HintArrow.h"
 #include "core/Logger.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/config/BoosterConfigModel.h"
 #include "match/view/ChessSquareManager.h"
 
 namespace torvik {
