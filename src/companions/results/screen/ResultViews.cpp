@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/OpponentBotProfile.h"
 #include "companions/results/BattleReport.h"
 #include "companions/results/screen/ResultRules.h"
 #include "core/DI.h"
@@ -10,10 +9,11 @@
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
-#include "lobby/progression/EloManager.h"
+#include "economy/wallet/EloManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "ui/effects/VFXManager.h"
 
 namespace torvik {
