@@ -5,13 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "companions/boosters/BoosterConfigModel.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/config/RemoteSettings.h"
 #include "core/saving/JsonConverter.h"
 #include "economy/config/IAPConfigModel.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "fuzz/FuzzInput.h"
+#include "match/config/BoosterConfigModel.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace torvik::fuzz {

@@ -1,9 +1,10 @@
-#include "companions/bot/OpponentBotProfile.h"
 #include "companions/results/screen/ResultRules.h"
 #include "core/DI.h"
 #include "core/GameRuntimeData.h"
 #include "economy/EconomyManager.h"
 #include "economy/wallet/MatchResultData.h"
+#include "lobby/matchmaking/NewBot.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "tests/harness/Veteran.h"
 
 namespace torvik {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/content/ContentFolder.h"
-#include "companions/boosters/BoosterConfigModel.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "match/config/BoosterConfigModel.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/JourneyRules.h"
 #include "match/journey/MatchWideState.h"

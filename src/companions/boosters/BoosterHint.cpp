@@ -1,20 +1,16 @@
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigModel.h"
 #include "companions/boosters/BoosterManager.h"
 #include "companions/boosters/HintArrow.h"
 #include "core/Logger.h"
-#include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
+#include "lobby/tutorial/HintedMove.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/config/BoosterConfigModel.h"
 #include "match/view/ChessSquareManager.h"
 
 namespace torvik {
 namespace {
-
-struct PublishedHint {
-    std::string bestMove;
-};
 
 std::size_t PickAtRandom(std::size_t count) {
     return static_cast<std::size_t>(Random::Int(0, static_cast<int>(count)));
@@ -28,12 +24,12 @@ Node& MarkSquare(TorvikMatchManager& match, GridPoint square, std::string_view c
 }  // namespace
 
 const std::string& BoosterManager::BestMove() {
-    return ProcessState<PublishedHint>().bestMove;
+    return HintedMove();
 }
 
 void BoosterManager::MakeReadyOnNewPuzzle() {
     ChooseHint();
-    ProcessState<PublishedHint>().bestMove = hint_.bestMove;
+    PublishHintedMove(hint_.bestMove);
 }
 
 void BoosterManager::ChooseHint() {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
@@ -10,6 +9,7 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "economy/config/ServerEconomyManager.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/config/BoosterConfigManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"

@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigModel.h"
 #include "companions/boosters/BoosterManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -9,6 +8,7 @@
 #include "core/analytics/EventData.h"
 #include "economy/EconomyManager.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/config/BoosterConfigModel.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"

@@ -12,8 +12,8 @@
 #include "economy/InventoryManager.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/wallet/EconomyRules.h"
+#include "economy/wallet/EloManager.h"
 #include "economy/wallet/WalletSync.h"
-#include "lobby/progression/EloManager.h"
 #include "lobby/progression/ProgressionItem.h"
 #include "support/Log.h"
 

@@ -1,7 +1,7 @@
 // The stake animation: both players' coins fly into the prize.
 #pragma once
 
-#include "companions/results/TrophyFlyVFX.h"
+#include "ui/effects/TrophyFlyVFX.h"
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "engine/scene/Screen.h"
+#include "lobby/tutorial/HintedMove.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
@@ -78,8 +78,8 @@ void HandPointer::OnPuzzleStarted(int puzzleNumber, int moveCounter, bool isRetr
 Task<> HandPointer::WaitAndShowHandPointer(std::string move) {
     co_await Seconds(kThinkingSeconds);
     if (FollowsTheHint()) {
-        co_await Until([] { return !BoosterManager::BestMove().empty(); });
-        move = BoosterManager::BestMove();
+        co_await Until([] { return !HintedMove().empty(); });
+        move = HintedMove();
     }
     // A rank may have two digits.
     const std::size_t second = std::min(move.find_first_not_of("0123456789", 1), move.size());

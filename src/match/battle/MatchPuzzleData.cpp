@@ -1,9 +1,9 @@
 // What the journey, or the game server in its place, says about the current puzzle.
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigManager.h"
 #include "core/DI.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/config/BoosterConfigManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"

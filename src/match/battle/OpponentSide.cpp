@@ -3,13 +3,12 @@
 #include <fmt/format.h>
 
 #include "backend/protocol/Names.h"
-#include "companions/bot/OpponentBotProfile.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "economy/wallet/EloManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
-#include "lobby/progression/EloManager.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/MatchWideState.h"
@@ -19,6 +18,7 @@
 #include "online/client/NakamaClient.h"
 #include "online/profile/DpOptionManager.h"
 #include "online/profile/FlagsManager.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "support/Log.h"
 #include "ui/sound/Sounds.h"
 

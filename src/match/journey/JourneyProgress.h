@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "lobby/xp/XpModel.h"
 #include "match/journey/MatchWideState.h"
 #include "match/journey/PlayerData.h"
+#include "match/journey/XpModel.h"
 #include "match/journey/script/IniData.h"
 
 namespace torvik::OndrixUtils {

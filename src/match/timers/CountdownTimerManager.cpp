@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/boosters/BoosterConfigManager.h"
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -12,6 +11,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/tween/Tween.h"
+#include "match/config/BoosterConfigManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
 #include "ui/sound/Sounds.h"

@@ -1,6 +1,5 @@
 #include "scenes/init/InitScene.h"
 
-#include "companions/boosters/BoosterConfigManager.h"
 #include "core/AppManager.h"
 #include "core/EnvManager.h"
 #include "core/MainThreadDispatcher.h"
@@ -18,6 +17,7 @@
 #include "economy/config/IAPConfigManager.h"
 #include "economy/config/ServerEconomyManager.h"
 #include "lobby/progression/ProgressionSystem.h"
+#include "match/config/BoosterConfigManager.h"
 #include "match/journey/PlayerJourneyManager.h"
 #include "online/OnlineServices.h"
 #include "online/history/BattlesHistoryManager.h"

@@ -1,5 +1,4 @@
 #include "companions/results/ResultContinueButton.h"
-#include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultScreenView.h"
 #include "companions/results/screen/ResultViews.h"
 #include "core/DI.h"
@@ -14,6 +13,7 @@
 #include "scenes/results/ResultScenes.h"
 #include "scenes/results/SolutionsPanel.h"
 #include "scenes/tutorial/Guides.h"
+#include "ui/effects/TrophyFlyVFX.h"
 #include "ui/popups/OneButtonPopup.h"
 #include "ui/widgets/OndrixUIButton.h"
 

@@ -1,18 +1,19 @@
 // The fixture of battles on puzzles of the test's own. Unless a puzzle scripts it, the bot never answers.
 #pragma once
 
-#include "companions/bot/OpponentBotProfile.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "economy/wallet/MatchResultData.h"
+#include "lobby/matchmaking/NewBot.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/IniDataParser.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/view/BoardView.h"
 #include "online/battle/PVPGameManager.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/GameTest.h"
 

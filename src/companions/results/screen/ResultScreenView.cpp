@@ -2,8 +2,6 @@
 #include "companions/results/screen/ResultScreenView.h"
 #include "backend/protocol/Names.h"
 
-#include "companions/bot/OpponentBotProfile.h"
-#include "companions/results/TrophyFlyVFX.h"
 #include "companions/results/screen/ResultViews.h"
 #include "companions/solutions/SolutionsManager.h"
 #include "core/DI.h"
@@ -21,7 +19,9 @@
 #include "lobby/tutorial/FTUEFunction.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "online/profile/PlayerProfileView.h"
+#include "ui/effects/TrophyFlyVFX.h"
 #include "ui/layout/DisplayView.h"
 #include "ui/sound/Sounds.h"
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/OpponentBotProfile.h"
 #include "companions/results/screen/ResultRules.h"
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
@@ -11,10 +10,11 @@
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "economy/hud/VFXManager.h"
-#include "lobby/progression/EloManager.h"
+#include "economy/wallet/EloManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/OpponentBotProfile.h"
 
 namespace torvik {
 namespace {

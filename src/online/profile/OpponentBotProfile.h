@@ -1,5 +1,5 @@
 // Who the simulated opponent appears to be: a face, a name, a flag and a trophy count. Matchmaking makes a
-// new one before every battle; the battle and the result screen read it.
+// new one before every battle (CreateNewBot); the battle and the result screen read it.
 #pragma once
 
 #include <string>
@@ -23,8 +23,6 @@ struct OpponentBotProfile {
 
 namespace OndrixUtils {
 
-// Needs the face lists, which BotListManager publishes.
-void CreateNewBot();
 OpponentBotProfile GetCurrentBotProfile();
 int GetCurrentBotElo();
 

@@ -1,4 +1,4 @@
-#include "lobby/xp/XpModel.h"
+#include "match/journey/XpModel.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "companions/boosters/BoosterConfigManager.h"
+#include "match/config/BoosterConfigManager.h"
 
 #include "core/DI.h"
 #include "core/EventsModel.h"

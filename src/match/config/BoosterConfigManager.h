@@ -2,8 +2,8 @@
 // fetched anew. Until then it holds the defaults. A file that does not parse stops start-up.
 #pragma once
 
-#include "companions/boosters/BoosterConfigModel.h"
 #include "engine/scene/Component.h"
+#include "match/config/BoosterConfigModel.h"
 
 namespace torvik {
 

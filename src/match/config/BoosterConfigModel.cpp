@@ -1,4 +1,4 @@
-#include "companions/boosters/BoosterConfigModel.h"
+#include "match/config/BoosterConfigModel.h"
 
 #include "support/Json.h"
 
