@@ -1,7 +1,7 @@
-#include "companions/bot/BotListManager.h"
 #include "core/saving/ProgressSaver.h"
-#include "lobby/progression/EloManager.h"
+#include "economy/wallet/EloManager.h"
 #include "lobby/progression/ProgressionSystem.h"
+#include "online/profile/BotListManager.h"
 #include "online/profile/FlagsManager.h"
 #include "tests/match/battle/BattleTest.h"
 

@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/BotListManager.h"
 #include "core/DI.h"
 #include "core/Logger.h"
+#include "economy/wallet/EloManager.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
-#include "lobby/progression/EloManager.h"
 #include "lobby/progression/ProgressionSystem.h"
+#include "online/profile/BotListManager.h"
 
 namespace torvik {
 

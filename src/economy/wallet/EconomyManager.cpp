@@ -11,10 +11,10 @@
 #include "core/time/DateTimeUtils.h"
 #include "economy/InventoryManager.h"
 #include "economy/config/CurrentConfig.h"
+#include "economy/config/MilestoneType.h"
 #include "economy/wallet/EconomyRules.h"
+#include "economy/wallet/EloManager.h"
 #include "economy/wallet/WalletSync.h"
-#include "lobby/progression/EloManager.h"
-#include "lobby/progression/ProgressionItem.h"
 #include "support/Log.h"
 
 namespace torvik::Economy {

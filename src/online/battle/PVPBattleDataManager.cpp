@@ -4,7 +4,7 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
-#include "match/battle/BattleTrophies.h"
+#include "economy/wallet/BattleTrophies.h"
 #include "online/Sorry.h"
 #include "online/battle/BattleNodes.h"
 #include "online/battle/PVPGameManager.h"

@@ -2,9 +2,9 @@
 
 #include "backend/protocol/Leagues.h"
 #include "backend/protocol/Names.h"
-#include "companions/bot/BotListManager.h"
 #include "core/DI.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/BotListManager.h"
 #include "support/Json.h"
 
 namespace torvik::LeaderBoard {

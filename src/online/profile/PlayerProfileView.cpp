@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/BotListManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "economy/EconomyManager.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/BotListManager.h"
 #include "online/profile/DpOptionManager.h"
 #include "online/profile/FlagsManager.h"
 #include "online/profile/ProfileSaver.h"

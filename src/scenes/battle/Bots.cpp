@@ -1,9 +1,9 @@
 #include "scenes/battle/Bots.h"
 
 #include "backend/protocol/BotCast.h"
-#include "companions/bot/BotListManager.h"
 #include "companions/bot/OppBehaviour.h"
 #include "engine/effects/Animator.h"
+#include "online/profile/BotListManager.h"
 #include "scenes/kit/Kit.h"
 
 namespace torvik::scenes {

@@ -10,7 +10,7 @@
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/ServerEconomyModel.h"
-#include "lobby/progression/EloManager.h"
+#include "economy/wallet/EloManager.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"

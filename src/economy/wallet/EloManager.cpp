@@ -1,4 +1,4 @@
-#include "lobby/progression/EloManager.h"
+#include "economy/wallet/EloManager.h"
 
 #include "core/DI.h"
 #include "core/saving/ProgressSaver.h"

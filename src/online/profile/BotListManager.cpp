@@ -1,4 +1,4 @@
-#include "companions/bot/BotListManager.h"
+#include "online/profile/BotListManager.h"
 
 #include <fmt/format.h>
 
