@@ -2,7 +2,8 @@
 #include <fmt/format.h>
 
 #include "core/EventsModel.h"
-#include "online/battle/BattleNodes.h"
+#include "match/journey/BattleNodes.h"
+#include "online/battle/BattleJourney.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "tests/online/OnlineTest.h"
