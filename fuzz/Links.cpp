@@ -4,8 +4,8 @@
 #include "core/device/DeepLinkService.h"
 #include "engine/Engine.h"
 #include "fuzz/FuzzInput.h"
-#include "lobby/sharing/TextShare.h"
 #include "match/journey/JourneyRules.h"
+#include "online/friendly/TextShare.h"
 #include "platform/Settings.h"
 #include "support/Url.h"
 

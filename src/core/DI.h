@@ -11,11 +11,13 @@
 
 namespace torvik {
 
+class AccountLink;
 class AdCooldownManager;
 class AnalyticsProgressSaver;
 class AppManager;
 class AppReviewManager;
 class BadgeSystem;
+class BattleJourney;
 class BattlesHistoryManager;
 class BoosterConfigManager;
 class DateTimeProvider;
@@ -26,6 +28,7 @@ class FeatureSwitchManager;
 class FirebaseManager;
 class HapticsManager;
 class IDateTimeProvider;
+class LadderPlace;
 class MainThreadDispatcher;
 class MonoUtils;
 class PlayerJourneyManager;
@@ -114,6 +117,7 @@ public:
     void SetFirebaseManager(Ref<FirebaseManager> entry);
     void SetS3Manager(Ref<S3Manager> entry);
     void SetPlayerJourneyManager(Ref<PlayerJourneyManager> entry);
+    void SetBattleJourney(Ref<BattleJourney> entry) { battleJourney = std::move(entry); }
     void SetServerEconomyManager(Ref<ServerEconomyManager> entry);
     void SetBoosterConfigManager(Ref<BoosterConfigManager> entry);
 
@@ -123,6 +127,7 @@ public:
         expertiseSelectManager = std::move(entry);
     }
     void SetNakamaClient(Ref<NakamaClient> entry) { nakamaClient = std::move(entry); }
+    void SetAccountLink(Ref<AccountLink> entry) { accountLink = std::move(entry); }
     void SetPvpGameManager(Ref<PVPGameManager> entry) { pvpGameManager = std::move(entry); }
     void SetMonoUtils(Ref<MonoUtils> entry) { monoUtils = std::move(entry); }
     void SetExtraUtils(Ref<ExtraUtils> entry) { extraUtils = std::move(entry); }
@@ -135,6 +140,7 @@ public:
     void SetVFXManager(Ref<VFXManager> entry) { vFXManager = std::move(entry); }
     void SetBadgeSystem(Ref<BadgeSystem> entry) { badgeSystem = std::move(entry); }
     void SetProgressionSystem(Ref<ProgressionSystem> entry) { progressionSystem = std::move(entry); }
+    void SetLadderPlace(Ref<LadderPlace> entry) { ladderPlace = std::move(entry); }
     void SetAppReviewManager(Ref<AppReviewManager> entry) { appReviewManager = std::move(entry); }
     void SetHistoryManager(Ref<BattlesHistoryManager> entry) { battlesHistoryManager = std::move(entry); }
     void SetHapticsManager(Ref<HapticsManager> entry) { hapticsManager = std::move(entry); }
@@ -179,6 +185,11 @@ public:
     Ref<HapticsManager> hapticsManager;
     Ref<DpOptionManager> dpOptionManager;
     Ref<DeepLinkService> deepLinkService;
+    // What a folder reaches above it: the online client and the progression system as the economy sees
+    // them, and the journey as online play sees it.
+    Ref<AccountLink> accountLink;
+    Ref<LadderPlace> ladderPlace;
+    Ref<BattleJourney> battleJourney;
 
 private:
     void BuildServices();

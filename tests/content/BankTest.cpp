@@ -4,7 +4,7 @@
 
 #include "backend/chess/Position.h"
 #include "backend/content/ContentFolder.h"
-#include "online/battle/BattleNodes.h"
+#include "match/journey/BattleNodes.h"
 #include "support/Paths.h"
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"

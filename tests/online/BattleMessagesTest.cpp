@@ -3,7 +3,8 @@
 
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
-#include "online/battle/BattleNodes.h"
+#include "match/journey/BattleNodes.h"
+#include "online/battle/BattleJourney.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "tests/online/OnlineTest.h"

@@ -1,5 +1,5 @@
 // Inviting a friend, and following an invitation.
-#include "lobby/sharing/TextShare.h"
+#include "online/friendly/TextShare.h"
 #include "platform/device/Device.h"
 #include "platform/device/ShareSheet.h"
 #include "tests/online/LiveTest.h"

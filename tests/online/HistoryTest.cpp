@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
+#include "companions/history/BattleHistoryView.h"
 #include "companions/solutions/SolutionsBoard.h"
 #include "core/GameRuntimeData.h"
 #include "economy/wallet/MatchResultData.h"
 #include "engine/scene/Scenes.h"
 #include "online/history/BattleHistory.h"
-#include "online/history/BattleHistoryView.h"
 #include "support/Json.h"
 #include "tests/harness/BattlePlayer.h"
 #include "tests/harness/Veteran.h"

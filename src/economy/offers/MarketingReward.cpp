@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
 #include "core/popups/PopupType.h"
@@ -11,8 +12,8 @@
 #include "core/util/GeneralExtensions.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/rewards/PopupTurns.h"
+#include "economy/wallet/AccountLink.h"
 #include "engine/scene/Scenes.h"
-#include "online/client/NakamaClient.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
@@ -35,7 +36,7 @@ void Open(const std::string& url) {
 
 // What the support team needs to verify the win.
 std::string MailBody() {
-    const NakamaClient& client = *DI::di().nakamaClient;
+    const AccountLink& client = *DI::di().accountLink;
     const DeviceInfo& device = *Platform::Current().device;
     const auto now = std::chrono::floor<std::chrono::seconds>(DI::di().dateTimeProvider->serverTime());
     return fmt::format(

@@ -3,8 +3,8 @@
 #include "core/Constants.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
+#include "economy/rewards/SettlingLobby.h"
 #include "engine/scene/Scenes.h"
-#include "lobby/menu/MainMenuScene.h"
 #include "ui/popups/PopupHandler.h"
 
 namespace torvik {
@@ -12,7 +12,7 @@ namespace {
 
 bool IsLobbySettled() {
     if (Scenes::LoadedNames() != std::vector<std::string>{SceneNameConstants::lobby}) return false;
-    return Scenes::FindComponent<MainMenuScene>()->IsSettled();
+    return Scenes::FindComponent<SettlingLobby>()->IsSettled();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/DI.h"
 #include "economy/store/IAPPurchaseHandler.h"
 #include "economy/store/IIAPModule.h"
-#include "economy/store/StoreScreens.h"
+#include "economy/store/StoreShelves.h"
 #include "engine/scene/Component.h"
 #include "platform/services/PurchaseService.h"
 

@@ -11,6 +11,7 @@
 #include "core/time/DateTimeUtils.h"
 #include "economy/InventoryManager.h"
 #include "economy/config/CurrentConfig.h"
+#include "economy/config/MilestoneType.h"
 #include "economy/wallet/EconomyRules.h"
 #include "economy/wallet/EloManager.h"
 #include "economy/wallet/WalletSync.h"

@@ -9,7 +9,7 @@
 #include "economy/InventoryManager.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/wallet/EconomyRules.h"
-#include "lobby/progression/ProgressionSystem.h"
+#include "economy/wallet/LadderPlace.h"
 #include "support/Log.h"
 
 namespace torvik::Economy {
@@ -93,7 +93,7 @@ bool EconomyManager::CheckEnoughBoosterForBattle() const {
 BaseCombinedEconomyModel EconomyManager::GetBattleReward(MatchStatsData::Outcome winStatus) {
     BaseCombinedEconomyModel reward = RewardFor(winStatus, CurrentArena().arenaRewards);
     UpdateMilestoneCap();
-    if (DI::di().progressionSystem->Progress().value1 >= milestoneUnlockCap_ - 1) {
+    if (DI::di().ladderPlace->Progress().value1 >= milestoneUnlockCap_ - 1) {
         const int next = GetUnlockNeedsForNextMS().trophy;
         const int limit = next == -1 ? CurrentArena().unlockNeeds.trophy : next;
         reward.economy.trophy = Rules::CutGain(reward.economy.trophy, totalTrophy(), limit);

@@ -6,7 +6,7 @@
 #include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
 #include "economy/InventoryManager.h"
-#include "online/client/NakamaClient.h"
+#include "economy/wallet/AccountLink.h"
 
 namespace torvik::WalletSync {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 constexpr SavedInt kRevision{"wallet-revision"};
 
 std::string ReceivedKey() {
-    return "wallet-received-" + DI::di().nakamaClient->selfAccount().value().id;
+    return "wallet-received-" + DI::di().accountLink->selfAccount().value().id;
 }
 
 bool HoldsAllTotals(const SelfMetaData& record) {
@@ -30,9 +30,9 @@ Task<> NoteWhenReceived(Future<bool> received, std::string key, int revision) {
     if (co_await received) PreferenceStore::SetInt(key, revision);
 }
 
-void Push(Future<bool> (NakamaClient::*request)()) {
+void Push(Future<bool> (AccountLink::*request)()) {
     if (!AccountRecord()) return;
-    NakamaClient& client = *DI::di().nakamaClient;
+    AccountLink& client = *DI::di().accountLink;
     const Future<bool> received = (client.*request)();
     if (HoldsAllTotals(*AccountRecord()))
         client.Run(NoteWhenReceived(received, ReceivedKey(), kRevision.Get()));
@@ -45,15 +45,15 @@ void NoteChange() {
 }
 
 void PushWallet() {
-    Push(&NakamaClient::RequestEconomyUpdate);
+    Push(&AccountLink::RequestEconomyUpdate);
 }
 
 void PushStock() {
-    Push(&NakamaClient::RequestInventoryUpdate);
+    Push(&AccountLink::RequestInventoryUpdate);
 }
 
 const SelfMetaData* AccountRecord() {
-    const Ref<NakamaClient>& client = DI::di().nakamaClient;
+    const Ref<AccountLink>& client = DI::di().accountLink;
     return client && client->isReady() && client->selfMetaData() ? &*client->selfMetaData() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "economy/offers/IAPStrategyManager.h"
+#include "economy/rewards/SettlingLobby.h"
 #include "engine/input/Button.h"
 #include "lobby/menu/LobbyNavigator.h"
 #include "ui/widgets/GameText.h"
@@ -22,7 +23,7 @@ class UIPanel;
 
 namespace Ondrix {
 
-class MainMenuScene final : public Component {
+class MainMenuScene final : public SettlingLobby {
 public:
     struct View {
         Ref<Button> btPlayButton;
@@ -52,8 +53,7 @@ public:
     explicit MainMenuScene(View view) : view_(std::move(view)) {}
 
     void BlockUserInteraction(bool state);
-    // The entry sequence is over, its league claim answered, and the player is not on the way to a battle.
-    bool IsSettled() const;
+    bool IsSettled() const override;
 
     // For the scene's buttons.
     void HideBattleButton();

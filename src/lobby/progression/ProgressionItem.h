@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "economy/config/MilestoneType.h"
 #include "support/JsonFwd.h"
 
 namespace torvik {
-
-enum class MilestoneType { BIG_MS, SUB_MS, UNDEFINED };
 
 struct ProgressionItem {
     std::string id;

@@ -39,6 +39,7 @@ DataPair<int, int> ReadHighest(const std::string& text) {
 void ProgressionSystem::OnCreated() {
     if (DI::di().progressionSystem) return GetNode().Destroy();
     DI::di().SetProgressionSystem(this);
+    DI::di().SetLadderPlace(this);
     DI::di().WhenPrerequisitesReady({this, &ProgressionSystem::SetUp});
 }
 

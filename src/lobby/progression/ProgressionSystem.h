@@ -6,12 +6,12 @@
 #include <deque>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "economy/wallet/LadderPlace.h"
 #include "lobby/progression/BadgeTracker.h"
 
 namespace torvik {
 
-class ProgressionSystem final : public Component {
+class ProgressionSystem final : public LadderPlace {
 public:
     Event<> OnReadyToUse;
     // After every look at the ladder.
@@ -33,7 +33,7 @@ public:
     bool bigMsChanged() const { return current_.arenas != previous_.arenas; }
     bool newMilestoneUnlockAvailable() const { return bigMsChanged(); }
 
-    DataPair<int, int> Progress() const { return progressionTracker_.currentProgress(); }
+    DataPair<int, int> Progress() const override { return progressionTracker_.currentProgress(); }
     // From the arena's own need to one below the next arena's; in the last arena it ends at -2.
     DataPair<int, int> arenaTrophyRange() const;
     int nextBigMsTrophyCount() const { return progressionTracker_.nextBigMsTrophyCount(); }

@@ -121,6 +121,7 @@ void RestartStartUp() {
 
 void PlayerJourneyManager::OnCreated() {
     if (DI::di().journeyManager) return GetNode().Destroy();
+    DI::di().SetBattleJourney(this);
     DI::di().SetPlayerJourneyManager(this);
     Scenes::Loaded().Subscribe(this, &PlayerJourneyManager::OnSceneChanged);
 }

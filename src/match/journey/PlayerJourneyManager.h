@@ -1,15 +1,16 @@
 // The game's main loop. It waits for start-up, loads the journey script, and from then on executes one node
-// each time a screen says where to go next. It also joins the friendly matches that links lead to.
+// each time a screen says where to go next. It also joins the friendly matches that links lead to, and takes
+// in the battles that the game server puts together (PlayerJourneyBattles.cpp).
 #pragma once
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "match/journey/script/ScriptFwd.h"
+#include "online/battle/BattleJourney.h"
 
 namespace torvik {
 
-class PlayerJourneyManager final : public Component {
+class PlayerJourneyManager final : public BattleJourney {
 public:
     struct View {
         // Each child holds one sound.
@@ -29,6 +30,10 @@ public:
     // Throws for a node that is missing or of a type that cannot be executed.
     void ExecuteTheNextPlayerJourneyActivity();
     void ProcessDeepLinks(const std::string& link);
+
+    bool IsPlayable(const BattleConfig& config) const override;
+    void FillJourneyNodesForNakamaGames(const BattleConfig& config) override;
+    void GoToLobby() override;
 
 private:
     void OnCreated() override;

@@ -4,9 +4,9 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
-#include "match/battle/BattleTrophies.h"
+#include "economy/wallet/BattleTrophies.h"
 #include "online/Sorry.h"
-#include "online/battle/BattleNodes.h"
+#include "online/battle/BattleJourney.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "support/Log.h"
@@ -140,7 +140,7 @@ void PVPBattleDataManager::CheckBattleInitData(const std::string& body) {
                         "selfPid={} :: p1PlayerId={} :: p2PlayerId={}",
                         self, msg.p1Player.pid, msg.p2Player.pid));
     }
-    if (!IsPlayable(msg.battleConfig)) {
+    if (!DI::di().battleJourney->IsPlayable(msg.battleConfig)) {
         Log::Warning("PvPCheck :: processInit :: the battle is incomplete");
         Game().LeaveMatch();
         Game().ExitToLobby();

@@ -6,8 +6,7 @@
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "economy/EconomyManager.h"
-#include "match/journey/JourneyProgress.h"
-#include "online/battle/BattleNodes.h"
+#include "online/battle/BattleJourney.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
 #include "online/client/NakamaClient.h"
@@ -165,7 +164,7 @@ Task<bool> PVPGameManager::FetchBattleConfigForPvB() {
             co_await Server().client().Rpc(Server().session(), Procedure::kFetchNewBattleConfig, request);
         Log::Info("PVPGameManager :: FetchBattleConfigForPvB :: " + reply);
         auto config = ParseJson(reply).get<BattleConfig>();
-        if (!IsPlayable(config) || !HasBotChances(config))
+        if (!DI::di().battleJourney->IsPlayable(config) || !HasBotChances(config))
             throw std::runtime_error("The battle is incomplete");
         // A live opponent who came at the last moment has brought a battle of their own.
         if (!isPvB() || PVPBattleDataManager::instance()->isInitProcessed()) co_return false;
@@ -179,12 +178,7 @@ Task<bool> PVPGameManager::FetchBattleConfigForPvB() {
 }
 
 void PVPGameManager::FillJourneyNodesForNakamaGames(const BattleConfig& config) {
-    OndrixUtils::JourneyState& journey = OndrixUtils::Journey();
-    journey.confNakamaBattle = BattleNodeOf(config, journey.confRealNextNode.NodeName());
-    journey.confNakamaPuzzles.clear();
-    for (const PuzzleConfig& puzzle : config.puzzles)
-        journey.confNakamaPuzzles.push_back(PuzzleNodeOf(puzzle));
-    Log::Info("PVPGameManager :: the journey nodes are filled");
+    DI::di().battleJourney->FillJourneyNodesForNakamaGames(config);
 }
 
 void PVPGameManager::OnGameExit() {
@@ -206,7 +200,7 @@ void PVPGameManager::resetOnResultExit() {
 
 void PVPGameManager::ExitToLobby() {
     OnGameExit();
-    OndrixUtils::GoToLobby();
+    DI::di().battleJourney->GoToLobby();
 }
 
 }  // namespace torvik::PVP

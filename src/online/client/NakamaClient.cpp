@@ -52,6 +52,7 @@ std::string DrawSecret() {
 void NakamaClient::OnCreated() {
     if (DI::di().nakamaClient) return GetNode().Destroy();
     DI::di().SetNakamaClient(*this);
+    DI::di().SetAccountLink(*this);
 
     if (DI::di().inventoryManager && DI::di().inventoryManager->isReady()) {
         MakeReady();

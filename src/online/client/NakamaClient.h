@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "backend/protocol/SelfMetaData.h"
-#include "engine/scene/Component.h"
+#include "economy/wallet/AccountLink.h"
 #include "online/OnlineFwd.h"
 #include "platform/services/GameServerClient.h"
 
@@ -18,11 +18,11 @@ namespace torvik::GameNakama {
 // Set to true by whoever no longer wants the answer.
 using CancellationToken = std::shared_ptr<const bool>;
 
-class NakamaClient final : public Component {
+class NakamaClient final : public AccountLink {
 public:
     // Signing in. It ends in NAKAMA_READY or in SHOW_NO_INTERNET_POPUP; one runs at a time.
     void MakeReady();
-    bool isReady() const { return isReady_; }
+    bool isReady() const override { return isReady_; }
 
     GameServerClient& client() const;
     // Throws before the first sign-in. Each sign-in makes a new one.
@@ -30,10 +30,10 @@ public:
     const Session& session() const;
 
     // The account. Both are absent until the first sign-in has read them.
-    const std::optional<User>& selfAccount() const { return selfAccount_; }
-    const std::optional<SelfMetaData>& selfMetaData() const { return selfMetaData_; }
+    const std::optional<User>& selfAccount() const override { return selfAccount_; }
+    const std::optional<SelfMetaData>& selfMetaData() const override { return selfMetaData_; }
     // In lower case. The second may be asked at any time.
-    std::string selfUsername() const;
+    std::string selfUsername() const override;
     std::string selfUsernameFailsafe() const;
 
     Task<> FetchAccount();
@@ -41,8 +41,8 @@ public:
     // Each answers whether the server now holds the record, and goes on if nobody waits for it. One update
     // is in flight at a time; changes made meanwhile follow it.
     Future<bool> RequestMetaDataUpdate();
-    Future<bool> RequestEconomyUpdate();
-    Future<bool> RequestInventoryUpdate();
+    Future<bool> RequestEconomyUpdate() override;
+    Future<bool> RequestInventoryUpdate() override;
     Future<bool> RequestProgressUpdate();
     Future<bool> RequestCountryUpdate(const std::string& country);
     // These two tell the player when they fail.

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "lobby/sharing/TextShare.h"
+#include "online/friendly/TextShare.h"
 #include "ui/popups/Popup.h"
 
 namespace torvik {

@@ -1,6 +1,6 @@
 #include "scenes/history/HistoryTab.h"
 
-#include "online/history/BattleHistoryView.h"
+#include "companions/history/BattleHistoryView.h"
 #include "scenes/kit/Lists.h"
 #include "scenes/results/SolutionsPanel.h"
 #include "ui/widgets/OndrixUIButton.h"

@@ -1,4 +1,4 @@
-#include "online/history/BattleHistoryView.h"
+#include "companions/history/BattleHistoryView.h"
 
 #include <fmt/format.h>
 

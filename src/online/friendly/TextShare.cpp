@@ -1,4 +1,4 @@
-#include "lobby/sharing/TextShare.h"
+#include "online/friendly/TextShare.h"
 
 #include <fmt/format.h>
 

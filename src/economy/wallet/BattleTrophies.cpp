@@ -1,4 +1,4 @@
-#include "match/battle/BattleTrophies.h"
+#include "economy/wallet/BattleTrophies.h"
 
 #include <algorithm>
 

@@ -1,13 +1,9 @@
-#include "economy/store/StoreScreens.h"
+#include "economy/store/StoreShelves.h"
 
-#include "core/Constants.h"
-#include "core/EventsModel.h"
+#include <utility>
+
 #include "engine/async/Waits.h"
 #include "engine/base/ProcessState.h"
-#include "engine/scene/Scenes.h"
-#include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
@@ -35,27 +31,6 @@ Task<> StoreShelves::ScrollToShelf(StoreShelf shelf) {
     if (shelves.Size().y <= 0) co_return;
     const float unitsPerWorld = content.Size().y / shelves.Size().y;
     view_.scroll->SetDistance((shelves.max.y - view_.boosters->WorldRect().max.y) * unitsPerWorld);
-}
-
-void IAPSceneController::OnStarted() {
-    ShowBalances(balances_);
-    OndrixUtils::PlayPopupOpenSound();
-    EventsModel::ON_IAP_OPENED.Raise();
-}
-
-void IAPSceneController::OnCloseButtonClick() {
-    OndrixUtils::PlayPopupCloseSound();
-    if (Scenes::ActiveName() == SceneNameConstants::store) {
-        OndrixUtils::GoToLobby();
-    } else {
-        Scenes::Unload(SceneNameConstants::store);
-    }
-    EventsModel::ON_IAP_CLOSED.Raise();
-}
-
-void IAPStoreView::Hide() {
-    OndrixUtils::Match().isIAPActive = false;
-    UIPanel::Hide();
 }
 
 }  // namespace torvik

@@ -1,14 +1,16 @@
-#include "online/battle/BattleNodes.h"
+#include "match/journey/BattleNodes.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
 
+#include "match/journey/JourneyProgress.h"
 #include "match/journey/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/rules/Mocker.h"
 #include "match/rules/PuzzleGame.h"
+#include "online/battle/BattleJourney.h"
 #include "support/Log.h"
 
 namespace torvik {
@@ -17,11 +19,6 @@ namespace {
 template <class T>
 std::string Joined(const std::vector<T>& items) {
     return fmt::format("{}", fmt::join(items, ","));
-}
-
-template <class... Lists>
-bool CoverAllPuzzles(const BattleConfig& config, const Lists&... lists) {
-    return ((lists.size() >= config.puzzles.size()) && ...);
 }
 
 PropertyCollection NodeOf(std::initializer_list<std::pair<std::string_view, std::string_view>> entries) {
@@ -56,9 +53,13 @@ bool IsPlayable(const BattleConfig& config) {
            CanStartEach(config.puzzles);
 }
 
-bool HasBotChances(const BattleConfig& config) {
-    return CoverAllPuzzles(config, config.botCorrectAnsProb, config.botUsingHintProb,
-                           config.botUsingRetryProb);
+void FillJourneyNodesForNakamaGames(const BattleConfig& config) {
+    OndrixUtils::JourneyState& journey = OndrixUtils::Journey();
+    journey.confNakamaBattle = BattleNodeOf(config, journey.confRealNextNode.NodeName());
+    journey.confNakamaPuzzles.clear();
+    for (const PuzzleConfig& puzzle : config.puzzles)
+        journey.confNakamaPuzzles.push_back(PuzzleNodeOf(puzzle));
+    Log::Info("PVPGameManager :: the journey nodes are filled");
 }
 
 PropertyCollection BattleNodeOf(const BattleConfig& config, std::string_view nextNode) {

@@ -10,7 +10,8 @@ namespace torvik {
 
 // It has puzzles that the board can start, and a score and a time limit for each.
 bool IsPlayable(const BattleConfig& config);
-bool HasBotChances(const BattleConfig& config);
+// The nodes of a game-server battle become this battle's, leading back to the node being executed.
+void FillJourneyNodesForNakamaGames(const BattleConfig& config);
 
 // Every outcome leads to `nextNode`.
 PropertyCollection BattleNodeOf(const BattleConfig& config, std::string_view nextNode);
