@@ -15,7 +15,6 @@
 #include "economy/wallet/EconomyRules.h"
 #include "economy/wallet/EloManager.h"
 #include "economy/wallet/WalletSync.h"
-#include "lobby/progression/ProgressionItem.h"
 #include "support/Log.h"
 
 namespace torvik::Economy {
