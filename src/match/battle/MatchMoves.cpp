@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "match/battle/ReplySource.h"
@@ -11,6 +10,7 @@
 #include "match/timers/CountdownTimerManager.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
 #include "support/Json.h"

@@ -1,7 +1,6 @@
 // The end of a puzzle: the player's answer or time-out, the wait for the opponent, and the step to the next.
 #include <fmt/format.h>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
@@ -12,6 +11,7 @@
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
 #include "ui/sound/Sounds.h"

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
@@ -11,6 +10,7 @@
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/NextPuzzleIndicator.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/BotCharacterManager.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
@@ -16,6 +15,7 @@
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/BotCharacterManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"

@@ -1,11 +1,11 @@
 #include "scenes/battle/BattleScene.h"
 
 #include "companions/results/BattleGameManager.h"
-#include "companions/results/GameOverUIManager.h"
 #include "companions/results/ShowdownHandler.h"
 #include "core/DI.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/TKUISetter.h"
 #include "online/profile/DpOptionManager.h"
