@@ -38,8 +38,8 @@ void OpponentSide::PlayFor(TorvikMatchManager& match) {
     SetupOpponentProfile();
 }
 
-OppDetails OpponentSide::Details() {
-    if (!TorvikMatchManager::IsLive()) {
+OppDetails OpponentSide::Details() const {
+    if (!match_->IsLive()) {
         const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
         return {.username = bot.name, .dp = bot.name, .elo = bot.elo(), .trophy = bot.trophyCount};
     }
@@ -54,7 +54,7 @@ OppDetails OpponentSide::Details() {
 
 void OpponentSide::SetupOpponentProfile() {
     OpponentBotProfile shown = OndrixUtils::GetCurrentBotProfile();
-    if (TorvikMatchManager::IsLive()) {
+    if (match_->IsLive()) {
         const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
         shown = {.name = Details().username,
                  .dp = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
@@ -89,8 +89,7 @@ void OpponentSide::SetAnswer(bool isDone, bool isCorrect) {
 void OpponentSide::OnOpponentAnswer(bool isCorrect) {
     if (boolIsBotDoneWithQuestion_) return;
     Log::Info(fmt::format("OnOpponentAnswer :: Opponent Giving answer. isCorrect = {}", isCorrect));
-    Run(TorvikMatchManager::IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect)
-                                     : OnOpponentAnswerRoutine(isCorrect));
+    Run(match_->IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect) : OnOpponentAnswerRoutine(isCorrect));
 }
 
 Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {

@@ -29,7 +29,7 @@ public:
     explicit OpponentSide(View view) : view_(std::move(view)) {}
 
     void PlayFor(TorvikMatchManager& match);
-    static OppDetails Details();
+    OppDetails Details() const;
 
     void CopyProfileTo(Label& name, Image& picture) const;
 

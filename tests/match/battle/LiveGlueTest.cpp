@@ -133,6 +133,15 @@ TEST_F(LiveMatch, RepeatedVerdictsCountOnceAndAnOpponentWhoLeftLoses) {
     EXPECT_EQ(IntPref("progress-matchCount"), 30);
 }
 
+// Each battle is the one kind or the other from its start.
+TEST_F(LiveMatch, TheBattleAfterItRunsItself) {
+    DI::di().pvpGameManager->OnGameExit();
+    Begin("Mate1");
+    Player().PlayPuzzle(Answer::Right);
+    EXPECT_TRUE(HasScene("ResultScene"));
+    EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
+}
+
 TEST_F(LiveMatch, TheShowdownSumsUpBothSides) {
     Scenes::FindComponent<ShowdownHandler>()->ProcessEnd({kFirstWon, "M", "B", "over"}, false);
     Step(0.5);
