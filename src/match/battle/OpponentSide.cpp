@@ -10,7 +10,6 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "lobby/progression/EloManager.h"
-#include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
@@ -61,15 +60,15 @@ void OpponentSide::SetupOpponentProfile() {
                  .flag = metadata.profile.country};
         const int arena = metadata.progress.arena;
         if (arena >= 0 && arena < std::numeric_limits<int>::max())
-            view_.badgeView->SetOpponentIndex(arena + 1);
+            view_.badgeView.SetOpponentIndex(arena + 1);
     }
     view_.goOpponentProfilePic->SetSprite(shown.dp);
     view_.goOpponentProfileName->SetText(shown.name);
     view_.opponentFlag->SetSprite(FlagsManager::obj().GetSpriteForCountry(shown.flag));
 
     if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) {
-        view_.badgeView->HidePlayerBadge();
-        view_.badgeView->HideOpponentBadge();
+        view_.badgeView.HidePlayerBadge();
+        view_.badgeView.HideOpponentBadge();
         view_.opponentFlag->GetNode().SetActive(false);
     }
 }

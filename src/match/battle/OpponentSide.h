@@ -10,17 +10,23 @@ namespace torvik {
 class CountdownTimerManager;
 class Image;
 class Label;
-class MIlestoneBadgeView;
 class StarOverlayUIManager;
 class TorvikMatchManager;
 
 class OpponentSide final : public Component {
 public:
+    // The arena badges, which the lobby draws; the scene wires them.
+    struct Badges {
+        Callback<int> SetOpponentIndex;
+        Action HidePlayerBadge;
+        Action HideOpponentBadge;
+    };
+
     struct View {
         Ref<Image> goOpponentProfilePic;
         Ref<Label> goOpponentProfileName;
         Ref<Image> opponentFlag;
-        Ref<MIlestoneBadgeView> badgeView;
+        Badges badgeView;
         Ref<Node> goOpponentThinking;
         Ref<CountdownTimerManager> countdown;
         Ref<StarOverlayUIManager> marks;

@@ -112,13 +112,20 @@ Image& AddStatusDot(const SideCard& card) {
     return dot;
 }
 
+OpponentSide::Badges Wire(MIlestoneBadgeView& badges) {
+    return {.SetOpponentIndex = {&badges, &MIlestoneBadgeView::SetOpponentIndex},
+            .HidePlayerBadge = {&badges, &MIlestoneBadgeView::HidePlayerBadge},
+            .HideOpponentBadge = {&badges, &MIlestoneBadgeView::HideOpponentBadge}};
+}
+
 OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent,
                               StarOverlayUIManager& marks) {
     return board.Add<OpponentSide>(OpponentSide::View{
         .goOpponentProfilePic = opponent.face,
         .goOpponentProfileName = opponent.name,
         .opponentFlag = opponent.flag,
-        .badgeView = board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge}),
+        .badgeView =
+            Wire(board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge})),
         .goOpponentThinking = AddWaitingNotice(board, "Your rival is thinking…"),
         .countdown = opponent.side.countdown,
         .marks = marks});
