@@ -122,6 +122,7 @@ private:
     Task<> AbandonOnFailure(Task<> step);
     void Halt();
     static void LeaveForLobby();
+    // Throws before the battle has started.
     BattleMode& Mode() const;
 
     // MatchPuzzleData.cpp: reading the battle.
