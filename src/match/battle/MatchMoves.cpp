@@ -3,14 +3,15 @@
 
 #include <stdexcept>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "match/battle/BattleMode.h"
 #include "match/battle/ReplySource.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
 #include "support/Json.h"
@@ -83,7 +84,7 @@ void TorvikMatchManager::ExecutePlayerMove(const ChessMove& move) {
     Board().ShowPlayerMove(move);
     MoveToPhase(X_MatchPausedForAnimationToPlayOut);
     MoveToPhase(E2_QuestionInProgressWaitingForAIMove);
-    if (IsLive()) PVPOnSelfMadeMove(move.strMove(), isCorrect);
+    Mode().OnPlayerMove(move.strMove(), isCorrect);
 }
 
 void TorvikMatchManager::ExecuteReply(const ChessMove& move) {

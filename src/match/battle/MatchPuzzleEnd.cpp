@@ -1,17 +1,18 @@
 // The end of a puzzle: the player's answer or time-out, the wait for the opponent, and the step to the next.
 #include <fmt/format.h>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/device/HapticsManager.h"
 #include "engine/base/Time.h"
+#include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
 #include "ui/sound/Sounds.h"
@@ -54,8 +55,7 @@ void TorvikMatchManager::EndPuzzleForPlayer(PuzzleEnding ending) {
         {ending.IsSolved(), GetCurrentQuestionTimeLimit(), PlayerCountdown().floatSecondsLeft()});
     MoveToPhase(ending.phase);
     view_.header->ClearMovesLeftReadout();
-    // A live puzzle is completed when the referee says so.
-    if (!IsLive()) Play(ExecutePuzzleComplete_2(ending.caller));
+    Mode().OnPlayerDone(ending.caller);
 }
 
 Task<> TorvikMatchManager::ExecutePuzzleComplete_2(std::string_view caller) {
@@ -70,25 +70,19 @@ Task<> TorvikMatchManager::ExecutePuzzleComplete_2(std::string_view caller) {
         EventsModel::GAME_END_BEGIN_ON_PLAYER_LOSE.Raise();
     }
     view_.drag->CancelPieceDrag();
-    if (!IsLive()) co_await LingerOnTheAnswer();
+    co_await Mode().LingerOnTheAnswer();
 
     isCurrentPuzzleActive_ = false;
     OndrixUtils::StopAllSoundFX();
     view_.header->Hide();
     EventsModel::PUZZLE_ENDED_FOR_PLAYER.Raise(boolIsPlayerLastAnswerCorrect_);
     Board().FadeOutChessGridCanvas();
-    if (!IsLive()) {
-        view_.opponentSide->AnnounceWait();
-        co_await Until([this] { return view_.opponentSide->boolIsBotDoneWithQuestion(); });
-    }
+    co_await Mode().WaitForTheOpponent();
     EventsModel::PUZZLE_ENDED.Raise(boolIsPlayerLastAnswerCorrect_);
     PlayerCountdown().PauseCountdown();
     OpponentCountdown().PauseCountdown();
 
-    if (!IsLive()) {
-        co_await Seconds(1.5F);
-        UpdateScores();
-    }
+    co_await Mode().ScoreThePuzzle();
     co_await DepleteCountdownForScores();
     co_await ClearBoardAndGoOn();
 }
@@ -110,11 +104,7 @@ Task<> TorvikMatchManager::ClearBoardAndGoOn() {
     Board().AnimateOutChessGridCanvas();
     view_.goPuzzleOverUI->Hide();
     OndrixUtils::StopAllSoundFX();
-    if (!IsLive()) {
-        Logger::PrintFlowLog(
-            fmt::format("ExecuteQuestionComplete_2 :: Exit :: Incrementing intTotalQuestionsPlayed to = {}",
-                        ++intTotalQuestionsPlayed_));
-    }
+    Mode().CountThePuzzle();
     pendingStep_ = Play(CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrEndGame());
     co_await Seconds(1);
     Board().DestroyChessGridCanvas();
@@ -126,7 +116,7 @@ Task<> TorvikMatchManager::CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrE
         ShowVerdict();
         co_await Seconds(2);
     }
-    if (!IsLive()) co_await InitWithNewQuestion();
+    co_await Mode().GoOn();
 }
 
 void TorvikMatchManager::LostQuestionFromTimeDepletion(const std::string& id) {

@@ -3,14 +3,15 @@
 
 #include <stdexcept>
 
-#include "companions/results/GameOverUIManager.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/NextPuzzleIndicator.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
@@ -20,7 +21,6 @@ namespace torvik {
 namespace {
 
 constexpr float kBannerSeconds = 2;
-constexpr int kCountIn = 3;
 
 void InsistThatThisExist(const auto& object, std::string_view name) {
     if (!object) throw std::logic_error(fmt::format("ERROR: Couldn't find {}", name));
@@ -44,7 +44,7 @@ Task<> TorvikMatchManager::InitWithNewQuestion() {
     hasBoughtExtraTime_ = false;
     analytics_.OnPuzzleSetUp();
     SetupUIItems();
-    co_await (IsLive() ? MoveToNextQuestionWithDelaysPvp() : MoveToNextQuestionWithDelays());
+    co_await Mode().MoveToNextQuestion();
 }
 
 void TorvikMatchManager::StartBattle() {
@@ -96,12 +96,7 @@ void TorvikMatchManager::RequestFirstGame() {
 void TorvikMatchManager::StartFirstGame() {
     OndrixUtils::PlaySoundFX("zd_Meter_Start");
     Board().AnimateBlackKingPiece();
-    if (IsLive()) {
-        EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(intTotalQuestionsPlayed_, 0, false);
-        return CatchUpClocks();
-    }
-    view_.puzzleDelayTimer->StartTimer(kCountIn, {this, &TorvikMatchManager::OnPuzzleStartTimerDone});
-    OndrixUtils::PauseGame(true);
+    Mode().StartFirstGame();
 }
 
 // They run from the event that starts the puzzle.

@@ -130,7 +130,7 @@ MatchResultData TorvikMatchManager::GenerateResultData() const {
             .Stats = matchStats_,
             .Rewards = rewards,
             .battleNumber = battleNumber,
-            .opp = OpponentSide::Details(),
+            .opp = view_.opponentSide->Details(),
             .matchId = analytics_.MatchId()};
 }
 

@@ -9,7 +9,6 @@
 #include "economy/wallet/EloManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
-#include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
@@ -38,8 +37,8 @@ void OpponentSide::PlayFor(TorvikMatchManager& match) {
     SetupOpponentProfile();
 }
 
-OppDetails OpponentSide::Details() {
-    if (!TorvikMatchManager::IsLive()) {
+OppDetails OpponentSide::Details() const {
+    if (!match_->IsLive()) {
         const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
         return {.username = bot.name, .dp = bot.name, .elo = bot.elo(), .trophy = bot.trophyCount};
     }
@@ -54,22 +53,22 @@ OppDetails OpponentSide::Details() {
 
 void OpponentSide::SetupOpponentProfile() {
     OpponentBotProfile shown = OndrixUtils::GetCurrentBotProfile();
-    if (TorvikMatchManager::IsLive()) {
+    if (match_->IsLive()) {
         const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
         shown = {.name = Details().username,
                  .dp = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
                  .flag = metadata.profile.country};
         const int arena = metadata.progress.arena;
         if (arena >= 0 && arena < std::numeric_limits<int>::max())
-            view_.badgeView->SetOpponentIndex(arena + 1);
+            view_.badgeView.SetOpponentIndex(arena + 1);
     }
     view_.goOpponentProfilePic->SetSprite(shown.dp);
     view_.goOpponentProfileName->SetText(shown.name);
     view_.opponentFlag->SetSprite(FlagsManager::obj().GetSpriteForCountry(shown.flag));
 
     if (FeatureSwitches().IsFreeMatch(CurrentBattleNumber())) {
-        view_.badgeView->HidePlayerBadge();
-        view_.badgeView->HideOpponentBadge();
+        view_.badgeView.HidePlayerBadge();
+        view_.badgeView.HideOpponentBadge();
         view_.opponentFlag->GetNode().SetActive(false);
     }
 }
@@ -89,8 +88,7 @@ void OpponentSide::SetAnswer(bool isDone, bool isCorrect) {
 void OpponentSide::OnOpponentAnswer(bool isCorrect) {
     if (boolIsBotDoneWithQuestion_) return;
     Log::Info(fmt::format("OnOpponentAnswer :: Opponent Giving answer. isCorrect = {}", isCorrect));
-    Run(TorvikMatchManager::IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect)
-                                     : OnOpponentAnswerRoutine(isCorrect));
+    Run(match_->IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect) : OnOpponentAnswerRoutine(isCorrect));
 }
 
 Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {

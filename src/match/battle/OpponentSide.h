@@ -10,17 +10,23 @@ namespace torvik {
 class CountdownTimerManager;
 class Image;
 class Label;
-class MIlestoneBadgeView;
 class StarOverlayUIManager;
 class TorvikMatchManager;
 
 class OpponentSide final : public Component {
 public:
+    // The arena badges, which the lobby draws; the scene wires them.
+    struct Badges {
+        Callback<int> SetOpponentIndex;
+        Action HidePlayerBadge;
+        Action HideOpponentBadge;
+    };
+
     struct View {
         Ref<Image> goOpponentProfilePic;
         Ref<Label> goOpponentProfileName;
         Ref<Image> opponentFlag;
-        Ref<MIlestoneBadgeView> badgeView;
+        Badges badgeView;
         Ref<Node> goOpponentThinking;
         Ref<CountdownTimerManager> countdown;
         Ref<StarOverlayUIManager> marks;
@@ -29,7 +35,7 @@ public:
     explicit OpponentSide(View view) : view_(std::move(view)) {}
 
     void PlayFor(TorvikMatchManager& match);
-    static OppDetails Details();
+    OppDetails Details() const;
 
     void CopyProfileTo(Label& name, Image& picture) const;
 

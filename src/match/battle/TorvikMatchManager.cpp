@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "companions/bot/BotCharacterManager.h"
+#include <stdexcept>
+
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
@@ -11,12 +12,15 @@
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
+#include "match/battle/LiveBattle.h"
+#include "match/battle/LocalBattle.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
+#include "match/widgets/BotCharacterManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
@@ -29,8 +33,17 @@ using enum TorvikMatchPhase;
 
 }  // namespace
 
-bool TorvikMatchManager::IsLive() {
-    return DI::di().pvpGameManager->isPvP();
+TorvikMatchManager::TorvikMatchManager(BattleView view) : view_(std::move(view)) {}
+
+TorvikMatchManager::~TorvikMatchManager() = default;
+
+bool TorvikMatchManager::IsLive() const {
+    return Mode().IsLive();
+}
+
+TorvikMatchManager::BattleMode& TorvikMatchManager::Mode() const {
+    if (!mode_) throw std::logic_error("The battle has not started");
+    return *mode_;
 }
 
 void TorvikMatchManager::OnCreated() {
@@ -38,6 +51,11 @@ void TorvikMatchManager::OnCreated() {
 }
 
 void TorvikMatchManager::OnStarted() {
+    if (DI::di().pvpGameManager->isPvP()) {
+        mode_ = std::make_unique<LiveBattle>(*this);
+    } else {
+        mode_ = std::make_unique<LocalBattle>(*this);
+    }
     OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
     FillJourneyNodesForJourneyGames();
     EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
@@ -53,9 +71,7 @@ void TorvikMatchManager::OnStarted() {
     view_.oppOnlineStatus->GetNode().SetActive(IsLive());
     ResetCountdownForNewPuzzle();
 
-    if (IsLive()) return InitializePVPForBattle();
-    view_.goLoadingScreen->Play(BattleView::kLoadingOutro);
-    pendingStep_ = Play(InitWithNewQuestion());
+    Mode().Begin();
 }
 
 void TorvikMatchManager::AnimateScreenTransitionOutro() {

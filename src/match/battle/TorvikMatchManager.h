@@ -25,10 +25,12 @@ class ChessSquareManager;
 
 class TorvikMatchManager final : public Component, public IPVPBattleController {
 public:
-    explicit TorvikMatchManager(BattleView view) : view_(std::move(view)) {}
+    explicit TorvikMatchManager(BattleView view);
+    ~TorvikMatchManager() override;
 
-    // Against a person, with the referee deciding when puzzles begin and what they score.
-    static bool IsLive();
+    // Against a person, with the referee deciding when puzzles begin and what they score. Known from the
+    // start of the battle on.
+    bool IsLive() const;
 
     // The current puzzle's index, from 0.
     int intTotalQuestionsPlayed() const { return intTotalQuestionsPlayed_; }
@@ -101,6 +103,11 @@ public:
     Task<> WaitABitAndShowGameOverScreen();
 
 private:
+    // What a battle against the bot and a live one do differently: BattleMode.h, LocalBattle.h, LiveBattle.h.
+    class BattleMode;
+    class LocalBattle;
+    class LiveBattle;
+
     // TorvikMatchManager.cpp: the scene's life, the phases, and giving up on a broken battle.
     void OnCreated() override;
     void OnStarted() override;
@@ -115,6 +122,8 @@ private:
     Task<> AbandonOnFailure(Task<> step);
     void Halt();
     static void LeaveForLobby();
+    // Throws before the battle has started.
+    BattleMode& Mode() const;
 
     // MatchPuzzleData.cpp: reading the battle.
     static void FillJourneyNodesForJourneyGames();
@@ -183,6 +192,8 @@ private:
     void OnOpponentStatusChanged(const PlayerInfoMsg& msg);
 
     BattleView view_;
+    // Chosen once, as the battle starts.
+    std::unique_ptr<BattleMode> mode_;
 
     TorvikMatchModel pbmMatchModel_;
     int intTotalQuestionsPlayed_ = 0;

@@ -1,11 +1,11 @@
 #include "scenes/battle/BattleScene.h"
 
 #include "companions/results/BattleGameManager.h"
-#include "companions/results/GameOverUIManager.h"
 #include "companions/results/ShowdownHandler.h"
 #include "core/DI.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "match/battle/TorvikMatchManager.h"
+#include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/TKUISetter.h"
 #include "online/profile/DpOptionManager.h"
@@ -112,13 +112,20 @@ Image& AddStatusDot(const SideCard& card) {
     return dot;
 }
 
+OpponentSide::Badges Wire(MIlestoneBadgeView& badges) {
+    return {.SetOpponentIndex = {&badges, &MIlestoneBadgeView::SetOpponentIndex},
+            .HidePlayerBadge = {&badges, &MIlestoneBadgeView::HidePlayerBadge},
+            .HideOpponentBadge = {&badges, &MIlestoneBadgeView::HideOpponentBadge}};
+}
+
 OpponentSide& AddOpponentSide(Node& board, const SideCard& player, const SideCard& opponent,
                               StarOverlayUIManager& marks) {
     return board.Add<OpponentSide>(OpponentSide::View{
         .goOpponentProfilePic = opponent.face,
         .goOpponentProfileName = opponent.name,
         .opponentFlag = opponent.flag,
-        .badgeView = board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge}),
+        .badgeView =
+            Wire(board.Add<MIlestoneBadgeView>(MIlestoneBadgeView::View{opponent.badge, player.badge})),
         .goOpponentThinking = AddWaitingNotice(board, "Your rival is thinking…"),
         .countdown = opponent.side.countdown,
         .marks = marks});

@@ -1,7 +1,7 @@
 // The simulated opponent's part of the scenes.
 #pragma once
 
-#include "companions/bot/BotCharacterManager.h"
+#include "match/widgets/BotCharacterManager.h"
 
 namespace torvik::scenes {
 

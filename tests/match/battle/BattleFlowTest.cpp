@@ -4,6 +4,7 @@
 #include "app/Look.h"
 #include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/progression/widgets/Badge.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
 #include "ui/sound/Sounds.h"
@@ -166,6 +167,14 @@ TEST_F(Battle, TheFirstHasACountInButNoClockAndTheBotWaitsForThePlayer) {
     Player().PlayBattle();
     EXPECT_EQ(Result().Report, (BattleReport{1, 1, 0, 0, 1, 0}));
     EXPECT_EQ(Result().Rewards.economy.trophy, 0);
+}
+
+TEST_F(Battle, AFreeOneShowsNeitherSidesBadge) {
+    Prepare(1);
+    Begin("Mate1");
+    const std::vector<Ref<Badge>> badges = Scenes::Find("Torvik")->GetAllWithin<Badge>();
+    ASSERT_EQ(badges.size(), 2);
+    for (const Ref<Badge>& badge : badges) EXPECT_FALSE(badge->GetNode().IsActive());
 }
 
 TEST_F(Battle, APlayerWhoIsKeptWaitingIsToldWhyUntilTheOpponentAnswers) {

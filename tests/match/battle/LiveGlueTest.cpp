@@ -2,8 +2,10 @@
 #include "backend/protocol/OpCode.h"
 #include "companions/results/ShowdownHandler.h"
 #include "engine/scene/Scenes.h"
+#include "lobby/progression/widgets/Badge.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
+#include "online/client/NakamaClient.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
 
@@ -131,6 +133,24 @@ TEST_F(LiveMatch, RepeatedVerdictsCountOnceAndAnOpponentWhoLeftLoses) {
     EXPECT_EQ(Result().Stats->OpponentScore, MatchStatsData::kDidNotFinish);
     EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
     EXPECT_EQ(IntPref("progress-matchCount"), 30);
+}
+
+TEST_F(LiveMatch, TheOpponentsBadgeShowsItsArena) {
+    DI::di().nakamaClient->oppMetaData.progress.arena = 6;
+    Drive().Load("Torvik");
+    Step(0.1);
+    const std::vector<Ref<Badge>> badges = Scenes::Find("Torvik")->GetAllWithin<Badge>();
+    ASSERT_EQ(badges.size(), 2);
+    EXPECT_EQ(badges.back()->GetNode().GetAllWithin<GameText>().front()->Text(), "7");
+}
+
+// Each battle is the one kind or the other from its start.
+TEST_F(LiveMatch, TheBattleAfterItRunsItself) {
+    DI::di().pvpGameManager->OnGameExit();
+    Begin("Mate1");
+    Player().PlayPuzzle(Answer::Right);
+    EXPECT_TRUE(HasScene("ResultScene"));
+    EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
 }
 
 TEST_F(LiveMatch, TheShowdownSumsUpBothSides) {

@@ -1,4 +1,4 @@
-#include "companions/bot/BotCharacterManager.h"
+#include "match/widgets/BotCharacterManager.h"
 
 #include "engine/draw/Label.h"
 #include "engine/effects/Animator.h"

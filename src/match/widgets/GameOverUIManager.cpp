@@ -1,4 +1,4 @@
-#include "companions/results/GameOverUIManager.h"
+#include "match/widgets/GameOverUIManager.h"
 
 #include "engine/draw/Label.h"
 
