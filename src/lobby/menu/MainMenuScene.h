@@ -3,6 +3,8 @@
 // MainMenuStore.cpp.
 #pragma once
 
+#include <vector>
+
 #include "economy/offers/IAPStrategyManager.h"
 #include "engine/input/Button.h"
 #include "lobby/menu/LobbyNavigator.h"

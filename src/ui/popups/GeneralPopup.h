@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupModels.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "ui/popups/Popup.h"
 #include "ui/popups/PopupType.h"
