@@ -22,6 +22,34 @@ function(torvik_floor name)
     if(TORVIK_FUZZ AND name IN_LIST TORVIK_FUZZED_FLOORS)
         target_compile_options(torvik_${name} PRIVATE ${TORVIK_FUZZ_COVERAGE})
     endif()
+    torvik_lone_headers(${name} "${floor_FOLDERS}" "${floor_EXCEPT}" ${floor_PRIVATELY})
+endfunction()
+
+# torvik_lone_headers builds each header in a file of its own, without the precompiled header, so that a
+# header that leans on what its includer happened to include fails to build. It is left out of "all".
+add_custom_target(torvik_lone_headers)
+
+# Makes torvik_<name>_lone_headers, with the floor's flags and those of the <libraries> it keeps to itself.
+function(torvik_lone_headers name folders except)
+    set(sources "")
+    foreach(folder IN LISTS folders)
+        file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/src"
+            "${PROJECT_SOURCE_DIR}/src/${folder}/*.h")
+        if(except)
+            list(FILTER headers EXCLUDE REGEX "^${except}/")
+        endif()
+        foreach(header IN LISTS headers)
+            set(source "${PROJECT_BINARY_DIR}/lone_headers/${header}.cpp")
+            file(CONFIGURE OUTPUT "${source}" CONTENT "#include \"${header}\"\n")
+            list(APPEND sources "${source}")
+        endforeach()
+    endforeach()
+    if(NOT sources)
+        return()
+    endif()
+    add_library(torvik_${name}_lone_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+    target_link_libraries(torvik_${name}_lone_headers PRIVATE torvik_${name} ${ARGN})
+    add_dependencies(torvik_lone_headers torvik_${name}_lone_headers)
 endfunction()
 
 # Links src/<folder> into <includes>; entry by entry when a part of it belongs to another floor.

@@ -2,8 +2,10 @@
 // driver works it. Destroying it and making another on the same data folder is a restart.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/Autosave.h"
 #include "app/Options.h"

@@ -230,9 +230,9 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
     const BaseCombinedEconomyModel plenty{{kSixDigits}, {25, 3, 3}};
     EnterLobby();
     ShootPopup("popup-reward", PopupType::RewardFeedback,
-               RewardPopup("AWESOME!", plenty, {}, "Here is your reward"));
+               RewardPopup(plenty, "AWESOME!", "Here is your reward", {}));
     ShootPopup("popup-auto-claim", PopupType::AUTO_CLAIM_REWARD,
-               AutoClaimRewardPopup({{50}}, "WELL DONE!", {}, "Here is your reward"));
+               AutoClaimRewardPopup({{50}}, "WELL DONE!", "Here is your reward", {}));
 
     ShootPopup("popup-choice", PopupType::GENERAL,
                PopupModels::GeneralPopup("A newer version is ready.", {{"Update", {}}, {"Later", {}}},

@@ -1,6 +1,8 @@
 // One button of the booster bar: its three looks, its price or stock, and the hand that points at it.
 #pragma once
 
+#include <string>
+
 #include "economy/CostDetails.h"
 #include "engine/input/Button.h"
 #include "lobby/tutorial/FTUEFunction.h"

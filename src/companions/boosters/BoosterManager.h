@@ -2,6 +2,10 @@
 // what a use costs and does. It also tells the player of the opponent's boosters.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "companions/boosters/BoosterButtonHelper.h"
 #include "companions/boosters/BoosterCooldown.h"
 #include "companions/boosters/HintRules.h"

@@ -5,6 +5,8 @@
 // before the opponent's clock does, which is what asks it to begin.
 #pragma once
 
+#include <string>
+
 #include "companions/bot/BotRules.h"
 #include "engine/scene/Component.h"
 

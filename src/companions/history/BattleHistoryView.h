@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <vector>
 
 #include "engine/input/ScrollView.h"
 #include "online/history/SingleHistoryView.h"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "companions/solutions/SimpleMatchState.h"
 #include "engine/draw/Image.h"

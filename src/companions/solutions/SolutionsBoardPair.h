@@ -1,6 +1,8 @@
 // The review's page for one puzzle: the player's move and, under it if that was wrong, a correct one.
 #pragma once
 
+#include <functional>
+
 #include "companions/solutions/SolutionsBoard.h"
 #include "core/results/MatchStatsData.h"
 

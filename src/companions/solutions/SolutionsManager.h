@@ -2,7 +2,10 @@
 // a stored one. Opening it marks that battle as viewed.
 #pragma once
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "companions/solutions/SolutionsBoardPair.h"
 #include "companions/solutions/SolutionsNavIndicatorView.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/results/MatchStatsData.h"
 #include "engine/input/Button.h"

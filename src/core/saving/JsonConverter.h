@@ -1,6 +1,8 @@
 // The text form of every record that the game stores.
 #pragma once
 
+#include <string>
+
 #include "support/Json.h"
 
 namespace torvik::JsonConverter {

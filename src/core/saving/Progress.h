@@ -1,6 +1,8 @@
 // One record saved as JSON under one name. Every read loads it afresh, so copies never disagree.
 #pragma once
 
+#include <string>
+
 #include "core/saving/JsonConverter.h"
 #include "core/saving/SystemProgressSaver.h"
 #include "core/time/CoolDownHandler.h"

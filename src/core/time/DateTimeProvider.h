@@ -2,6 +2,7 @@
 // until the first fetch succeeds.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,7 @@
 // Dates and spans as text. The forms are the same on every device, so what is saved always reads back.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>

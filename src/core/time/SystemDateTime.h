@@ -1,6 +1,8 @@
 // The device's local time, which drives cooldowns. Offers and unlock dates use the server's instead.
 #pragma once
 
+#include <optional>
+
 #include "core/time/Dates.h"
 
 namespace torvik {

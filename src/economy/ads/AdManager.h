@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "economy/ads/AdData.h"
 #include "engine/scene/Component.h"

@@ -2,6 +2,9 @@
 // no cooldown and no daily limit, so a player without coins always has a way back.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "economy/ads/AdData.h"
 #include "economy/rewards/RewardProcessViews.h"
 #include "economy/store/SKUView.h"

@@ -30,10 +30,8 @@ void AdRewardManager::ProcessReward(const RewardData& data, Action listener) {
         return;
 
     wallet.AddCoins(reward.economy.coins, false, false);
-    Run(ShowRewardInTurn({"Awesome",
-                          reward,
-                          {this, [listener] { OnUserClaimedReward(listener); }},
-                          "Successfully watched ads!"}));
+    Action onClaim{this, [listener] { OnUserClaimedReward(listener); }};
+    Run(ShowRewardInTurn({reward, "Awesome", "Successfully watched ads!", std::move(onClaim)}));
 }
 
 }  // namespace torvik

@@ -2,6 +2,8 @@
 // whether the ad was watched, and asks for the coins.
 #pragma once
 
+#include <string>
+
 #include "core/popups/PopupModels.h"
 #include "engine/input/Button.h"
 #include "ui/popups/Popup.h"

@@ -1,6 +1,9 @@
 // The watch-ad buttons of the lobby and the store, and the countdown that takes their place between two ads.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/input/Button.h"
 #include "ui/widgets/GameText.h"
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "core/time/CoolDownModel.h"
 #include "economy/config/ServerEconomyModel.h"

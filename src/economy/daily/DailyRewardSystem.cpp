@@ -173,7 +173,7 @@ Task<> DailyRewardSystem::OnBoxOpened(int index) {
     view_->ShowOpenedReward(reward);
     Log::Info("DailyRewardSystem :: showing popup");
     co_await ShowRewardInTurn(
-        {"CONGRATULATIONS!", reward, {this, &DailyRewardSystem::OnUserClaimedReward}, "You have got..."});
+        {reward, "CONGRATULATIONS!", "You have got...", {this, &DailyRewardSystem::OnUserClaimedReward}});
 }
 
 // The grant and the using up of the box are saved together, in this one frame.

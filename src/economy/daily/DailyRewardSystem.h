@@ -2,6 +2,10 @@
 // for stays the player's until it is opened, through restarts and past midnight.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "economy/daily/BasicTransaction.h"
 #include "economy/daily/DailyRewardView.h"
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "economy/daily/RewardBox.h"
 #include "ui/layout/UIPanel.h"

@@ -2,6 +2,8 @@
 // outlives the scenes, follows the wallet, and shows or hides itself as they change.
 #pragma once
 
+#include <string>
+
 #include "economy/EconomyFwd.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Component.h"

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "economy/offers/PackViews.h"
 #include "economy/rewards/RewardProcessViews.h"

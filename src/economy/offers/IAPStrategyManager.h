@@ -2,6 +2,9 @@
 // by itself on the first visit since the game started; later there is only its button.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "economy/config/IAPConfigModel.h"
 #include "engine/scene/Component.h"
 

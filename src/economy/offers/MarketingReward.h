@@ -2,6 +2,8 @@
 // prepares the mail by which they claim it.
 #pragma once
 
+#include <string>
+
 #include "core/popups/PopupModels.h"
 #include "engine/input/TextInput.h"
 #include "ui/popups/Popup.h"

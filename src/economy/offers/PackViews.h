@@ -1,6 +1,8 @@
 // The two faces of an offer pack, its panel and its button in the lobby, and the countdown that both show.
 #pragma once
 
+#include <string>
+
 #include "economy/store/SKUView.h"
 #include "support/Clock.h"
 

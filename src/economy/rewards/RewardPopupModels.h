@@ -12,7 +12,7 @@ namespace torvik::PopupModels {
 
 struct RewardPopup {
     RewardPopup() = default;
-    RewardPopup(std::string hdr, BaseCombinedEconomyModel reward, Action onClaim, std::string msg)
+    RewardPopup(BaseCombinedEconomyModel reward, std::string hdr, std::string msg, Action onClaim)
         : reward(std::move(reward)),
           header(std::move(hdr)),
           message(std::move(msg)),
@@ -26,7 +26,7 @@ struct RewardPopup {
 
 struct AutoClaimRewardPopup {
     AutoClaimRewardPopup() = default;
-    AutoClaimRewardPopup(BaseCombinedEconomyModel reward, std::string hdr, Action onClaim, std::string msg)
+    AutoClaimRewardPopup(BaseCombinedEconomyModel reward, std::string hdr, std::string msg, Action onClaim)
         : reward(std::move(reward)),
           header(std::move(hdr)),
           message(std::move(msg)),

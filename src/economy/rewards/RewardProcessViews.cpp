@@ -13,7 +13,7 @@ void ClickAndClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward, A
         Action::Unowned(std::bind_front(OnUserAcceptedReward, std::move(onUserAcceptedReward)));
     EventsModel::SHOW_OVERLAP_POPUP.Raise(
         PopupType::RewardFeedback,
-        PopupModels::RewardPopup("AWESOME!", reward, onClaim, "You have successfully purchased this item"));
+        PopupModels::RewardPopup(reward, "AWESOME!", "You have successfully purchased this item", onClaim));
 }
 
 void ClickAndClaimView::OnUserAcceptedReward(const Action& onUserAcceptedReward) {
@@ -24,7 +24,7 @@ void ClickAndClaimView::OnUserAcceptedReward(const Action& onUserAcceptedReward)
 void RewardAutoClaimView::ShowRewardView(const BaseCombinedEconomyModel& reward,
                                          Action onUserAcceptedReward) {
     Run([popup =
-             PopupModels::AutoClaimRewardPopup(reward, "", std::move(onUserAcceptedReward), "")]() -> Task<> {
+             PopupModels::AutoClaimRewardPopup(reward, "", "", std::move(onUserAcceptedReward))]() -> Task<> {
         co_await UntilNoPopupIsOpen();
         EventsModel::ShowPopup.Raise(PopupType::AUTO_CLAIM_REWARD, popup);
     });

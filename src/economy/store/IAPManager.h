@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/DI.h"
 #include "economy/store/IAPPurchaseHandler.h"

@@ -1,6 +1,9 @@
 // A store card that is paid for with money.
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "economy/store/IIAPModule.h"
 #include "economy/store/SKUView.h"
 

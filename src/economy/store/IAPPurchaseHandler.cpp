@@ -40,7 +40,7 @@ void ReportGrant(const std::string& iapId, const BaseCombinedEconomyModel& rewar
 }
 
 PopupModels::RewardPopup PopupFor(const BaseCombinedEconomyModel& reward, Action onClaim) {
-    return {"AWESOME!", reward, std::move(onClaim), "You have successfully purchased this item"};
+    return {reward, "AWESOME!", "You have successfully purchased this item", std::move(onClaim)};
 }
 
 Task<> AnnounceInLobby(BaseCombinedEconomyModel reward) {

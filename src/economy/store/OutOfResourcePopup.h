@@ -2,6 +2,8 @@
 // purchase has made up what was missing.
 #pragma once
 
+#include <vector>
+
 #include "economy/rewards/RewardPopupModels.h"
 #include "economy/store/SKUView.h"
 #include "ui/popups/Popup.h"

@@ -2,6 +2,9 @@
 // one frame. Both follow the current arena.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "economy/rewards/RewardProcessViews.h"
 #include "economy/store/SKUView.h"
 

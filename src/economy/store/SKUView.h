@@ -1,6 +1,8 @@
 // The face of a store card or an offer pack: what it gives, and the button with its price.
 #pragma once
 
+#include <string>
+
 #include "economy/EconomyFwd.h"
 #include "economy/rewards/RewardPanelView.h"
 #include "ui/widgets/GameButton.h"

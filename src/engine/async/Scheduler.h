@@ -1,6 +1,7 @@
 // Keeps the running routines and resumes each when its wait is over. Inside the engine only.
 #pragma once
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 

@@ -2,6 +2,10 @@
 // text never leaves its rectangle.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/draw/Graphic.h"
 #include "engine/draw/RichText.h"
 

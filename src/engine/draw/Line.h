@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/draw/Graphic.h"
 
 namespace torvik {

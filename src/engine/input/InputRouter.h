@@ -2,6 +2,7 @@
 // engine only; the game uses Input.h.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"

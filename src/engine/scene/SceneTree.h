@@ -4,6 +4,8 @@
 
 #include <deque>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"

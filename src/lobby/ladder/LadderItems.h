@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/draw/Image.h"
 #include "lobby/ladder/LadderData.h"

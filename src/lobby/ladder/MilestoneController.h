@@ -2,6 +2,8 @@
 // progression system, and has it play the waiting rewards one after another.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "lobby/ladder/LadderData.h"
 

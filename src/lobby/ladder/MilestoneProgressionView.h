@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "economy/config/KeyedMap.h"
 #include "lobby/ladder/LadderItems.h"

@@ -92,7 +92,7 @@ Task<> MilestoneProgressionView::ShowRewardPopup(BaseCombinedEconomyModel reward
     co_await UntilNoPopupIsOpen();
     EventsModel::ShowPopup.Raise(
         PopupType::RewardFeedback,
-        PopupModels::RewardPopup("CONGRATULATIONS!", reward, claim.Sender(), unlockMsg));
+        PopupModels::RewardPopup(reward, "CONGRATULATIONS!", unlockMsg, claim.Sender()));
     BlockUserInteraction(false);
     co_await claim.Sent();
     co_await OnRewardsAccepted();

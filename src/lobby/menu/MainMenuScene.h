@@ -3,6 +3,8 @@
 // MainMenuStore.cpp.
 #pragma once
 
+#include <vector>
+
 #include "economy/offers/IAPStrategyManager.h"
 #include "economy/rewards/SettlingLobby.h"
 #include "engine/input/Button.h"

@@ -2,6 +2,8 @@
 // deselects them.
 #pragma once
 
+#include <string>
+
 #include "engine/draw/Label.h"
 #include "engine/input/Button.h"
 

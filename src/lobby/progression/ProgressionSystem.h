@@ -3,6 +3,7 @@
 // draw that, animate to the present, and call OnViewUpdated: each change is shown once.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Shows the lobby's tutorial overlays until the player has a few battles behind them.
 #pragma once
 
+#include <vector>
+
 #include "lobby/tutorial/FTUEFunction.h"
 
 namespace torvik {

@@ -1,6 +1,8 @@
 // Stops one early battle for a moment, as its multiplier badge lands, to say what the badge means.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace torvik {

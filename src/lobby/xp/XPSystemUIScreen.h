@@ -2,6 +2,8 @@
 // It does not remove itself: it raises HideExpProgressEvent for whoever opened it.
 #pragma once
 
+#include <string>
+
 #include "engine/input/Button.h"
 #include "engine/input/Slider.h"
 #include "ui/widgets/GameText.h"

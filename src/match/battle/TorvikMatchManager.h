@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/protocol/BattleMessages.h"
 #include "engine/scene/Component.h"

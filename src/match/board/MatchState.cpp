@@ -66,7 +66,7 @@ void MatchState::DigestFreshData() {
             if (!refusal) refusal = error;
         }
     }
-    if (refusal && !isAnyAccepted) throw *refusal;
+    if (refusal && !isAnyAccepted) throw NotationError(*refusal);
 }
 
 }  // namespace torvik::Ondrix

@@ -2,6 +2,8 @@
 // row; the opponent's only appears in its own.
 #pragma once
 
+#include <array>
+
 #include "match/widgets/IngameProfileManager.h"
 
 namespace torvik {

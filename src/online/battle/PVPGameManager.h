@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/protocol/BattleConfig.h"
 #include "engine/scene/Component.h"

@@ -98,8 +98,8 @@ void LeaderBoardReward::ShowRewardView(int coins) {
     DI::di().economyManager->AddCoins(coins, false, false);
     EventsModel::SHOW_OVERLAP_POPUP.Raise(
         PopupType::RewardFeedback,
-        PopupModels::RewardPopup("Weekly Tournament Reward!", {.economy = {.coins = coins}},
-                                 Action::Unowned(&OnUserAcceptedReward), "You won Tournament Reward"));
+        PopupModels::RewardPopup({.economy = {.coins = coins}}, "Weekly Tournament Reward!",
+                                 "You won Tournament Reward", Action::Unowned(&OnUserAcceptedReward)));
 }
 
 void LeaderBoardReward::OnUserAcceptedReward() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "online/profile/PlayerProfileView.h"
 #include "platform/services/GameServerTypes.h"

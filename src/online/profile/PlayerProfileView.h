@@ -2,6 +2,8 @@
 // lone avatar.
 #pragma once
 
+#include <string>
+
 #include "engine/draw/Image.h"
 #include "ui/widgets/GameText.h"
 

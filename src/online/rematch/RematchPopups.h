@@ -2,6 +2,8 @@
 // down the seconds that the question stays open.
 #pragma once
 
+#include <optional>
+
 #include "core/popups/PopupModels.h"
 #include "engine/input/Button.h"
 #include "ui/popups/Popup.h"

@@ -1,6 +1,7 @@
 // Plain GET requests, for the time service, the chess-move server and the country look-up.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "support/Clock.h"

@@ -2,6 +2,9 @@
 // and the verdict.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "match/battle/BattleView.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/widgets/NextPuzzleIndicator.h"

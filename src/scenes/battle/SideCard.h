@@ -1,6 +1,8 @@
 // One side's card at the top of the battle: face, name, score, a mark for each puzzle, and the clock.
 #pragma once
 
+#include <array>
+
 #include "match/battle/BattleView.h"
 #include "match/widgets/IngameProfileManager.h"
 #include "scenes/kit/Kit.h"

@@ -2,6 +2,7 @@
 // to size, place or hand to a component.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/draw/Image.h"

@@ -1,6 +1,8 @@
 // What the lobby's tabs with a list have in common.
 #pragma once
 
+#include <string>
+
 #include "scenes/kit/Kit.h"
 
 namespace torvik::scenes {

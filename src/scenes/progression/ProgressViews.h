@@ -1,6 +1,8 @@
 // The widgets that show arena progress, for the lobby, the result screen and the screens of a battle.
 #pragma once
 
+#include <vector>
+
 #include "lobby/ladder/MilestoneController.h"
 #include "lobby/progression/widgets/MiniProgressionView.h"
 #include "lobby/progression/widgets/ProgressionViewController.h"

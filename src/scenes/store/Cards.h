@@ -2,6 +2,9 @@
 // others.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "economy/store/SKUView.h"
 #include "scenes/kit/Kit.h"
 

@@ -1,6 +1,8 @@
 // Odda, keeper of the boards: the owl who welcomes a newcomer and gives the first tips.
 #pragma once
 
+#include <string>
+
 #include "scenes/kit/Kit.h"
 
 namespace torvik::scenes {

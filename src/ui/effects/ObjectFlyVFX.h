@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"

@@ -1,6 +1,8 @@
 // Draws the eye along a row of pointers by showing them one after another.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace torvik {

@@ -1,6 +1,8 @@
 // Text that changes over time.
 #pragma once
 
+#include <string>
+
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

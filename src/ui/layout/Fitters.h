@@ -1,6 +1,8 @@
 // Small helpers that size or clip a node by something other than its parent.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace torvik {

@@ -1,6 +1,8 @@
 // Laying out a set of items to choose from, whichever shape they are laid out in.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace torvik {

@@ -1,6 +1,9 @@
 // Goes on a blocking overlay. While the overlay shows, the chosen nodes are drawn and tapped above it.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace torvik {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/popups/PopupModels.h"
 #include "ui/popups/Popup.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "core/popups/PopupType.h"
 #include "ui/popups/Popup.h"

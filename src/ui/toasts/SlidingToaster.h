@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <queue>
+#include <string>
+#include <vector>
 
 #include "engine/draw/Image.h"
 #include "ui/widgets/GameText.h"

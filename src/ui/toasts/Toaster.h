@@ -1,6 +1,8 @@
 // The bottom toast: one message for about a second. A message that arrives while one is showing is dropped.
 #pragma once
 
+#include <string>
+
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

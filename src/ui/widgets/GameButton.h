@@ -1,6 +1,8 @@
 // A button together with its label. It makes no sound of its own: its owner plays the click.
 #pragma once
 
+#include <string>
+
 #include "engine/input/Button.h"
 #include "ui/widgets/GameText.h"
 

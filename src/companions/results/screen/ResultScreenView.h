@@ -3,6 +3,9 @@
 // ResultScreenView.cpp, ResultScreenButtons.cpp, ResultScreenRematch.cpp.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "economy/wallet/MatchResultData.h"
 #include "engine/input/Button.h"
 #include "ui/widgets/GameText.h"

@@ -1,6 +1,7 @@
 // The four displays of the result screen, each of which presents one part of the battle's result.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "economy/wallet/BaseCombinedEconomyModel.h"

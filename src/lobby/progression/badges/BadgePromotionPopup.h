@@ -1,6 +1,8 @@
 // The badge ladder's popup: the new badge, its coins, and a button to claim them.
 #pragma once
 
+#include <string>
+
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "engine/input/Button.h"
 #include "lobby/progression/widgets/Badge.h"

@@ -47,9 +47,10 @@ Task<> MiniProgressionView::Unlock(int arenasGained) {
     co_await UntilNoPopupIsOpen();
     EventsModel::ShowPopup.Raise(
         PopupType::RewardFeedback,
-        PopupModels::RewardPopup("CONGRATULATIONS!", reward, claim.Sender(),
+        PopupModels::RewardPopup(reward, "CONGRATULATIONS!",
                                  item.type == MilestoneType::BIG_MS ? "You have unlocked an Arena!"
-                                                                    : "You have cleared a Milestone!"));
+                                                                    : "You have cleared a Milestone!",
+                                 claim.Sender()));
     co_await claim.Sent();
     isClaiming_ = false;
     DI::di().economyManager->UpdateEconomyInView();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/input/Button.h"
 #include "engine/input/ScrollView.h"

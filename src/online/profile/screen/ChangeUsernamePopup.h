@@ -1,6 +1,8 @@
 // The name editor. It asks the server about each name as it is typed, and offers OK only for a free one.
 #pragma once
 
+#include <string>
+
 #include "engine/input/TextInput.h"
 
 namespace torvik::GameNakama {

@@ -1,6 +1,8 @@
 // The player's own profile, over the lobby or the result screen, with the ways to change name and avatar.
 #pragma once
 
+#include <string>
+
 #include "online/profile/screen/ChangeDpPopup.h"
 #include "online/profile/screen/ChangeUsernamePopup.h"
 #include "ui/widgets/GameText.h"

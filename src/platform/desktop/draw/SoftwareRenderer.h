@@ -3,6 +3,9 @@
 // from the last stamp that hides it whole, and rows of tiles are shared out among a few threads.
 #pragma once
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/desktop/draw/Crew.h"
 #include "platform/desktop/draw/Damage.h"
 #include "platform/desktop/draw/PixelView.h"

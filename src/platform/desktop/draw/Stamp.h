@@ -1,6 +1,7 @@
 // One raster put on the screen. A frame is a row of stamps, for the processor or a graphics card to lay down.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
 #include "platform/desktop/raster/Bitmap.h"

@@ -1,6 +1,8 @@
 // Pictures in memory, and the arithmetic of their pixels. A pixel is 0xAARRGGBB with premultiplied alpha.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>

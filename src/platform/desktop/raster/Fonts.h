@@ -4,8 +4,10 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "platform/desktop/raster/Typeface.h"

@@ -4,8 +4,13 @@
 #pragma once
 
 #include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "platform/desktop/sound/Recipe.h"

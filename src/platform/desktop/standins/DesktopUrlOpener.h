@@ -2,6 +2,7 @@
 // ever opens one.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/device/Device.h"
