@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
+#include "core/MatchWideState.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
 #include "support/Log.h"
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"
