@@ -7,6 +7,7 @@
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/popups/PopupModels.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "match/journey/JourneyProgress.h"
@@ -14,7 +15,6 @@
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "platform/device/Device.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/analytics/EventData.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
+#include "core/sound/Sounds.h"
 #include "economy/ads/AdData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

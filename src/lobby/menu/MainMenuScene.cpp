@@ -11,6 +11,7 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "lobby/menu/BattleButton.h"
@@ -20,7 +21,6 @@
 #include "platform/device/Device.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/UIElement.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 namespace {

@@ -7,6 +7,7 @@
 #include "core/EventsModel.h"
 #include "core/MatchWideState.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "economy/wallet/EloManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -19,7 +20,6 @@
 #include "online/profile/FlagsManager.h"
 #include "online/profile/OpponentBotProfile.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

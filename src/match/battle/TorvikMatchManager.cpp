@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/MatchWideState.h"
 #include "core/popups/PopupModels.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
@@ -24,7 +25,6 @@
 #include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

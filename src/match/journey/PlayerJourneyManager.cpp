@@ -15,6 +15,7 @@
 #include "core/device/DeepLinkService.h"
 #include "core/popups/PopupModels.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -26,7 +27,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "platform/Platform.h"
 #include "platform/services/Reporting.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -1,8 +1,8 @@
 // A labelled button that plays the click and then tells its listeners. It works the Button of its node.
 #pragma once
 
+#include "core/sound/Sounds.h"
 #include "engine/input/Button.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

@@ -11,6 +11,7 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
@@ -21,7 +22,6 @@
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPGameManager.h"
 #include "ui/layout/DisplayView.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
