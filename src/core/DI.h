@@ -23,18 +23,21 @@ class BoosterConfigManager;
 class DateTimeProvider;
 class DeepLinkService;
 class EnvManager;
+class ExpertiseChoice;
 class ExtraUtils;
 class FeatureSwitchManager;
 class FirebaseManager;
 class HapticsManager;
 class IDateTimeProvider;
 class LadderPlace;
+class LiveBattle;
 class MainThreadDispatcher;
 class MonoUtils;
 class PlayerJourneyManager;
 class ProgressSaver;
 class ProgressionSystem;
 class S3Manager;
+class StartUpJourney;
 class ToasterController;
 class TorvikMatchManager;
 class VFXManager;
@@ -118,6 +121,7 @@ public:
     void SetS3Manager(Ref<S3Manager> entry);
     void SetPlayerJourneyManager(Ref<PlayerJourneyManager> entry);
     void SetBattleJourney(Ref<BattleJourney> entry) { battleJourney = std::move(entry); }
+    void SetStartUpJourney(Ref<StartUpJourney> entry) { startUpJourney = std::move(entry); }
     void SetServerEconomyManager(Ref<ServerEconomyManager> entry);
     void SetBoosterConfigManager(Ref<BoosterConfigManager> entry);
 
@@ -126,9 +130,11 @@ public:
     void SetExpertiseSelectManager(Ref<ExpertiseSelectManager> entry) {
         expertiseSelectManager = std::move(entry);
     }
+    void SetExpertiseChoice(Ref<ExpertiseChoice> entry) { expertiseChoice = std::move(entry); }
     void SetNakamaClient(Ref<NakamaClient> entry) { nakamaClient = std::move(entry); }
     void SetAccountLink(Ref<AccountLink> entry) { accountLink = std::move(entry); }
     void SetPvpGameManager(Ref<PVPGameManager> entry) { pvpGameManager = std::move(entry); }
+    void SetLiveBattle(Ref<LiveBattle> entry) { liveBattle = std::move(entry); }
     void SetMonoUtils(Ref<MonoUtils> entry) { monoUtils = std::move(entry); }
     void SetExtraUtils(Ref<ExtraUtils> entry) { extraUtils = std::move(entry); }
     void SetDateTimeProvider(Ref<DateTimeProvider> entry) { dateTimeProvider = std::move(entry); }
@@ -185,11 +191,15 @@ public:
     Ref<HapticsManager> hapticsManager;
     Ref<DpOptionManager> dpOptionManager;
     Ref<DeepLinkService> deepLinkService;
-    // What a folder reaches above it: the online client and the progression system as the economy sees
-    // them, and the journey as online play sees it.
+    // What a folder reaches above it: the online client as the economy and the analytics see it, the
+    // progression system as the economy sees it, the journey as online play and core see it, the battle as
+    // the connectivity watchdog sees it, and the strength choice as the cloud files see it.
     Ref<AccountLink> accountLink;
     Ref<LadderPlace> ladderPlace;
     Ref<BattleJourney> battleJourney;
+    Ref<StartUpJourney> startUpJourney;
+    Ref<LiveBattle> liveBattle;
+    Ref<ExpertiseChoice> expertiseChoice;
 
 private:
     void BuildServices();

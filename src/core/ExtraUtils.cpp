@@ -5,16 +5,14 @@
 #include "core/DI.h"
 #include "core/EnvManager.h"
 #include "core/EventsModel.h"
+#include "core/LiveBattle.h"
 #include "core/Logger.h"
+#include "core/StartUpJourney.h"
 #include "core/popups/PopupModels.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
-#include "match/journey/JourneyProgress.h"
-#include "match/journey/PlayerJourneyManager.h"
-#include "online/battle/PVPBattleDataManager.h"
-#include "online/battle/PVPGameManager.h"
 #include "platform/device/Device.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
@@ -26,21 +24,26 @@ constexpr float kPopupDelay = 1;
 constexpr Color kOnline{0, 1, 0, 1};
 constexpr Color kOffline{1, 0, 0, 1};
 
+// Asked while the battle that is to be left is in place.
 float KickOutDelay() {
-    const auto keeper = PVPBattleDataManager::instance();
-    const bool isKnown = keeper && keeper->GetBattleInitData();
-    return (isKnown ? keeper->GetBattleInitData()->config.playerOfflineDelay : DEFAULT_KICKOUT_DELAY) +
-           EXTRA_BUFFER_BEFORE_KICKOUT;
+    const auto battle = DI::di().liveBattle;
+    const auto delay = battle ? battle->PlayerOfflineDelay() : std::nullopt;
+    return delay.value_or(DEFAULT_KICKOUT_DELAY) + EXTRA_BUFFER_BEFORE_KICKOUT;
 }
 
 bool HasJourneyBegun() {
-    return DI::di().IsPrerequisitesReady() && DI::di().journeyManager->isReady();
+    return DI::di().IsPrerequisitesReady() && DI::di().startUpJourney->isReady();
+}
+
+// Before the journey is made nothing listens for where to go next.
+void RetryStartUp() {
+    if (const auto journey = DI::di().startUpJourney) journey->RetryStartUp();
 }
 
 // While a game-server battle is in place, the journey would execute that battle again instead of the lobby.
 void LeaveForLobby() {
-    if (const auto battle = DI::di().pvpGameManager; battle && battle->isNakamaGame()) battle->OnGameExit();
-    OndrixUtils::GoToLobby();
+    if (const auto battle = DI::di().liveBattle; battle && battle->isNakamaGame()) battle->OnGameExit();
+    if (const auto journey = DI::di().startUpJourney) journey->GoToLobby();
 }
 
 void LogRetryPressed() {
@@ -113,7 +116,7 @@ void ExtraUtils::CheckInternet() {
 void ExtraUtils::OnInternetLost() {
     // During start-up there is no game to pause, and the step that noticed asks for its own popup.
     if (!isRunning_) return;
-    const auto battle = DI::di().pvpGameManager;
+    const auto battle = DI::di().liveBattle;
     if (battle && (battle->isPvB() || battle->isTutorial())) return;
     ShowNoNetworkPopup();
     if (battle && battle->isPvP()) kickOut_ = Run(WaitAndKickOutToLobby());
@@ -125,7 +128,7 @@ void ExtraUtils::OnInternetRestored() {
     RemoveLoadingPanel();
     OndrixUtils::PauseGame(false);
     // The popup just closed was the only way on from the splash.
-    if (isRunning_ && !HasJourneyBegun()) OndrixUtils::RetryStartUp();
+    if (isRunning_ && !HasJourneyBegun()) RetryStartUp();
 }
 
 Routine ExtraUtils::ShowNoNetworkPopup() {
@@ -170,7 +173,7 @@ void ExtraUtils::RetryJourney() {
     if (HasJourneyBegun()) return LeaveForLobby();
     // Nothing polls during start-up, and the first return takes two tests: this is the first of them.
     if (!isRunning_) CheckInternet();
-    OndrixUtils::RetryStartUp();
+    RetryStartUp();
 }
 
 void ExtraUtils::ShowLoadingPanel() const {

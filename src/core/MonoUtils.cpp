@@ -1,8 +1,8 @@
 #include "core/MonoUtils.h"
 
 #include "core/DI.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
-#include "match/journey/MatchWideState.h"
 
 namespace torvik {
 namespace {

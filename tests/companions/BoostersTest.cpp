@@ -1,9 +1,9 @@
 // The booster bar in whole battles, worked by pointer.
 #include "companions/boosters/BoosterManager.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
 #include "economy/InventoryManager.h"
 #include "engine/scene/Scenes.h"
-#include "match/journey/MatchWideState.h"
 #include "scenes/kit/Theme.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "backend/content/ContentFolder.h"
+#include "core/MatchWideState.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "match/config/BoosterConfigModel.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/JourneyRules.h"
-#include "match/journey/MatchWideState.h"
 #include "match/journey/script/DefaultScript.h"
 #include "match/journey/script/IniDataParser.h"
 #include "match/journey/script/JourneyKeys.h"

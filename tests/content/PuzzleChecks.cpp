@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "match/journey/MatchWideState.h"
+#include "core/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/Mocker.h"

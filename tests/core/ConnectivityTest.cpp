@@ -1,8 +1,8 @@
 #include "core/ExtraUtils.h"
+#include "core/sound/Sounds.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPGameManager.h"
 #include "tests/core/StartedGame.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

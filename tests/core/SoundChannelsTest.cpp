@@ -1,6 +1,6 @@
 #include "core/sound/SoundManager.h"
+#include "core/sound/Sounds.h"
 #include "tests/core/StartedGame.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

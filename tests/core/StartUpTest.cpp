@@ -5,13 +5,13 @@
 #include <fstream>
 
 #include "core/Constants.h"
+#include "core/sound/Sounds.h"
 #include "core/time/DateTimeUtils.h"
 #include "online/client/NakamaClient.h"
 #include "platform/device/Device.h"
 #include "support/Json.h"
 #include "tests/backend/ServerProcess.h"
 #include "tests/core/StartedGame.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

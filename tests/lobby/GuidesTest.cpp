@@ -1,9 +1,9 @@
 // The hands, tips and lessons of the first battles.
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
 #include "tests/match/battle/BattleTest.h"
 #include "tests/stories/TapThrough.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -193,6 +193,16 @@ TEST_F(BattleMessages, AFinishedBattleIsNotWatchedForSilence) {
     EXPECT_TRUE(Battle().currentMatch);
 }
 
+TEST_F(BattleMessages, TheSetupSaysHowLongASilentPlayerIsWaitedForUntilTheBattleIsLeft) {
+    EXPECT_EQ(Battle().PlayerOfflineDelay(), std::nullopt);
+    BattleInit init = Init();
+    init.config.playerOfflineDelay = 12;
+    Hear(OpCode::INIT, init);
+    EXPECT_EQ(Battle().PlayerOfflineDelay(), 12);
+    Battle().OnGameExit();
+    EXPECT_EQ(Battle().PlayerOfflineDelay(), std::nullopt);
+}
+
 TEST_F(BattleMessages, AnIncompleteBattleEndsInAMessage) {
     BattleInit init = Init();
     init.battleConfig.timeLimits.pop_back();

@@ -1,7 +1,7 @@
 // Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "tests/online/LiveTest.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Services.h"
+#include "core/sound/Sounds.h"
 #include "engine/Engine.h"
 #include "engine/Inspector.h"
 #include "engine/base/Event.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/overlays/Overlays.h"
 #include "tests/harness/Recorders.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -1,14 +1,14 @@
 #include "companions/boosters/BoosterManager.h"
 #include "core/EventsModel.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
+#include "core/sound/Sounds.h"
 #include "economy/ads/AdData.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
-#include "match/journey/MatchWideState.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

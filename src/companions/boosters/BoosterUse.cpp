@@ -6,13 +6,13 @@
 #include "core/Logger.h"
 #include "core/analytics/AnalyticsProgressSaver.h"
 #include "core/analytics/EventData.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/config/BoosterConfigModel.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "core/Logger.h"
+#include "core/MatchWideState.h"
 #include "engine/scene/Screen.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
 #include "support/Json.h"
 #include "support/notation/ChessUtils.h"
 

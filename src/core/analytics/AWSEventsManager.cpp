@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/AccountLink.h"
 #include "core/AppManager.h"
 #include "core/Constants.h"
 #include "core/DI.h"
@@ -17,7 +18,6 @@
 #include "core/time/Dates.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Random.h"
-#include "online/client/NakamaClient.h"
 #include "platform/device/Device.h"
 #include "platform/services/Reporting.h"
 #include "support/Json.h"
@@ -72,7 +72,7 @@ void UpdateCountersFor(const std::string& eventName) {
     if (eventName == "match_end_stats") counters.SetChapterLevelCount(counters.ChapterLevelCount() - 1);
 }
 
-void AddAccountProperties(const NakamaClient& client, Json& properties) {
+void AddAccountProperties(const AccountLink& client, Json& properties) {
     if (client.isReady()) properties["ingame_name"] = client.selfUsername();
     const auto& record = client.selfMetaData();
     if (!record) return;
@@ -151,7 +151,7 @@ Json AWSEventsManager::GetUserProperties2(const std::string& eventName) {
                     {"gc_1_ingame_wallet", counters.coinWallet()},
                     {"current_arena", GameRuntimeData::CurrentArenaIndex() + 1},
                     {"highest_arena_reached", DI::di().progressSaver->MsProgress().first}};
-    if (const auto client = DI::di().nakamaClient) AddAccountProperties(*client, properties);
+    if (const auto client = DI::di().accountLink) AddAccountProperties(*client, properties);
     return properties;
 }
 

@@ -1,11 +1,20 @@
 #include "core/config/BadConfigFile.h"
 
+#include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/StartUpJourney.h"
 #include "core/popups/PopupModels.h"
-#include "match/journey/JourneyProgress.h"
 
 namespace torvik {
+namespace {
+
+// Before the journey is made there is nothing to run again.
+void RetryStartUp() {
+    if (const auto journey = DI::di().startUpJourney) journey->RetryStartUp();
+}
+
+}  // namespace
 
 void ReportBadConfig(const std::string& subject, const std::exception& cause) {
     Logger::PrintError(subject + " cannot be used: " + cause.what());
@@ -13,7 +22,7 @@ void ReportBadConfig(const std::string& subject, const std::exception& cause) {
         PopupType::CANNOT_START,
         PopupModels::MessagePopupOneButtonModel{.header = "Can't Start",
                                                 .msg = subject + " could not be read. Your progress is safe.",
-                                                .okButtonClick = Action::Unowned(OndrixUtils::RetryStartUp),
+                                                .okButtonClick = Action::Unowned(RetryStartUp),
                                                 .okButtonText = "Try Again"});
 }
 

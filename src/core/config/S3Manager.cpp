@@ -11,8 +11,8 @@
 #include "core/Logger.h"
 #include "core/analytics/AWSEventsManager.h"
 #include "core/config/BadConfigFile.h"
+#include "core/config/ExpertiseChoice.h"
 #include "core/config/FirebaseManager.h"
-#include "lobby/loading/ExpertiseSelectManager.h"
 #include "platform/services/CloudStorage.h"
 #include "platform/services/ServiceError.h"
 #include "support/Log.h"
@@ -90,7 +90,7 @@ void S3Manager::Read(ConfigFileType type, const std::function<void(const std::st
 
 void S3Manager::RetryFetchFromS3() {
     if (isReady()) return AnnounceFiles();
-    if (const auto chooser = DI::di().expertiseSelectManager; chooser && chooser->isReady()) MakeReady();
+    if (const auto chooser = DI::di().expertiseChoice; chooser && chooser->isReady()) MakeReady();
 }
 
 // Each call is a round of its own: it drops the one before, and counts only when all six of its files are in.

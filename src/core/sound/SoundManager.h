@@ -1,5 +1,5 @@
 // Two sound channels, one for music and one for effects, worked through the bus. They share nothing with the
-// named sound effects of ui/sound/Sounds.h, and nothing about them is saved.
+// named sound effects of Sounds.h, and nothing about them is saved.
 #pragma once
 
 #include <optional>

@@ -9,6 +9,7 @@
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdCooldownManager.h"
@@ -17,7 +18,6 @@
 #include "platform/Platform.h"
 #include "support/Log.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

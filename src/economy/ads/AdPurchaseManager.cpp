@@ -8,12 +8,12 @@
 #include "core/EventsModel.h"
 #include "core/saving/SaverKeysConstants.h"
 #include "core/saving/SystemProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "core/time/SystemDateTime.h"
 #include "economy/EconomyManager.h"
 #include "economy/config/IfConfigured.h"
 #include "economy/config/ServerEconomyModel.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {
 namespace {

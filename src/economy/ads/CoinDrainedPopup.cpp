@@ -2,12 +2,12 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/config/IfConfigured.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -2,13 +2,13 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdCooldownManager.h"
 #include "economy/ads/AdData.h"
 #include "economy/config/IfConfigured.h"
 #include "economy/config/ServerEconomyModel.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -4,10 +4,10 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "core/time/CoolDownHandler.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

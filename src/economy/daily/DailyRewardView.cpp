@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/sound/Sounds.h"
 #include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "engine/tween/Tween.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "core/Constants.h"
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Label.h"
 #include "engine/input/Button.h"
 #include "engine/scene/Scenes.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Hud {
 namespace {

@@ -1,8 +1,8 @@
 #include "economy/hud/SettingsManager.h"
 
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Hud {
 

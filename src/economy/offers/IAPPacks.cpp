@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/offers/OfferRules.h"
 #include "economy/store/IAPManager.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {
 

@@ -3,6 +3,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 
+#include "core/AccountLink.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
@@ -12,7 +13,6 @@
 #include "core/util/GeneralExtensions.h"
 #include "economy/config/CurrentConfig.h"
 #include "economy/rewards/PopupTurns.h"
-#include "economy/wallet/AccountLink.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"

@@ -1,10 +1,10 @@
 #include "economy/offers/PackViews.h"
 
 #include "core/DI.h"
+#include "core/sound/Sounds.h"
 #include "core/time/DateTimeProvider.h"
 #include "economy/offers/OfferRules.h"
 #include "engine/base/Time.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {
 

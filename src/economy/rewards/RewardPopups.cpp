@@ -1,12 +1,12 @@
 #include "economy/rewards/RewardPopups.h"
 
 #include "core/DI.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/hud/VFXManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "economy/store/IAPManager.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {
 

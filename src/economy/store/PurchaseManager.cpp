@@ -7,11 +7,11 @@
 #include "core/Logger.h"
 #include "core/analytics/EventData.h"
 #include "core/popups/PopupType.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/InventoryManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Economy::Purchasing {
 namespace {

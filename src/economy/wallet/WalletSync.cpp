@@ -2,11 +2,11 @@
 
 #include <climits>
 
+#include "core/AccountLink.h"
 #include "core/DI.h"
 #include "core/saving/PreferenceStore.h"
 #include "economy/EconomyManager.h"
 #include "economy/InventoryManager.h"
-#include "economy/wallet/AccountLink.h"
 
 namespace torvik::WalletSync {
 namespace {

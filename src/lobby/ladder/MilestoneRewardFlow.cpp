@@ -1,13 +1,13 @@
 // What the ladder plays: the bar's climb, an item's unlocking, and the popup of its reward.
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "lobby/ladder/MilestoneProgressBarView.h"
 #include "lobby/ladder/MilestoneProgressionView.h"
 #include "lobby/ladder/Signal.h"
 #include "ui/popups/PopupHandler.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

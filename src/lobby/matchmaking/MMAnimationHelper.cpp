@@ -1,7 +1,7 @@
 #include "lobby/matchmaking/MMAnimationHelper.h"
 
+#include "core/sound/Sounds.h"
 #include "ui/effects/StringEffects.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -11,6 +11,7 @@
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
@@ -21,7 +22,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "ui/effects/UIColorEffects.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -2,6 +2,7 @@
 #include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/wallet/EloManager.h"
 #include "lobby/matchmaking/MMSceneController.h"
@@ -15,7 +16,6 @@
 #include "online/profile/ProfileSaver.h"
 #include "ui/effects/StringEffects.h"
 #include "ui/effects/UIColorEffects.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

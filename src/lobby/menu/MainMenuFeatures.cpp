@@ -3,6 +3,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/analytics/EventData.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/daily/DailyRewardSystem.h"
 #include "engine/scene/Scenes.h"
@@ -12,7 +13,6 @@
 #include "lobby/tutorial/LobbyFTUEHelper.h"
 #include "online/leagues/LeaderBoardReward.h"
 #include "ui/effects/PointerAnimationHelper.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 

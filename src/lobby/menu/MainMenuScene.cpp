@@ -6,21 +6,21 @@
 #include "core/ExtraUtils.h"
 #include "core/GameRuntimeData.h"
 #include "core/Logger.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/rewards/RewardPopupModels.h"
 #include "lobby/menu/BattleButton.h"
 #include "lobby/progression/widgets/ProgressionViewController.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "ui/effects/PointerAnimationHelper.h"
 #include "ui/layout/UIElement.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 namespace {

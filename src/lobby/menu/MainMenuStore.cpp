@@ -3,6 +3,7 @@
 
 #include "core/Constants.h"
 #include "core/EventsModel.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 #include "lobby/menu/MainMenuScene.h"
-#include "match/journey/MatchWideState.h"
 
 namespace torvik::Ondrix {
 

@@ -1,6 +1,6 @@
 #include "lobby/menu/MainMenuTabManager.h"
 
-#include "ui/sound/Sounds.h"
+#include "core/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 

@@ -3,8 +3,8 @@
 #include "core/Constants.h"
 #include "core/DI.h"
 #include "core/device/HapticsManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -2,10 +2,10 @@
 
 #include "core/Constants.h"
 #include "core/EventsModel.h"
+#include "core/MatchWideState.h"
+#include "core/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -2,9 +2,9 @@
 
 #include "core/analytics/AWSEventsManager.h"
 #include "core/analytics/EventData.h"
+#include "core/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/story/Storytelling.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 namespace {

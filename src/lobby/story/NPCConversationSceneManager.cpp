@@ -1,12 +1,12 @@
 #include "lobby/story/NPCConversationSceneManager.h"
 
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "lobby/story/Storytelling.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"
 #include "support/Text.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/OndrixButtonManager.h"
 
 namespace torvik {

@@ -1,10 +1,10 @@
 #include "lobby/story/PieceUnlockSceneManager.h"
 
+#include "core/sound/Sounds.h"
 #include "lobby/story/Storytelling.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

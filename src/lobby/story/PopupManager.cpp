@@ -1,9 +1,9 @@
 #include "lobby/story/PopupManager.h"
 
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/ProcessState.h"
 #include "lobby/story/Storytelling.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/OndrixButtonManager.h"
 
 namespace torvik {

@@ -2,10 +2,10 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/input/Button.h"
 #include "match/journey/JourneyProgress.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::Ondrix {
 

@@ -1,12 +1,12 @@
 #include "lobby/tutorial/MultiplierFtue.h"
 
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "support/Log.h"
 #include "ui/effects/AnimationHelper.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

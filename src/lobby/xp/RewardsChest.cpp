@@ -1,7 +1,7 @@
 #include "lobby/xp/RewardsChest.h"
 
 #include "core/EventsModel.h"
-#include "ui/sound/Sounds.h"
+#include "core/sound/Sounds.h"
 
 namespace torvik {
 

@@ -4,9 +4,9 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/tween/Tween.h"
 #include "match/journey/JourneyProgress.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/async/Waits.h"
 #include "engine/effects/Animator.h"
 #include "match/battle/OpponentSide.h"
 #include "match/timers/PuzzleRocketTimer.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
-#include "match/journey/MatchWideState.h"
 #include "support/Clock.h"
 
 namespace torvik {

@@ -5,6 +5,7 @@
 #include "core/EnvManager.h"
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -17,7 +18,6 @@
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/SendRecord.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

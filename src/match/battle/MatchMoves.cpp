@@ -5,6 +5,7 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "match/battle/BattleMode.h"
 #include "match/battle/ReplySource.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -16,7 +17,6 @@
 #include "match/widgets/StarOverlayUIManager.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

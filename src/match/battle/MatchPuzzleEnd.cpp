@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/device/HapticsManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
@@ -15,7 +16,6 @@
 #include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

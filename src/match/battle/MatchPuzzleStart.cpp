@@ -6,6 +6,7 @@
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
@@ -15,7 +16,6 @@
 #include "match/widgets/NextPuzzleIndicator.h"
 #include "match/widgets/PuzzleHeader.h"
 #include "match/widgets/StarOverlayUIManager.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -6,6 +6,7 @@
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/wallet/BattleTrophies.h"
 #include "economy/wallet/MatchResultData.h"
@@ -20,7 +21,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -5,12 +5,13 @@
 #include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/MatchWideState.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "economy/wallet/EloManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "match/battle/TorvikMatchManager.h"
-#include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/StarOverlayUIManager.h"
 #include "online/battle/PVPGameManager.h"
@@ -19,7 +20,6 @@
 #include "online/profile/FlagsManager.h"
 #include "online/profile/OpponentBotProfile.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -7,7 +7,9 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/MatchWideState.h"
 #include "core/popups/PopupModels.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
 #include "engine/draw/Image.h"
@@ -15,7 +17,6 @@
 #include "match/battle/LiveBattle.h"
 #include "match/battle/LocalBattle.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
 #include "match/view/BoardView.h"
@@ -24,7 +25,6 @@
 #include "match/widgets/PuzzleHeader.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

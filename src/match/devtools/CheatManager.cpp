@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "core/device/HapticsManager.h"
 #include "core/devtools/CheatRules.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
 #include "engine/base/Time.h"
@@ -17,7 +18,6 @@
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

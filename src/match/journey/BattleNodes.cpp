@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "core/MatchWideState.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/rules/Mocker.h"
 #include "match/rules/PuzzleGame.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "match/journey/MatchWideState.h"
+#include "core/MatchWideState.h"
 #include "match/journey/PlayerData.h"
 #include "match/journey/XpModel.h"
 #include "match/journey/script/IniData.h"

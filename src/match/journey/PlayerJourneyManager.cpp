@@ -15,6 +15,7 @@
 #include "core/device/DeepLinkService.h"
 #include "core/popups/PopupModels.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -26,7 +27,6 @@
 #include "online/battle/PVPGameManager.h"
 #include "platform/Platform.h"
 #include "platform/services/Reporting.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {
@@ -122,6 +122,7 @@ void RestartStartUp() {
 void PlayerJourneyManager::OnCreated() {
     if (DI::di().journeyManager) return GetNode().Destroy();
     DI::di().SetBattleJourney(this);
+    DI::di().SetStartUpJourney(this);
     DI::di().SetPlayerJourneyManager(this);
     Scenes::Loaded().Subscribe(this, &PlayerJourneyManager::OnSceneChanged);
 }
@@ -139,6 +140,10 @@ void PlayerJourneyManager::OnStarted() {
 void PlayerJourneyManager::OnSceneChanged(const std::string& scene) const {
     if (scene == SceneNameConstants::init) ShowHideSplashImage(true);
     if (scene == SceneNameConstants::lobby) ShowHideSplashImage(false);
+}
+
+void PlayerJourneyManager::RetryStartUp() {
+    OndrixUtils::RetryStartUp();
 }
 
 void PlayerJourneyManager::ShowHideSplashImage(bool show) const {

@@ -21,8 +21,7 @@ public:
 
     explicit PlayerJourneyManager(View view) : view_(std::move(view)) {}
 
-    // The script is loaded and the start node chosen.
-    bool isReady() const { return isReady_; }
+    bool isReady() const override { return isReady_; }
     static std::string_view getDefaultNodesStr();
     // Loads the journey once start-up is over, or announces again that it is loaded.
     void CheckForDependenciesAndContinue();
@@ -34,6 +33,7 @@ public:
     bool IsPlayable(const BattleConfig& config) const override;
     void FillJourneyNodesForNakamaGames(const BattleConfig& config) override;
     void GoToLobby() override;
+    void RetryStartUp() override;
 
 private:
     void OnCreated() override;

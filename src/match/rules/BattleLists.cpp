@@ -6,7 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "match/journey/MatchWideState.h"
+#include "core/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/journey/script/PropertyCollection.h"
 #include "support/Text.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "match/journey/MatchWideState.h"
+#include "core/MatchWideState.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/BattleLists.h"

@@ -7,6 +7,7 @@
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/device/HapticsManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -14,7 +15,6 @@
 #include "match/config/BoosterConfigManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

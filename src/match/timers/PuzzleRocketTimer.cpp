@@ -1,9 +1,9 @@
 #include "match/timers/PuzzleRocketTimer.h"
 
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Label.h"
 #include "engine/tween/Tween.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -1,9 +1,9 @@
 // How moves look on the board, and how the board leaves.
 #include <fmt/format.h>
 
+#include "core/MatchWideState.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
 #include "match/view/BoardView.h"
 #include "support/Log.h"
 

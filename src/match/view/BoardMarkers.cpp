@@ -1,10 +1,10 @@
 #include "match/view/BoardMarkers.h"
 
+#include "core/MatchWideState.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
 #include "match/view/ChessSquareManager.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -5,13 +5,13 @@
 
 #include <stdexcept>
 
+#include "core/MatchWideState.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
 #include "support/Log.h"
 #include "support/Text.h"
 #include "support/notation/ChessUtils.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
+#include "core/MatchWideState.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
 #include "engine/effects/Particles.h"
 #include "engine/tween/Tween.h"
-#include "match/journey/MatchWideState.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -4,12 +4,12 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/view/BoardView.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Image.h"
 #include "engine/tween/Tween.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
+#include "core/sound/Sounds.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "engine/tween/Tween.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "core/sound/Sounds.h"
 #include "engine/draw/Label.h"
 #include "engine/effects/Particles.h"
 #include "engine/tween/Tween.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -1,8 +1,8 @@
 #include "match/widgets/StarOverlayUIManager.h"
 
+#include "core/sound/Sounds.h"
 #include "engine/tween/Tween.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "backend/protocol/BattleConfig.h"
-#include "engine/scene/Component.h"
+#include "core/StartUpJourney.h"
 
 namespace torvik {
 
@@ -20,13 +20,12 @@ inline bool HasBotChances(const BattleConfig& config) {
 
 // The match plays journey nodes, so the journey turns the battle into them. Its manager is this, and
 // registers itself with DI as such.
-class BattleJourney : public Component {
+class BattleJourney : public StartUpJourney {
 public:
     // It has puzzles that the board can start, and a score and a time limit for each.
     virtual bool IsPlayable(const BattleConfig& config) const = 0;
     // The nodes of a game-server battle become this battle's.
     virtual void FillJourneyNodesForNakamaGames(const BattleConfig& config) = 0;
-    virtual void GoToLobby() = 0;
 };
 
 }  // namespace torvik

@@ -36,6 +36,7 @@ SelfMetaData MetaDataOf(const User& user) {
 void PVPGameManager::OnCreated() {
     if (DI::di().pvpGameManager) return GetNode().Destroy();
     DI::di().SetPvpGameManager(*this);
+    DI::di().SetLiveBattle(*this);
 
     PVPEventsModel::SEND_MESSAGE.Resubscribe(this, &PVPGameManager::SendMessage);
     // Each sign-in makes a new socket.
@@ -185,6 +186,12 @@ void PVPGameManager::OnGameExit() {
     isRematch = false;
     resetOnResultExit();
     PVPBattleDataManager::instance()->resetOnResultExit();
+}
+
+std::optional<float> PVPGameManager::PlayerOfflineDelay() const {
+    const auto keeper = PVPBattleDataManager::instance();
+    if (!keeper || !keeper->GetBattleInitData()) return std::nullopt;
+    return keeper->GetBattleInitData()->config.playerOfflineDelay;
 }
 
 void PVPGameManager::resetOnResultExit() {

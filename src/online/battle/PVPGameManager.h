@@ -8,26 +8,26 @@
 #include <vector>
 
 #include "backend/protocol/BattleConfig.h"
-#include "engine/scene/Component.h"
+#include "core/LiveBattle.h"
 #include "online/OnlineFwd.h"
 #include "online/battle/PvpGameMode.h"
 #include "platform/services/GameServerTypes.h"
 
 namespace torvik::PVP {
 
-class PVPGameManager final : public Component {
+class PVPGameManager final : public LiveBattle {
 public:
     static constexpr float HEARTBEAT_DELAY = 8;
     static constexpr float kDefaultSilenceSeconds = 40;
 
     PvpGameMode GetCurrentGameMode() const { return pvpGameMode_; }
-    bool isPvP() const { return isPvPExact() || isPvF(); }
+    bool isPvP() const override { return isPvPExact() || isPvF(); }
     bool isPvPExact() const { return pvpGameMode_ == PvpGameMode::PVP; }
-    bool isPvB() const { return pvpGameMode_ == PvpGameMode::PVB; }
+    bool isPvB() const override { return pvpGameMode_ == PvpGameMode::PVB; }
     bool isPvF() const { return pvpGameMode_ == PvpGameMode::PVF; }
     // The puzzles come from `battleConfig`.
-    bool isNakamaGame() const { return isPvP() || isPvB(); }
-    bool isTutorial() const { return pvpGameMode_ == PvpGameMode::TUTORIAL; }
+    bool isNakamaGame() const override { return isPvP() || isPvB(); }
+    bool isTutorial() const override { return pvpGameMode_ == PvpGameMode::TUTORIAL; }
     bool isPlaying() const { return pvpGameMode_ != PvpGameMode::NOT_PLAYING; }
 
     void OnPvpStart() { pvpGameMode_ = PvpGameMode::PVP; }
@@ -55,8 +55,9 @@ public:
     static void FillJourneyNodesForNakamaGames(const BattleConfig& config);
 
     // Forgets the battle. It does not leave the match on the server: call LeaveMatch first for that.
-    void OnGameExit();
+    void OnGameExit() override;
     void resetOnResultExit();
+    std::optional<float> PlayerOfflineDelay() const override;
     void ExitToLobby();
 
     void SendMessage(int opCode, const std::string& msg);

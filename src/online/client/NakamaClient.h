@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "backend/protocol/SelfMetaData.h"
-#include "economy/wallet/AccountLink.h"
+#include "core/AccountLink.h"
 #include "online/OnlineFwd.h"
 #include "platform/services/GameServerClient.h"
 

@@ -4,12 +4,12 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::PVP::view {
 

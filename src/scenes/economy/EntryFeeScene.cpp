@@ -5,6 +5,7 @@
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
 #include "economy/config/ServerEconomyModel.h"
@@ -17,7 +18,6 @@
 #include "scenes/kit/Arenas.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::scenes {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/online/OnlinePopups.h"
 
+#include "core/sound/Sounds.h"
 #include "online/friendly/FriendlyPopup.h"
 #include "online/rematch/RematchPopups.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "ui/popups/MessagePopupOneButton.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/OndrixUIButton.h"
 
 namespace torvik::scenes {

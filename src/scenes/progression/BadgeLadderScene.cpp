@@ -1,5 +1,6 @@
 #include "scenes/progression/BadgeLadderScene.h"
 
+#include "core/sound/Sounds.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "lobby/progression/badges/BadgeScrollerView.h"
 #include "lobby/progression/badges/BadgeSystem.h"
@@ -9,7 +10,6 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/progression/ProgressViews.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::scenes {
 namespace {

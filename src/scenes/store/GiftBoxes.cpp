@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/sound/Sounds.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/store/Cards.h"
 #include "scenes/store/SideButtons.h"
 #include "ui/effects/Animatables.h"
 #include "ui/layout/CircleGrid.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::scenes {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/store/StorePopups.h"
 
+#include "core/sound/Sounds.h"
 #include "economy/ads/CoinDrainedPopup.h"
 #include "economy/offers/MarketingReward.h"
 #include "economy/store/OutOfResourcePopup.h"
 #include "scenes/kit/Motion.h"
 #include "scenes/store/Cards.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/OndrixUIButton.h"
 
 namespace torvik::scenes {

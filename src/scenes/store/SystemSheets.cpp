@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "core/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 #include "scenes/init/Splash.h"
 #include "scenes/kit/Floor.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Motion.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik::scenes {
 namespace {

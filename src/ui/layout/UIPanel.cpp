@@ -1,7 +1,7 @@
 #include "ui/layout/UIPanel.h"
 
 #include "core/EventsModel.h"
-#include "ui/sound/Sounds.h"
+#include "core/sound/Sounds.h"
 
 namespace torvik {
 

@@ -1,7 +1,7 @@
 #include "ui/popups/GeneralPopup.h"
 
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -4,9 +4,9 @@
 
 #include "core/EventsModel.h"
 #include "core/Logger.h"
+#include "core/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/sound/SoundControls.h"
 
 #include "core/EventsModel.h"
+#include "core/sound/Sounds.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/ToggleButtonBase.h"
 
 namespace torvik {

@@ -1,8 +1,8 @@
 #include "ui/widgets/OndrixButtonManager.h"
 
+#include "core/sound/Sounds.h"
 #include "engine/effects/Animator.h"
 #include "engine/input/Button.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

@@ -1,8 +1,8 @@
 // Makes the Button of its node play the click sound.
 #pragma once
 
+#include "core/sound/Sounds.h"
 #include "engine/input/Button.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "core/sound/Sounds.h"
 #include "engine/input/Button.h"
-#include "ui/sound/Sounds.h"
 #include "ui/widgets/GameText.h"
 
 namespace torvik {

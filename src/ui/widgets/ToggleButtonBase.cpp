@@ -1,7 +1,7 @@
 #include "ui/widgets/ToggleButtonBase.h"
 
+#include "core/sound/Sounds.h"
 #include "support/Log.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -2,12 +2,12 @@
 #include <random>
 
 #include "app/Look.h"
+#include "core/sound/Sounds.h"
 #include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "support/Json.h"
 #include "tests/match/battle/BattleTest.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

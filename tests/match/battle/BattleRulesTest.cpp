@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "backend/protocol/BattleMessages.h"
+#include "core/MatchWideState.h"
 #include "core/results/MatchStatsData.h"
 #include "engine/Engine.h"
-#include "match/journey/MatchWideState.h"
 #include "match/journey/script/PropertyCollection.h"
 #include "match/rules/BattleLists.h"
 #include "match/rules/Mocker.h"

@@ -6,10 +6,12 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
+#include "core/MatchWideState.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/popups/PopupType.h"
 #include "core/saving/ProgressSaver.h"
+#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdData.h"
@@ -18,10 +20,8 @@
 #include "economy/rewards/RewardPopupModels.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
-#include "match/journey/MatchWideState.h"
 #include "online/battle/PVPGameManager.h"
 #include "ui/layout/DisplayView.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

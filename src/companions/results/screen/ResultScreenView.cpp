@@ -13,6 +13,7 @@
 #include "core/saving/PreferenceStore.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/saving/SaverKeysConstants.h"
+#include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "lobby/progression/widgets/Badge.h"
 #include "lobby/progression/widgets/MiniProgressionView.h"
@@ -23,7 +24,6 @@
 #include "online/profile/PlayerProfileView.h"
 #include "ui/effects/TrophyFlyVFX.h"
 #include "ui/layout/DisplayView.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 namespace {

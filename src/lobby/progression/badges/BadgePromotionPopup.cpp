@@ -1,9 +1,9 @@
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 
 #include "core/DI.h"
+#include "core/sound/Sounds.h"
 #include "economy/rewards/RewardPopups.h"
 #include "lobby/progression/badges/BadgeSystem.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

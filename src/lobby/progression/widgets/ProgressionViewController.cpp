@@ -2,10 +2,10 @@
 
 #include "core/DI.h"
 #include "core/analytics/EventData.h"
+#include "core/sound/Sounds.h"
 #include "lobby/ladder/MilestoneController.h"
 #include "lobby/progression/ProgressionSystem.h"
 #include "lobby/progression/widgets/ProgressCollapsedView.h"
-#include "ui/sound/Sounds.h"
 
 namespace torvik {
 

@@ -1,5 +1,5 @@
-// The player's account on the game server, as the wallet and the offers use it. The online client sits above
-// the economy and is one; it registers itself with DI as such.
+// The player's account on the game server, as the wallet, the offers and the analytics use it. The online
+// client sits above them and is one; it registers itself with DI as such.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "ui/sound/Sounds.h"
+#include "core/sound/Sounds.h"
 
 #include <fmt/format.h>
 
