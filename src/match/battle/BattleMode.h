@@ -1,17 +1,19 @@
 // Where a battle against the bot and a live one part. Against the bot the match runs the battle itself: it
 // counts the puzzles, waits for the bot's answer and scores. In a live battle the referee does all three and
-// the match shows what it is told. The match picks one as it starts, and calls it at each of those places.
+// the match shows what it is told. The match picks one as it starts, and calls it at each of those places;
+// the opponent's side asks it who the opponent is and how its answers count.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/async/Task.h"
+#include "match/battle/OpponentSide.h"
 #include "match/battle/TorvikMatchManager.h"
 
 namespace torvik {
 
-class TorvikMatchManager::BattleMode {
+class TorvikMatchManager::BattleMode : public OpponentSide::Rival {
 public:
     explicit BattleMode(TorvikMatchManager& match) : match_(match) {}
     BattleMode(const BattleMode&) = delete;

@@ -1,6 +1,18 @@
 #include "match/battle/LiveBattle.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
+#include "backend/protocol/Names.h"
+#include "core/DI.h"
 #include "core/EventsModel.h"
+#include "economy/wallet/EloManager.h"
+#include "engine/async/Waits.h"
+#include "online/battle/PVPGameManager.h"
+#include "online/client/NakamaClient.h"
+#include "online/profile/DpOptionManager.h"
+#include "support/Log.h"
 
 namespace torvik {
 
@@ -43,6 +55,33 @@ void TorvikMatchManager::LiveBattle::CountThePuzzle() {}
 
 Task<> TorvikMatchManager::LiveBattle::GoOn() {
     co_return;
+}
+
+OppDetails TorvikMatchManager::LiveBattle::Who() const {
+    const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
+    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
+    return {.nakamaId = account.id,
+            .username = backend::names::ToLower(account.username),
+            .dp = metadata.profile.dp,
+            .elo = EloManager::GetElo(metadata.economy.trophy),
+            .trophy = metadata.economy.trophy};
+}
+
+OpponentSide::Rival::Looks TorvikMatchManager::LiveBattle::Shown() const {
+    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
+    Looks looks{.name = Who().username,
+                .picture = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
+                .flag = metadata.profile.country};
+    const int arena = metadata.progress.arena;
+    if (arena >= 0 && arena < std::numeric_limits<int>::max()) looks.arenaBadge = arena + 1;
+    return looks;
+}
+
+// The referee has judged the answer; it is final once it is right.
+Task<std::optional<OpponentSide::Rival::Answer>> TorvikMatchManager::LiveBattle::Weigh(bool isCorrect) const {
+    co_await NextFrame();
+    Log::Info(fmt::format("OnOpponentAnswerpVPCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
+    co_return Answer{.isCorrect = isCorrect, .isFinal = isCorrect};
 }
 
 }  // namespace torvik

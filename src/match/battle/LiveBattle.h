@@ -21,6 +21,10 @@ public:
     Task<> ScoreThePuzzle() override;
     void CountThePuzzle() override;
     Task<> GoOn() override;
+
+    OppDetails Who() const override;
+    Looks Shown() const override;
+    Task<std::optional<Answer>> Weigh(bool isCorrect) const override;
 };
 
 }  // namespace torvik

@@ -2,23 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "backend/protocol/Names.h"
-#include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/MatchWideState.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/sound/Sounds.h"
-#include "economy/wallet/EloManager.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/StarOverlayUIManager.h"
-#include "online/battle/PVPGameManager.h"
-#include "online/client/NakamaClient.h"
-#include "online/profile/DpOptionManager.h"
 #include "online/profile/FlagsManager.h"
-#include "online/profile/OpponentBotProfile.h"
 #include "support/Log.h"
 
 namespace torvik {
@@ -38,31 +31,13 @@ void OpponentSide::PlayFor(TorvikMatchManager& match) {
 }
 
 OppDetails OpponentSide::Details() const {
-    if (!match_->IsLive()) {
-        const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
-        return {.username = bot.name, .dp = bot.name, .elo = bot.elo(), .trophy = bot.trophyCount};
-    }
-    const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
-    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
-    return {.nakamaId = account.id,
-            .username = backend::names::ToLower(account.username),
-            .dp = metadata.profile.dp,
-            .elo = EloManager::GetElo(metadata.economy.trophy),
-            .trophy = metadata.economy.trophy};
+    return match_->Opponent().Who();
 }
 
 void OpponentSide::SetupOpponentProfile() {
-    OpponentBotProfile shown = OndrixUtils::GetCurrentBotProfile();
-    if (match_->IsLive()) {
-        const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
-        shown = {.name = Details().username,
-                 .dp = DI::di().dpOptionManager->config().GetDpSprite(metadata.profile.dp),
-                 .flag = metadata.profile.country};
-        const int arena = metadata.progress.arena;
-        if (arena >= 0 && arena < std::numeric_limits<int>::max())
-            view_.badgeView.SetOpponentIndex(arena + 1);
-    }
-    view_.goOpponentProfilePic->SetSprite(shown.dp);
+    const Rival::Looks shown = match_->Opponent().Shown();
+    if (shown.arenaBadge) view_.badgeView.SetOpponentIndex(*shown.arenaBadge);
+    view_.goOpponentProfilePic->SetSprite(shown.picture);
     view_.goOpponentProfileName->SetText(shown.name);
     view_.opponentFlag->SetSprite(FlagsManager::obj().GetSpriteForCountry(shown.flag));
 
@@ -88,33 +63,12 @@ void OpponentSide::SetAnswer(bool isDone, bool isCorrect) {
 void OpponentSide::OnOpponentAnswer(bool isCorrect) {
     if (boolIsBotDoneWithQuestion_) return;
     Log::Info(fmt::format("OnOpponentAnswer :: Opponent Giving answer. isCorrect = {}", isCorrect));
-    Run(match_->IsLive() ? OnOpponentAnswerRoutinePvp(isCorrect) : OnOpponentAnswerRoutine(isCorrect));
+    Run(OnOpponentAnswerRoutine(isCorrect));
 }
 
 Task<> OpponentSide::OnOpponentAnswerRoutine(bool isCorrect) {
-    const int battle = CurrentBattleNumber();
-    // A beginner is never beaten to an answer, and never gets far ahead.
-    if (FeatureSwitches().IsEarlyMatch(battle)) {
-        if (!match_->boolIsPlayerDoneWithQuestion())
-            Log::Info("OnOpponentAnswerCou :: Waiting for player to answer or time up");
-        co_await NextFrame();
-        co_await Until([this] {
-            return match_->boolIsPlayerDoneWithQuestion() || match_->PlayerCountdown().isTimeUp();
-        });
-        if (view_.countdown->isTimeUp()) co_return;
-        const bool playerLeads =
-            OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
-        if (playerLeads && match_->boolIsPlayerDoneWithQuestion())
-            isCorrect = match_->boolIsPlayerLastAnswerCorrect();
-    }
-    Log::Info(fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
-    Register(isCorrect, isCorrect || battle == FeatureSwitches().noTimerMatch);
-}
-
-Task<> OpponentSide::OnOpponentAnswerRoutinePvp(bool isCorrect) {
-    co_await NextFrame();
-    Log::Info(fmt::format("OnOpponentAnswerpVPCou :: Opponent Giving answer. isCorrect = {}", isCorrect));
-    Register(isCorrect, isCorrect);
+    if (const auto answer = co_await match_->Opponent().Weigh(isCorrect))
+        Register(answer->isCorrect, answer->isFinal);
 }
 
 void OpponentSide::Register(bool isCorrect, bool isFinal) {

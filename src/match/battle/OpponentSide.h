@@ -2,7 +2,12 @@
 // the banner that says it is still thinking. Its answers come as events, from the bot or from a live player.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/results/OppDetails.h"
+#include "engine/async/Task.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace torvik {
@@ -15,6 +20,35 @@ class TorvikMatchManager;
 
 class OpponentSide final : public Component {
 public:
+    // What sets the bot apart from a live player; the battle's mode is one or the other.
+    class Rival {
+    public:
+        struct Looks {
+            std::string name;
+            Sprite picture;
+            // A country code.
+            std::string flag;
+            // A live player's arena, as the badge counts it.
+            std::optional<int> arenaBadge;
+        };
+        struct Answer {
+            bool isCorrect = false;
+            // Whether the opponent is done with the puzzle.
+            bool isFinal = false;
+        };
+
+        virtual OppDetails Who() const = 0;
+        virtual Looks Shown() const = 0;
+        // How an answer counts: nothing if it comes too late to be shown.
+        virtual Task<std::optional<Answer>> Weigh(bool isCorrect) const = 0;
+
+    protected:
+        Rival() = default;
+        Rival(const Rival&) = default;
+        Rival& operator=(const Rival&) = default;
+        ~Rival() = default;
+    };
+
     // The arena badges, which the lobby draws; the scene wires them.
     struct Badges {
         Callback<int> SetOpponentIndex;
@@ -55,7 +89,6 @@ public:
 private:
     void SetupOpponentProfile();
     Task<> OnOpponentAnswerRoutine(bool isCorrect);
-    Task<> OnOpponentAnswerRoutinePvp(bool isCorrect);
     void Register(bool isCorrect, bool isFinal);
     void RetryPuzzleForOpp();
     Task<> WaitABitAndUpdateThinkingIndicator();

@@ -41,6 +41,10 @@ bool TorvikMatchManager::IsLive() const {
     return Mode().IsLive();
 }
 
+const OpponentSide::Rival& TorvikMatchManager::Opponent() const {
+    return Mode();
+}
+
 TorvikMatchManager::BattleMode& TorvikMatchManager::Mode() const {
     if (!mode_) throw std::logic_error("The battle has not started");
     return *mode_;

@@ -32,6 +32,8 @@ public:
     // Against a person, with the referee deciding when puzzles begin and what they score. Known from the
     // start of the battle on.
     bool IsLive() const;
+    // The bot or the live player. Known from the start of the battle on.
+    const OpponentSide::Rival& Opponent() const;
 
     // The current puzzle's index, from 0.
     int intTotalQuestionsPlayed() const { return intTotalQuestionsPlayed_; }
