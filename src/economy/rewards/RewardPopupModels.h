@@ -24,18 +24,9 @@ struct RewardPopup {
     Action onClaim;
 };
 
-struct AutoClaimRewardPopup {
-    AutoClaimRewardPopup() = default;
-    AutoClaimRewardPopup(BaseCombinedEconomyModel reward, std::string hdr, std::string msg, Action onClaim)
-        : reward(std::move(reward)),
-          header(std::move(hdr)),
-          message(std::move(msg)),
-          onClaim(std::move(onClaim)) {}
-
-    BaseCombinedEconomyModel reward;
-    std::string header;
-    std::string message;
-    Action onClaim;
+// The same fields, as its own type: the popup it asks for claims the reward by itself.
+struct AutoClaimRewardPopup : RewardPopup {
+    using RewardPopup::RewardPopup;
 };
 
 struct OOResourceModel {
