@@ -110,7 +110,7 @@ void Leaderboards::CloseLeague(std::size_t league) {
     const auto& [id, prizes] = kLeagues[league];
     const std::string board(id);
     const std::int64_t week = OpenWeek();
-    // Only the scores count here, which are nobody's view.
+    // Only the gains rank a week, and they are the same whoever looks.
     const std::vector<Rival> rivals =
         rivals_
             ? BesidePlayers(rivals_->League(league, week, Viewer{}, UtcTime(EndOfWeek(week)) - TimeSpan(1)))
