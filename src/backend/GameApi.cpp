@@ -3,8 +3,10 @@
 #include "backend/Chance.h"
 #include "backend/Refusal.h"
 #include "backend/accounts/Database.h"
+#include "backend/accounts/Rivals.h"
 #include "backend/content/BattleDealer.h"
 #include "backend/live/LiveHub.h"
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Procedures.h"
 #include "support/Json.h"
 
@@ -35,7 +37,7 @@ GameApi::GameApi(Database& database, Chance& chance, BattleDealer& dealer, LiveH
       hub_(hub),
       clock_(clock),
       signUps_(signUpsPerHour),
-      accounts_(database, chance),
+      accounts_(database, chance, rivals ? Rivals::Names() : std::vector<std::string>{}),
       sessions_(database, chance, clock),
       leaderboards_(database, accounts_, clock, RivalsOf(rivals, database, chance)) {}
 
@@ -84,7 +86,12 @@ Json GameApi::FindUsers(const UsersRequest& request) {
         if (account) users.push_back(account->AsUser());
     };
     for (const std::string& id : request.ids) add(accounts_.FindById(id));
-    for (const std::string& username : request.usernames) add(accounts_.FindByName(username));
+    for (const std::string& username : request.usernames) {
+        add(accounts_.FindByName(username));
+        // So that the game's check finds a rival's name taken.
+        if (const std::optional<std::string> rival = accounts_.OthersNameLike(username))
+            users.push_back(User{Rivals::IdOf(*rival), names::ToUpper(*rival), DumpJson(SelfMetaData{})});
+    }
     return users;
 }
 

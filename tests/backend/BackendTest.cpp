@@ -50,7 +50,7 @@ void BackendTest::WriteContent(const std::string& path, const std::string& text)
 void BackendTest::Start() {
     backend_ = std::make_shared<Backend>(
         BackendOptions{folder_ / "content", folder_ / "data", kKey,
-                       isOverNetwork_ ? Hosting::Server : Hosting::InProcess, 1, isOverNetwork_},
+                       isOverNetwork_ ? Hosting::Server : Hosting::InProcess, 1, isOverNetwork_, hasRivals_},
         clock_);
     if (isOverNetwork_) {
         server_ = std::make_unique<WebServer>(*backend_, OwnLoopbackAddress(), Port::kAll,

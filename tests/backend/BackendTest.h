@@ -79,6 +79,8 @@ protected:
     }
 
     const bool isOverNetwork_;
+    // Taken up by the next Restart().
+    bool hasRivals_ = false;
     const harness::TempFolder tempFolder_;
     const std::filesystem::path folder_ = tempFolder_.Path();
     TestClock clock_;

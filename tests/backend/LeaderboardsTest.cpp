@@ -1,5 +1,6 @@
 #include "backend/accounts/Accounts.h"
 #include "backend/protocol/Leagues.h"
+#include "backend/protocol/Names.h"
 #include "backend/protocol/SelfMetaData.h"
 #include "tests/backend/BackendTest.h"
 
@@ -163,6 +164,79 @@ TEST_F(LeaderboardsTest, UnclaimedPrizesAddUpAndDiamondIsTheTop) {
     const Session ann = SignIn("ann");
     EXPECT_EQ(LeagueOf(ann), "Diamond");
     EXPECT_EQ(Claim(ann), 2000 + 15000 + 30000 + 50000 + 2 * 100000);
+}
+
+// Bots fill the boards, as for a game that plays alone, in three arenas.
+class RivalBoardsTest : public LeaderboardsTest {
+protected:
+    RivalBoardsTest() {
+        WriteContent("server/rivals.json", R"({"leagueRivals": 9, "leagueWins": [[1, 12]], "worldRivals": 19,
+                                              "worldWins": [0, 8], "worldSpread": [150, 400],
+                                              "trophiesPerWin": 20})");
+        WriteContent("remote-config/defaults.json", R"({"ExperimentConfigSet": {"economy": "arenas.json"}})");
+        WriteContent("cloud/Prod/Game-Economy-Set/arenas.json",
+                     R"({"bigMilestones": [{"unlockNeeds": {"trophy": 0}}, {"unlockNeeds": {"trophy": 200}},
+                                           {"unlockNeeds": {"trophy": 500}}]})");
+        hasRivals_ = true;
+        Restart();
+    }
+
+    static LeaderBoardMetaData Shown(const LeaderboardRecord& record) {
+        return ParseJson(record.metadata).get<LeaderBoardMetaData>();
+    }
+};
+
+TEST_F(RivalBoardsTest, ARivalIsOnePersonWithOneArenaAndOneTrophyCountOnEveryBoard) {
+    const Session ann = SignIn("ann");
+    Report(ann, {300, 340});
+    for (int day = 0; day < 3; ++day) {
+        std::map<std::string, LeaderboardRecord> world;
+        for (const LeaderboardRecord& record : List(ann, "world").records) {
+            EXPECT_TRUE(world.emplace(record.ownerId, record).second) << record.username;
+            if (record.username == ann.username) continue;
+            const LeaderBoardMetaData shown = Shown(record);
+            EXPECT_EQ(shown.trophy, record.score);
+            const int trophies = std::stoi(shown.trophy);
+            EXPECT_EQ(shown.arena, trophies >= 500 ? 2 : trophies >= 200 ? 1 : 0) << record.username;
+        }
+        const std::vector<LeaderboardRecord> weekly = List(ann, "Bronze").records;
+        EXPECT_EQ(weekly.size(), 10);
+        for (const LeaderboardRecord& record : weekly) {
+            const auto there = world.find(record.ownerId);
+            ASSERT_NE(there, world.end()) << record.username;
+            EXPECT_EQ(Shown(record).trophy, Shown(there->second).trophy) << record.username;
+            EXPECT_EQ(Shown(record).arena, Shown(there->second).arena) << record.username;
+            EXPECT_LE(std::stoi(record.score), std::stoi(Shown(record).trophy)) << record.username;
+        }
+        Jump(30h);
+    }
+}
+
+TEST_F(RivalBoardsTest, ARivalsNameIsTakenAndAPlayerWhoTookOneBeforeKeepsIt) {
+    const Session ann = SignIn("ann");
+    // Any of them may stand on a board in a week to come.
+    for (const char* name : {"DEWI", "dewi", "ｄｅｗｉ", "Dеwi", "Matilda"})
+        EXPECT_EQ(Call(ann, Procedure::kChangeUsername, ChangeUsernamePayload{name}).at("success"), false)
+            << name;
+    EXPECT_EQ(Call(ann, Procedure::kChangeUsername, ChangeUsernamePayload{"Dewitt"}).at("success"), true);
+    // So that the game's check finds them taken.
+    EXPECT_EQ(Await(Server().GetUsers(ann, {}, {"dewi", "ＭＡＴＩＬＤＡ", "Dewitt"})).size(), 3);
+
+    const std::string upper = names::ToUpper(List(ann, "world").records.at(0).username);
+
+    hasRivals_ = false;
+    Restart();
+    EXPECT_EQ(Call(ann, Procedure::kChangeUsername, ChangeUsernamePayload{upper}).at("success"), true);
+    hasRivals_ = true;
+    Restart();
+    Report(ann, {0, 20});
+    for (const char* board : {"world", "Bronze"}) {
+        std::vector<std::string> holders;
+        for (const LeaderboardRecord& record : List(ann, board).records) {
+            if (names::AreStoredAlike(record.username, upper)) holders.push_back(record.ownerId);
+        }
+        EXPECT_THAT(holders, ElementsAre(Await(Server().GetAccount(ann)).id)) << board;
+    }
 }
 
 }  // namespace

@@ -31,6 +31,28 @@ TEST(Names, ANameIsWhatAPersonSeesAndCounts) {
         {"    ", std::nullopt},
         {"\xFF\xFE\xFD\xFC", std::nullopt},
         {"ab\U000F0000cd", std::nullopt},
+        // In their own scripts: vowel signs count as their writers count them, and an emoji once.
+        {"सीता", "सीता"},
+        {"प्रिया", "प्रिया"},
+        {"श्रीनिवासन", "श्रीनिवासन"},
+        {"श्रीनिवासनम", std::nullopt},
+        {"राम", std::nullopt},
+        {"مهر\u200Cنوش", "مهر\u200Cنوش"},
+        {"पृथ्वी\u200Cराज", "पृथ्वी\u200Cराज"},
+        {"anna\u2764\uFE0F", "ANNA\u2764\uFE0F"},
+        {"dad👨\u200D👩\u200D👧", "DAD👨\u200D👩\u200D👧"},
+        {"🏳\uFE0F\u200D🌈anna", "🏳\uFE0F\u200D🌈ANNA"},
+        {"\u2764\uFE0F\u2764\uFE0F\u2764\uFE0F\u2764\uFE0F", std::nullopt},
+        // A joiner or a selector where it joins or styles nothing.
+        {"\u200C\u200C\u200C\u200C", std::nullopt},
+        {"\u200D\u200D\u200D\u200D", std::nullopt},
+        {"\u200Cمهرنوش", std::nullopt},
+        {"مهر\u200C\u200Cنوش", std::nullopt},
+        {"an\u200Cna", std::nullopt},
+        {"anna\u200D", std::nullopt},
+        {"dad👨\u200D\u200D👩", std::nullopt},
+        {"anna\uFE0F", std::nullopt},
+        {"\uFE0Fanna", std::nullopt},
     };
     for (const auto& [text, stored] : cases) {
         const std::optional<Name> name = Read(text);
@@ -51,6 +73,8 @@ TEST(Names, LookAlikesAndCasesShareAKey) {
     EXPECT_TRUE(LookAlike("éclat", "ÉCLAT"));
     EXPECT_TRUE(LookAlike("paypal", "pаypаl"));
     EXPECT_TRUE(LookAlike("straße", "STRASSE"));
+    EXPECT_TRUE(LookAlike("مهر\u200Cنوش", "مهرنوش"));
+    EXPECT_TRUE(LookAlike("anna\u2764\uFE0F", "anna\u2764"));
     EXPECT_FALSE(LookAlike("ECBC", "ECBD"));
     EXPECT_FALSE(LookAlike("élan", "alan"));
 }
@@ -65,6 +89,8 @@ TEST(Names, AreShortenedAsAPersonCountsThem) {
     EXPECT_EQ(Shorten("e\u0301e\u0301e\u0301", 2), "e\u0301e\u0301");
     EXPECT_EQ(Shorten("<s>rookery", 9), "<s>rooker");
     EXPECT_EQ(Shorten("ann", 9), "ann");
+    EXPECT_EQ(Shorten("dad👨\u200D👩\u200D👧x", 4), "dad👨\u200D👩\u200D👧");
+    EXPECT_EQ(Shorten("श्रीनिवासनम", 9), "श्रीनिवासन");
 }
 
 TEST(Names, CaseChangesInEveryScript) {

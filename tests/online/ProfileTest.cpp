@@ -42,8 +42,9 @@ protected:
 TEST_F(Profile, OnlyAFreeNameOfFourToNineCharactersIsAcceptedAndItIsKept) {
     OpenNameEditor();
     RivalTakes("TAKEN");
+    // Dewi and Matilda are bots on the boards.
     for (const char* name : {"abc", "PlYr1234", "Taken", "ТАКЕN", "ｔａｋｅｎ", "\u200B\u200B\u200B\u200B",
-                             "  taken  ", "ta\u202Eken"}) {
+                             "  taken  ", "ta\u202Eken", "dewi", "Dеwi", "matilda"}) {
         EXPECT_FALSE(Enter(name)) << name;
     }
     EXPECT_TRUE(Enter("<S>Rookery"));
@@ -53,6 +54,21 @@ TEST_F(Profile, OnlyAFreeNameOfFourToNineCharactersIsAcceptedAndItIsKept) {
 
     StartInLobby();
     EXPECT_THAT(Texts(), testing::Contains("<s>rooker"));
+}
+
+// The server keeps them in plain letters, which the editor must take for the name it asked for.
+TEST_F(Profile, ANameInFullWidthOrWithALigatureIsChangedAndTheEditorCloses) {
+    OpenNameEditor();
+    for (const auto& [typed, kept] : std::vector<std::pair<std::string, std::string>>{
+             {"ｂｉｓｈｏｐ", "bishop"}, {"ﬁnchley", "finchley"}}) {
+        ASSERT_TRUE(Enter(typed)) << typed;
+        Tap("ok");
+        WaitForButton("editName");
+        EXPECT_EQ(Server().selfUsername(), kept);
+        EXPECT_TRUE(HasText(kept)) << kept;
+        Tap("editName");
+    }
+    EXPECT_EQ(renames, 2);
 }
 
 // Each a letter and its accent, which a person counts as one.

@@ -11,6 +11,7 @@
 #include "lobby/menu/MainMenuScene.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "support/Json.h"
 #include "support/Text.h"
 #include "tests/harness/Veteran.h"
 
@@ -40,6 +41,9 @@ protected:
     }
 
     static int ScoreOf(const LeaderboardRecord& record) { return std::stoi(record.score); }
+    static LeaderBoardMetaData Shown(const LeaderboardRecord& record) {
+        return ParseJson(record.metadata).get<LeaderBoardMetaData>();
+    }
     static int OwnRank(const LeaderboardPage& page) { return std::stoi(page.ownerRecords.at(0).rank); }
 };
 
@@ -99,8 +103,15 @@ TEST_F(PlayingAlone, RivalsFillBothBoardsAndAWeekIsWonByOutscoringThem) {
 
     Tap("world");
     WaitForText("Hall of Fame");
+    // The world board holds its own cast and the league's, each rival as on the league's board.
     const LeaderboardPage world = Board("world");
-    EXPECT_EQ(world.records.size(), 20U);
+    EXPECT_GE(world.records.size(), 20U);
+    for (const LeaderboardRecord& rival : Board("Bronze").records) {
+        const auto there = std::ranges::find(world.records, rival.ownerId, &LeaderboardRecord::ownerId);
+        ASSERT_NE(there, world.records.end()) << rival.username;
+        EXPECT_EQ(Shown(rival).arena, Shown(*there).arena) << rival.username;
+        EXPECT_EQ(Shown(rival).trophy, Shown(*there).trophy) << rival.username;
+    }
     EXPECT_GT(BotsShown(Texts()), 5);
 
     // Sitting out the rest of the week leaves one win behind the rivals, and pays no first prize.

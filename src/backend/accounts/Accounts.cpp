@@ -102,7 +102,12 @@ User Account::AsUser() const {
     return {id, username, DumpJson(metadata)};
 }
 
-Accounts::Accounts(Database& database, Chance& chance) : database_(database), chance_(chance) {
+Accounts::Accounts(Database& database, Chance& chance, const std::vector<std::string>& othersNames)
+    : database_(database), chance_(chance) {
+    for (const std::string& name : othersNames) {
+        if (const std::optional<names::Name> read = names::Read(name))
+            othersNames_.push_back({name, read->keys});
+    }
     database_.Atomically([this] { KeyEveryName(); });
 }
 
@@ -230,9 +235,18 @@ std::optional<Account> Accounts::FindByName(const std::string& username) {
     return name ? FindByKeys(database_, *name) : std::nullopt;
 }
 
+std::optional<std::string> Accounts::OthersNameLike(const std::string& username) const {
+    const std::optional<names::Name> name = names::Read(username);
+    if (!name) return std::nullopt;
+    for (const auto& [others, keys] : othersNames_) {
+        if (std::ranges::find_first_of(name->keys, keys) != name->keys.end()) return others;
+    }
+    return std::nullopt;
+}
+
 bool Accounts::Rename(const Account& account, const std::string& username) {
     const std::optional<names::Name> name = names::Read(username);
-    if (!name || names::IsGiven(*name)) return false;
+    if (!name || names::IsGiven(*name) || OthersNameLike(username)) return false;
     const bool isTaken = HolderOf(database_, *name, account.number) != 0 ||
                          database_.Number("SELECT count(*) FROM accounts WHERE username = ? AND number != ?",
                                           name->stored, account.number) > 0;

@@ -1,10 +1,12 @@
 // The players' accounts: one for each device, with a unique name and a metadata record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/protocol/SelfMetaData.h"
 #include "platform/services/GameServerTypes.h"
@@ -32,7 +34,8 @@ struct Account {
 
 class Accounts {
 public:
-    Accounts(Database& database, Chance& chance);
+    // `othersNames` belong to those who stand in for players, and no player may take them.
+    Accounts(Database& database, Chance& chance, const std::vector<std::string>& othersNames = {});
 
     // Makes the account on the device's first visit. Refuses an id from before devices had secrets.
     // `beforeMaking` may refuse a new account by throwing.
@@ -50,8 +53,11 @@ public:
     Account Get(std::int64_t number);
     std::optional<Account> FindById(const std::string& id);
     std::optional<Account> FindByName(const std::string& username);
+    // Which of the others' names `username` is or looks like.
+    std::optional<std::string> OthersNameLike(const std::string& username) const;
 
-    // False when the name, or one that looks like it, is taken, or when it is not allowed (see Names.h).
+    // False when the name, or one that looks like it, is taken or is one of the others', or when it is not
+    // allowed (see Names.h).
     bool Rename(const Account& account, const std::string& username);
     // Refuses a record that is out of bounds. The league in it is ignored.
     void SetMetadata(const Account& account, const SelfMetaData& metadata);
@@ -64,8 +70,14 @@ private:
     void KeepName(const Account& account, const names::Name& name);
     void KeyEveryName();
 
+    struct OthersName {
+        std::string name;
+        std::array<std::string, 2> keys;
+    };
+
     Database& database_;
     Chance& chance_;
+    std::vector<OthersName> othersNames_;
 };
 
 }  // namespace torvik::backend

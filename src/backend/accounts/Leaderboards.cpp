@@ -77,10 +77,20 @@ void Leaderboards::KeepUp() {
 std::vector<Rival> Leaderboards::RivalsOn(const std::string& board, const Account& viewer) {
     if (!rivals_) return {};
     const UtcTime now = clock_.Now();
-    if (board != kWorldBoardId) return rivals_->League(LeagueOf(board), OpenWeek(), now);
     const std::string league(kLeagues.at(viewer.league).id);
-    const std::int64_t held = std::max<std::int64_t>(0, ScoreOf(board, viewer) - ScoreOf(league, viewer));
-    return rivals_->World(viewer.number, held, now);
+    const std::string world(kWorldBoardId);
+    const Viewer seen{.number = viewer.number,
+                      .league = viewer.league,
+                      .held = std::max<std::int64_t>(0, ScoreOf(world, viewer) - ScoreOf(league, viewer))};
+    return BesidePlayers(board == world ? rivals_->World(seen, now)
+                                        : rivals_->League(LeagueOf(board), OpenWeek(), seen, now));
+}
+
+// A player who took a rival's name before rivals' names were taken is the one who keeps it.
+std::vector<Rival> Leaderboards::BesidePlayers(std::vector<Rival> rivals) {
+    std::erase_if(rivals,
+                  [this](const Rival& rival) { return accounts_.FindByName(rival.name).has_value(); });
+    return rivals;
 }
 
 std::vector<Leaderboards::Place> Leaderboards::Ranked(const std::string& board, int count,
@@ -100,9 +110,11 @@ void Leaderboards::CloseLeague(std::size_t league) {
     const auto& [id, prizes] = kLeagues[league];
     const std::string board(id);
     const std::int64_t week = OpenWeek();
+    // Only the gains rank a week, and they are the same whoever looks.
     const std::vector<Rival> rivals =
-        rivals_ ? rivals_->League(league, week, UtcTime(EndOfWeek(week)) - TimeSpan(1))
-                : std::vector<Rival>{};
+        rivals_
+            ? BesidePlayers(rivals_->League(league, week, Viewer{}, UtcTime(EndOfWeek(week)) - TimeSpan(1)))
+            : std::vector<Rival>{};
     const std::vector<Place> standings = Ranked(board, kEveryone, rivals);
     const std::size_t firstDemoted = standings.size() - standings.size() / kOneInThisManyIsDemoted;
     const auto move = [&](const Place& standing, int step) {
@@ -186,9 +198,9 @@ LeaderboardRecord Leaderboards::RecordOf(const std::string& board, const Rival& 
         .dp = rival.name,
         .arena = rival.arena >= 0 ? rival.arena : std::max(0, viewer.metadata.progress.arena),
         .country = rival.country,
-        .trophy = std::to_string(rival.score)};
+        .trophy = std::to_string(rival.trophies)};
     return {.leaderboardId = board,
-            .ownerId = "bot:" + rival.name,
+            .ownerId = Rivals::IdOf(rival.name),
             .username = rival.name,
             .score = std::to_string(rival.score),
             .rank = std::to_string(rank),

@@ -41,6 +41,7 @@ private:
 
     std::int64_t OpenWeek();
     std::vector<Rival> RivalsOn(const std::string& board, const Account& viewer);
+    std::vector<Rival> BesidePlayers(std::vector<Rival> rivals);
     std::vector<Place> Ranked(const std::string& board, int count, const std::vector<Rival>& rivals);
     void CloseLeague(std::size_t league);
     void SetScore(const std::string& board, const Account& account, std::int64_t score);

@@ -60,47 +60,76 @@ void PlayTheWeek(Rival& rival, Draws& draws, int wins, int trophiesPerWin, std::
 
 }  // namespace
 
-std::vector<Rival> Rivals::Cast(std::uint64_t draw, int count) const {
-    std::vector<CastBot> bots(kBotCast.begin(), kBotCast.end());
+std::vector<std::string> Rivals::Names() {
+    std::vector<std::string> names;
+    for (const CastBot& bot : kBotCast) names.emplace_back(bot.name);
+    return names;
+}
+
+// Positions in the bot cast.
+std::vector<std::size_t> Rivals::Cast(std::uint64_t draw, int count) const {
+    std::vector<std::size_t> bots(kBotCast.size());
+    for (std::size_t i = 0; i < bots.size(); ++i) bots[i] = i;
     Draws draws(draw);
     for (std::size_t i = bots.size() - 1; i > 0; --i)
         std::swap(bots[i], bots[static_cast<std::size_t>(draws.Between(0, static_cast<std::int64_t>(i)))]);
     bots.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(count, 0)), 0, bots.size()));
-
-    std::vector<Rival> cast;
-    for (const CastBot& bot : bots) cast.push_back({std::string(bot.name), std::string(bot.country)});
-    return cast;
+    return bots;
 }
 
-std::vector<Rival> Rivals::League(std::size_t league, std::int64_t week, UtcTime now) const {
+// Around what the viewer held, so that the world board has rivals to climb past.
+std::int64_t Rivals::HeldAtStart(std::size_t bot, const Viewer& viewer, std::int64_t week) const {
+    Draws draws(Combine(salt_, 4, viewer.number, week * 1000 + static_cast<std::int64_t>(bot)));
+    return std::max<std::int64_t>(0,
+                                  viewer.held + draws.Between(-shape_.worldSpread[0], shape_.worldSpread[1]));
+}
+
+// Without the arenas' needs, a rival stands in the viewer's arena.
+int Rivals::ArenaOf(std::int64_t trophies) const {
+    if (shape_.arenaNeeds.empty()) return -1;
+    const auto reached = std::ranges::upper_bound(shape_.arenaNeeds, trophies) - shape_.arenaNeeds.begin();
+    return std::max(static_cast<int>(reached) - 1, 0);
+}
+
+std::vector<Rival> Rivals::League(std::size_t league, std::int64_t week, const Viewer& viewer,
+                                  UtcTime now) const {
     if (shape_.leagueWins.empty()) return {};
     const auto [fewest, most] = shape_.leagueWins[std::min(league, shape_.leagueWins.size() - 1)];
-    std::vector<Rival> cast =
+    const std::vector<std::size_t> bots =
         Cast(Combine(salt_, 1, static_cast<std::int64_t>(league), week), shape_.leagueRivals);
-    for (std::size_t i = 0; i < cast.size(); ++i) {
-        Draws draws(Combine(salt_, 2, static_cast<std::int64_t>(league * cast.size() + i), week));
-        PlayTheWeek(cast[i], draws, static_cast<int>(draws.Between(fewest, most)), shape_.trophiesPerWin,
-                    week, now);
+    std::vector<Rival> cast;
+    for (std::size_t i = 0; i < bots.size(); ++i) {
+        const CastBot& bot = kBotCast.at(bots[i]);
+        Rival& rival =
+            cast.emplace_back(Rival{.name = std::string(bot.name), .country = std::string(bot.country)});
+        Draws draws(Combine(salt_, 2, static_cast<std::int64_t>(league * bots.size() + i), week));
+        PlayTheWeek(rival, draws, static_cast<int>(draws.Between(fewest, most)), shape_.trophiesPerWin, week,
+                    now);
+        rival.trophies = HeldAtStart(bots[i], viewer, week) + rival.score;
+        rival.arena = ArenaOf(rival.trophies);
     }
     return cast;
 }
 
-std::vector<Rival> Rivals::World(std::int64_t viewer, std::int64_t held, UtcTime now) const {
+std::vector<Rival> Rivals::World(const Viewer& viewer, UtcTime now) const {
     const std::int64_t week = WeekOf(now);
-    std::vector<Rival> cast = Cast(Combine(salt_, 3, viewer, 0), shape_.worldRivals);
-    for (std::size_t i = 0; i < cast.size(); ++i) {
-        Draws draws(Combine(salt_, 4, viewer, week * 1000 + static_cast<std::int64_t>(i)));
-        cast[i].score =
-            std::max<std::int64_t>(0, held + draws.Between(-shape_.worldSpread[0], shape_.worldSpread[1]));
-        cast[i].reached = Ticks(EndOfWeek(week - 1));
+    const std::int64_t start = Ticks(EndOfWeek(week - 1));
+    std::vector<Rival> cast = League(viewer.league, week, viewer, now);
+    for (Rival& rival : cast) {
+        rival.score = rival.trophies;
+        rival.reached = std::max(rival.reached, start);
+    }
+    for (const std::size_t bot : Cast(Combine(salt_, 3, viewer.number, 0), shape_.worldRivals)) {
+        const std::string name(kBotCast.at(bot).name);
+        if (std::ranges::find(cast, name, &Rival::name) != cast.end()) continue;
+        Rival& rival = cast.emplace_back(
+            Rival{.name = name, .country = std::string(kBotCast.at(bot).country), .reached = start});
+        Draws draws(Combine(salt_, 5, viewer.number, week * 1000 + static_cast<std::int64_t>(bot)));
         const auto wins = static_cast<int>(draws.Between(shape_.worldWins[0], shape_.worldWins[1]));
-        PlayTheWeek(cast[i], draws, wins, shape_.trophiesPerWin, week, now);
-        if (!shape_.arenaNeeds.empty()) {
-            cast[i].arena = static_cast<int>(std::ranges::upper_bound(shape_.arenaNeeds, cast[i].score) -
-                                             shape_.arenaNeeds.begin()) -
-                            1;
-            cast[i].arena = std::max(cast[i].arena, 0);
-        }
+        PlayTheWeek(rival, draws, wins, shape_.trophiesPerWin, week, now);
+        rival.trophies = HeldAtStart(bot, viewer, week) + rival.score;
+        rival.score = rival.trophies;
+        rival.arena = ArenaOf(rival.trophies);
     }
     return cast;
 }

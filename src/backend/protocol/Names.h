@@ -17,8 +17,13 @@ struct Name {
 };
 
 // Absent for a text that is not a name: one that is not 4 to 9 characters as a person counts them, holds a
-// character that cannot be seen, begins or ends with a blank, or has no letter or digit.
+// character that cannot be seen, begins or ends with a blank, or has no letter or digit. The joiners and
+// selectors that shape a script's letters or make an emoji are seen in what they join.
 std::optional<Name> Read(std::string_view text);
+
+// Whether the two are kept as the same name, as a text in full width or with a ligature is kept as the one
+// in plain letters.
+bool AreStoredAlike(std::string_view one, std::string_view other);
 
 // Whether it looks like one of the names that the server gives, which nobody may choose.
 bool IsGiven(const Name& name);

@@ -24,6 +24,11 @@ bool MayBeChosen(const std::string& name) {
     return read && !backend::names::IsGiven(*read);
 }
 
+// The server keeps a name typed in full width or with a ligature in plain letters.
+bool IsOwnName(const std::string& name) {
+    return backend::names::AreStoredAlike(name, Server().selfUsernameFailsafe());
+}
+
 }  // namespace
 
 void ChangeUsernamePopup::OnCreated() {
@@ -50,7 +55,7 @@ void ChangeUsernamePopup::OnValueChanged(const std::string& typed) {
     // Whatever is typed now, the answer about the earlier text no longer counts.
     if (check_.IsRunning()) Log::Info("Nakama :: instance of DoesThisUserExist already running");
     check_.Stop();
-    if (name == Server().selfUsernameFailsafe()) return ShowIndicator({});
+    if (IsOwnName(name)) return ShowIndicator({});
     if (!MayBeChosen(name)) return ShowIndicator(view_.invalidImage);
     check_ = Run(CheckAvailability(name));
 }
@@ -71,7 +76,9 @@ Task<> ChangeUsernamePopup::ChangeName() {
     co_await Server().Run(Server().RequestUsernameUpdate(name));
     view_.updatingLooper->SetActive(false);
     // A refused name keeps the editor open: closing it would tell the player the name was changed.
-    if (Server().selfUsernameFailsafe() == name) {
+    if (IsOwnName(name)) {
+        // In the form the server keeps it, as the profile shows it.
+        view_.inputField->SetText(Server().selfUsernameFailsafe());
         onComplete_();
     } else if (view_.inputField->Text() == name) {
         view_.okButton->SetInteractable(true);
