@@ -40,6 +40,8 @@ TEST_F(StoreGallery, TheStarterPackAndTheGiftBoxes) {
     Shot("gift-opened", 1.5);
     Tap("claim");
     TapAndShoot("gift", "gift-another", 0.5);
+    Shot("gift-shuffling", 2.5);
+    WaitForText("Pick a box!");
     TapAndShoot("box3", "gift-another-opened", 2.5);
     ReachPlay();
     Shot("lobby-offers", 3);

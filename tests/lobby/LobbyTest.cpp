@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -5,6 +7,7 @@
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "core/popups/PopupType.h"
+#include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/XpModel.h"
@@ -36,6 +39,33 @@ TEST_F(Lobby, PlayOneCoinShortOfTheFeeOffersCoinsInstead) {
     Step(2);
     EXPECT_THAT(popups, ElementsAre(PopupType::OO_COINS));
     EXPECT_TRUE(HasScene(kLobby));
+}
+
+// The profile card lies right below the counter bar's coin button, at every size.
+TEST_F(Lobby, ThePointerToTheCoinButtonKeepsOffTheNameAndElo) {
+    SetPref("progress-coins", 49);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{1080, 2400}, Vec2{900, 1200}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        options.size = size;
+        StartInLobby();
+        const std::vector<Ref<Node>> arrows = Scenes::Find("coinPointer")->Children();
+        WaitUntil(
+            [&] {
+                return std::ranges::any_of(arrows, [](const Ref<Node>& arrow) { return arrow->IsActive(); });
+            },
+            "the pointer");
+        const Rect button = Scenes::Find("shop")->WorldRect();
+        // The card shows nothing else in writing.
+        const std::vector<Ref<Label>> texts = Scenes::Find("profile")->GetAllWithin<Label>();
+        ASSERT_FALSE(texts.empty());
+        for (const Ref<Node>& arrow : arrows) {
+            const Rect rect = arrow->WorldRect();
+            EXPECT_NEAR(rect.Center().x, button.Center().x, 1);
+            EXPECT_LT(rect.Center().y, button.min.y);
+            for (const Ref<Label>& text : texts)
+                EXPECT_TRUE(rect.Intersection(text->GetNode().WorldRect()).IsEmpty()) << text->Text();
+        }
+    }
 }
 
 TEST_F(Lobby, WithExactlyTheFeeTwoTapsOnPlayStartOneBattle) {

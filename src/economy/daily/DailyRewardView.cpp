@@ -97,17 +97,7 @@ Task<> DailyRewardView::RefreshViewFlow(float delay) {
     SetInteractable(true);
 }
 
-// The player need not sit through a show that may have run while the panel was closed.
-void DailyRewardView::FinishRefresh() {
-    refreshing_.Stop();
-    view_.gridArranger->FinishShuffle();
-    view_.gridArranger->RefreshIndex();
-    ConcealBoxes();
-    SetInteractable(true);
-}
-
 void DailyRewardView::OnBoxOpenRequest(RewardBox& box) {
-    if (!interactable_ && refreshing_.IsRunning()) FinishRefresh();
     if (!interactable_) return;
     currentBox_ = box;
     OndrixUtils::PlaySoundFX("DailyGiftOpening");

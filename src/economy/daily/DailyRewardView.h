@@ -54,8 +54,8 @@ public:
     void HideBoxes(int index);
     void RevealBoxes(const std::vector<std::string>& rewardIds, const Action& onRevealed) const;
     void ConcealBoxes() const;
-    // After `delay`, hides what the closed boxes hold, shuffles them, and then makes them interactable. A tap
-    // on a closed box meanwhile cuts that short and opens the box.
+    // After `delay`, hides what the closed boxes hold, shuffles them, and only then makes them interactable:
+    // while they move, a tap may land on another box than the one the player meant.
     void RefreshView(float delay = 0);
 
     // Opens the box that was tapped, and answers with its number.
@@ -65,7 +65,6 @@ public:
 private:
     void OnBoxOpenRequest(RewardBox& box);
     Task<> RefreshViewFlow(float delay);
-    void FinishRefresh();
 
     View view_;
     std::vector<Ref<RewardBox>> boxPool_;

@@ -85,17 +85,19 @@ void AddBattlePanel(Node& page, View& view) {
     view.battlePanel = fade;
 }
 
-// Arrows that run up towards the counter bar's coin button, whose centre is this far in from the page's edge.
+// Arrows that climb to the counter bar's coin button, whose centre is this far in from the page's edge. The
+// profile card lies right below the button, so they keep to the strip between the button and the player's
+// name: the last one's point meets the button, the first one's foot sits on the card's rim above the name.
 PointerAnimationHelper& AddCoinPointer(Node& page) {
     constexpr float kCoinButtonX = 368;
     Node& arrows = page.AddChild("coinPointer")
                        .Place(anchor::kTopLeft, {kCoinButtonX, -metrics::kHudHeight})
                        .SetSortingOrder(layer::kHud);
     std::vector<Ref<Node>> pointers;
-    for (const float drop : {110.0F, 55.0F, 0.0F}) {
-        Image& arrow = AddIcon(arrows, icon::kChevron, 84);
+    for (const float rise : {-33.0F, -21.0F, -9.0F}) {
+        Image& arrow = AddIcon(arrows, icon::kChevron, 60);
         arrow.SetColor(palette::kGold);
-        pointers.emplace_back(arrow.GetNode().Place(anchor::kTop, {0, -drop}).SetRotation(90));
+        pointers.emplace_back(arrow.GetNode().Place(anchor::kBottom, {0, rise}).SetRotation(90));
     }
     return arrows.Add<PointerAnimationHelper>(
         PointerAnimationHelper::View{.pointers = pointers, .cycleTime = 0.22F, .loops = 10});

@@ -41,11 +41,6 @@ void CircleGrid::Shuffle(Action onComplete) {
     shuffleJob_ = Run(ShuffleShow(std::move(onComplete)));
 }
 
-void CircleGrid::FinishShuffle() {
-    shuffleJob_.Stop();
-    for (const auto& item : itemsInGrid_) tween::Kill(item->rect(), true);
-}
-
 Task<> CircleGrid::ShuffleShow(Action onComplete) {
     for (int round = 0; round < shuffleCount; ++round) {
         Items mixed = itemsInGrid_;

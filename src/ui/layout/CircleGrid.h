@@ -15,7 +15,6 @@ public:
     void RefreshIndex() override;
     // Only the places change, not the list. A shuffle that is replaced by another never completes.
     void Shuffle(Action onComplete) override;
-    void FinishShuffle() override;
 
     // Taken off the diameter.
     float padding = 10;

@@ -30,8 +30,6 @@ public:
     virtual void RemoveFromGrid(int index) = 0;
     virtual void RefreshIndex() = 0;
     virtual void Shuffle(Action onComplete) = 0;
-    // Ends a shuffle at once, with every item in a place of its own. Its completion is not called.
-    virtual void FinishShuffle() {}
     virtual void PauseArranging() {}
     virtual void ResumeArranging() {}
 

@@ -299,8 +299,8 @@ TEST(DailyBoxes, TheirLineCountsTheFreeOnesAndNamesTheWaysToMore) {
               "1 free box every day!\nMore for 2 ads.");
 }
 
-// The second free box is staged while the panel is closed; a tap on the panel's return opens it at once.
-TEST_F(StoreTest, EachTapOnAClosedBoxOpensItAndTheOpenedBoxShowsAllItGave) {
+// The second free box is staged while the panel is closed, and is shuffled in on the panel's return.
+TEST_F(StoreTest, EachClosedBoxOpensWhenTappedAndTheOpenedBoxShowsAllItGave) {
     EditJson(kEconomy, [](Json& economy) {
         for (auto& [id, reward] : economy["dailyRewardsModel"]["rewards"]["BM_0"].items())
             reward = ParseJson(R"({"economy": {"coins": 40}, "inventory": {"hint": 2}})");
@@ -309,6 +309,7 @@ TEST_F(StoreTest, EachTapOnAClosedBoxOpensItAndTheOpenedBoxShowsAllItGave) {
     Tap("gift");
     WaitForText("2 free boxes every day");
     for (const char* box : {"box1", "box2"}) {
+        WaitForText("Pick a box!");
         Tap(box);
         WaitForButton("claim", 3);
         EXPECT_TRUE(HasText("2"));
@@ -317,6 +318,26 @@ TEST_F(StoreTest, EachTapOnAClosedBoxOpensItAndTheOpenedBoxShowsAllItGave) {
     }
     EXPECT_EQ(Hints(), 3 + 4);
     EXPECT_THAT(Texts(), testing::IsSupersetOf<std::string>({"40", "2", "40", "2"}));
+}
+
+// The box under the finger mid-shuffle need not be the one the player meant, so none opens until the boxes
+// rest.
+TEST_F(StoreTest, ABoxTappedWhileTheBoxesAreShuffledStaysShut) {
+    StartInLobby();
+    Tap("gift");
+    Tap("box1");
+    Claim();
+    Tap("gift");
+    Step(1);
+    const std::optional<Vec2> before = Drive().FindButton("box2");
+    WaitUntil([&] { return Drive().FindButton("box2") != before; }, "the shuffle");
+    Tap("box2");
+    EXPECT_FALSE(HasText("Pick a box!")) << "the shuffle was over before the tap";
+    WaitForText("Pick a box!");
+    Step(2.5);
+    EXPECT_FALSE(HasButton("claim"));
+    Tap("box2");
+    WaitForButton("claim", 3);
 }
 
 TEST_F(StoreTest, AFailedPaymentForABoxIsOfferedAgainUntilMidnightBringsAFreeOne) {
