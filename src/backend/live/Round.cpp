@@ -92,7 +92,8 @@ CurrentPuzzleInfos Round::StateAt(UtcTime now) const {
     PlayerPuzzlesInfo second = InfoAt(1, now);
     const PuzzleStakes stakes{static_cast<float>(battle_.baseScore[index_]), battle_.multipliers[index_],
                               static_cast<float>(battle_.timeBonusScore[index_])};
-    // Each is scored as the player, so a dead heat gives both the bonus.
+    // The referee scores both sides itself, so neither game can claim a bonus; each is scored as its own game
+    // scores it, so both screens agree with it, and a dead heat gives both the bonus.
     const auto score = [&](PlayerPuzzlesInfo& own, const PlayerPuzzlesInfo& other) {
         const SideScore scored =
             ScorePuzzle(stakes, {own.IsCorrect(), own.timeRemain}, {other.IsCorrect(), other.timeRemain})

@@ -79,6 +79,8 @@ std::optional<RoomLink> RoomLink::Parse(std::string_view link) {
         return std::nullopt;
     }
     const auto fields = text::Split(parts[1], '$');
+    // A third field, the server's fingerprint, lets a friend's game trust the host on its first visit; a link
+    // of two fields still reads.
     if (fields.size() != 2 && fields.size() != 3) {
         Log::Warning(fmt::format("NodeProgress :: error :: length = {}", fields.size()));
         return std::nullopt;

@@ -142,8 +142,10 @@ Task<> NakamaClient::SignIn() {
     }
 }
 
-// Drawn on the first sign-in, and saved before anybody is asked, so that a kill in the middle of moving the
-// account cannot lose it. Until the move is answered the id that it moves from is kept too.
+// A device's id is no secret (analytics carry it), so signing in with it would let anybody who learns it play
+// as this player; a secret drawn here signs in only this copy. Drawn on the first sign-in, and saved before
+// anybody is asked, so that a kill in the middle of moving the account cannot lose it. Until the move is
+// answered the id that it moves from is kept too.
 Task<> NakamaClient::KeepSecret() {
     deviceSecret_ = PreferenceStore::GetString(m_keyDeviceSecret);
     formerDeviceId_ = PreferenceStore::GetString(m_keyDeviceId);

@@ -15,8 +15,9 @@ namespace torvik {
 
 class WebServer {
 public:
-    // Listens at once, and speaks only TLS. Throws when the address is not this machine's, a port is taken,
-    // or the certificate or its key cannot be read.
+    // Listens at once, and speaks only TLS: sign-in tokens and a player's coins cross a network that others
+    // share, and must arrive unread and unchanged. Throws when the address is not this machine's, a port is
+    // taken, or the certificate or its key cannot be read.
     WebServer(WebService& service, const std::string& address, std::span<const std::uint16_t> ports,
               const CertificateFiles& certificate);
     ~WebServer();
