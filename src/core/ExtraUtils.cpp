@@ -126,7 +126,7 @@ void ExtraUtils::OnInternetRestored() {
     pendingPause_.Stop();
     kickOut_.Stop();
     RemoveLoadingPanel();
-    OndrixUtils::PauseGame(false);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Offline, false);
     // The popup just closed was the only way on from the splash.
     if (isRunning_ && !HasJourneyBegun()) RetryStartUp();
 }
@@ -139,7 +139,7 @@ Routine ExtraUtils::ShowNoNetworkPopup() {
 
 Task<> ExtraUtils::PauseUntilRestored() {
     co_await Seconds(kPopupDelay);
-    OndrixUtils::PauseGame(true);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Offline, true);
     ShowOfflinePopup({this, [this] {
                           LogRetryPressed();
                           if (isConnected_) return OnInternetRestored();

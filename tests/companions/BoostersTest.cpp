@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "scenes/kit/Theme.h"
 #include "support/Json.h"
+#include "tests/harness/Surroundings.h"
 #include "tests/match/battle/BattleTest.h"
 
 namespace torvik {
@@ -188,6 +189,36 @@ TEST_F(Boosters, WithNothingToPayWithTheBattleStandsForAnAdThatPaysForTheBooster
     };
     EXPECT_EQ(std::ranges::count_if(reported, isFocusOutAtTheOffer), 1);
     EXPECT_FALSE(OndrixUtils::Match().IsOfferingBoosterAd());
+}
+
+// A message that takes the offer's place ends it as turning it down would: the battle goes on once the
+// message is answered, and the next shortage offers the ad again.
+TEST_F(Boosters, AnOfferPushedAsideByAMessageLeavesTheBattleRunning) {
+    Own(0, 0);
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().WaitForTurn();
+    Tap("hint");
+    WaitForButton("watchAd");
+    {
+        const harness::FullDisk full;
+        SetPref("probe", 1);
+        WaitForText("Cannot save");
+    }
+    EXPECT_FALSE(HasButton("watchAd"));
+    Tap("ok");
+    SetFocus(false);
+    SetFocus(true);
+    const float left = SecondsLeft();
+    Step(1);
+    EXPECT_LT(SecondsLeft(), left - 0.5);
+    EXPECT_TRUE(Match().CanPlayerMove());
+
+    Tap("hint");
+    WaitForButton("watchAd");
+    Tap("close");
+    Player().Solve();
+    WaitForScene("ResultScene", 60);
+    EXPECT_EQ(Result().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
 }
 
 TEST_F(Boosters, OneBoughtInMidBattleTakesThePlaceOfItsPrice) {

@@ -61,6 +61,16 @@ TEST_F(BoardGallery, AnAdOfferedForAHint) {
     TapAndShoot("watchAd", "battle-ad-playing", 2);
 }
 
+TEST_F(BoardGallery, AnAdOfferedForARetry) {
+    SetPref("progress-coins", 0);
+    SetPref("inventory-retryCount", 0);
+    Prepare();
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().AnswerWrongly();
+    WaitForButton("retry");
+    TapAndShoot("retry", "battle-ad-for-retry", 1);
+}
+
 class DuelGallery : public Gallery<LiveTest> {
 protected:
     void ShootResult(std::string_view name) {

@@ -88,8 +88,12 @@ protected:
 TEST_F(MultiplierLesson, StopsTimeForAMomentOnItsOwnPuzzle) {
     ReachIt();
     EXPECT_EQ(Match().intTotalQuestionsPlayed(), 2);
+    // A look away and back does not open the board while time stands.
+    SetFocus(false);
+    SetFocus(true);
     Step(3.3);
     EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(OndrixUtils::isGamePaused());
     Step(0.3);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(HasText("That badge"));

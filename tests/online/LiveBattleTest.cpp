@@ -109,6 +109,42 @@ TEST_F(LiveBattle, ARetryPaidForOnADeadLineStillCounts) {
     EXPECT_EQ(Rival().Count(OpCode::RETRY_BROADCAST), 1U);
 }
 
+// The offline popup takes the place of the offer, and the battle stands behind it whatever the focus does.
+// Once the network is back, a look away and back finds the board open, and a shortage offers the ad again.
+TEST_F(LiveBattle, AnOfferPushedAsideByTheOfflinePopupLeavesTheBoardPlayable) {
+    SetPref("progress-coins", 50);
+    SetPref("inventory-hintCount", 0);
+    StartInLobby();
+    Rival().FindOpponent(DI::di().economyManager->GetSelfElo(), 0);
+    Tap("play");
+    // Short of hints, the player is asked to stock up first, and declines.
+    WaitForText("Low on Boosters");
+    Tap("close");
+    WaitForScene(kBattle);
+    ASSERT_EQ(Coins(), 0);
+    WaitForPuzzle(0);
+    Tap("hint");
+    WaitForButton("watchAd");
+    SetNetwork(false);
+    WaitForButton("tryAgain", 10);
+    EXPECT_FALSE(HasButton("watchAd"));
+    SetFocus(false);
+    SetFocus(true);
+    EXPECT_TRUE(OndrixUtils::isGamePaused());
+
+    SetNetwork(true);
+    WaitUntil([] { return !OndrixUtils::isGamePaused(); }, "the network", 10);
+    SetFocus(false);
+    SetFocus(true);
+    WaitUntil(CanMove, "the board", 30);
+    Tap("hint");
+    WaitForButton("watchAd");
+    Tap("close");
+    const int puzzle = BattlePlayer::Match().intTotalQuestionsPlayed();
+    SolveFrom(puzzle);
+    EXPECT_EQ(Result().TotalCorrect(), 5 - puzzle);
+}
+
 TEST_F(LiveBattle, AnOpponentWhoDropsAndReturnsPlaysOn) {
     StartLiveBattle();
     WaitForPuzzle(0);

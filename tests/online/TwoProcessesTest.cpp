@@ -29,6 +29,13 @@ using namespace std::chrono_literals;
 
 constexpr int kCoins = 1000;
 
+// What a player holds before the battle.
+struct Purse {
+    int coins = kCoins;
+    // Unset, a new player's stock.
+    std::optional<int> hints;
+};
+
 std::string WinningMoveOf(const std::string& puzzleId) {
     static const auto moves = [] {
         std::map<std::string, std::string> byId;
@@ -45,8 +52,9 @@ std::string WinningMoveOf(const std::string& puzzleId) {
 class GameProcess {
 public:
     // Its log is kept beside its data.
-    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {}, int trophies = 0)
-        : child_("torvik-drive", Arguments(Seeded(data, trophies), host, link), data / "errors.log") {}
+    GameProcess(const fs::path& data, const std::string& host, const std::string& link = {}, int trophies = 0,
+                const Purse& purse = {})
+        : child_("torvik-drive", Arguments(Seeded(data, trophies, purse), host, link), data / "errors.log") {}
 
     void Send(const std::string& line) { child_.Send(line); }
     Json Receive() { return ParseJson(child_.Receive()); }
@@ -154,7 +162,7 @@ public:
     int looksAtTheBoard = 0;
 
 private:
-    static const fs::path& Seeded(const fs::path& data, int trophies) {
+    static const fs::path& Seeded(const fs::path& data, int trophies, const Purse& purse) {
         fs::create_directories(data);
         Autosave saves(data);
         saves.Store().Set("progress-trophy", trophies);
@@ -162,7 +170,8 @@ private:
         saves.Store().Set("progress-ftueComplete", 1);
         saves.Store().Set("progress-matchCount", 8);
         saves.Store().Set("progress-node", "Duel");
-        saves.Store().Set("progress-coins", kCoins);
+        saves.Store().Set("progress-coins", purse.coins);
+        if (purse.hints) saves.Store().Set("inventory-hintCount", *purse.hints);
         return data;
     }
 
@@ -178,9 +187,9 @@ private:
 
 class TwoProcesses : public testing::Test {
 public:
-    GameProcess& Launch(const std::string& link = {}, int trophies = 0) {
+    GameProcess& Launch(const std::string& link = {}, int trophies = 0, const Purse& purse = {}) {
         return players.emplace_back(folder.Path() / std::to_string(players.size()), server->host, link,
-                                    trophies);
+                                    trophies, purse);
     }
 
     // All games step side by side.
@@ -366,6 +375,37 @@ TEST_F(TwoProcesses, ARefusedRematchShowsTheBusyNoticeClearOfTheRewards) {
         constexpr int kClearance = (170 + 144) / 2 / 2;
         EXPECT_GT(std::abs((*player->Sighting("busy"))["y"].get<int>() - player->RewardsLine()), kClearance);
     }
+}
+
+// Ann has no more than the fee, so her hint offers an ad, and the offline popup takes the offer's place. Once
+// the network is back and her window has lost and regained the focus, she plays on, and her next hint offers
+// the ad again.
+TEST_F(TwoProcesses, AnOfferPushedAsideByTheOfflinePopupLeavesTheBoardPlayable) {
+    constexpr int kFee = 50;
+    GameProcess& ann = Launch({}, 0, {.coins = kFee, .hints = 0});
+    GameProcess& bob = Launch();
+    Tap(ann, "play");
+    // Short of hints, she is asked to stock up first, and declines.
+    RunUntil([&] { return ann.Sighting("Low on Boosters").has_value(); }, "the call to stock up");
+    Tap(ann, "close");
+    Tap(bob, "play");
+    RunUntil([&] { return ann.CanMove(); }, "the board");
+    ASSERT_EQ(ann.Coins(), 0);
+    Tap(ann, "hint");
+    RunUntil([&] { return ann.HasButton("watchAd"); }, "the offer");
+    ann.Ask("network off");
+    RunUntil([&] { return ann.HasButton("tryAgain"); }, "the offline popup");
+    ann.Ask("network on");
+    RunUntil([&] { return !ann.HasButton("tryAgain"); }, "the network");
+    ann.Ask("focus off");
+    RunUntil([&] { return !ann.CanMove(); }, "the board to shut");
+    ann.Ask("focus on");
+    RunUntil([&] { return ann.CanMove(); }, "the board to open");
+    Tap(ann, "hint");
+    RunUntil([&] { return ann.HasButton("watchAd"); }, "the offer again");
+    Tap(ann, "close");
+    // She scores too, which the board shut for good would not let her.
+    PlayOut(bob, ann);
 }
 
 // The invitation names another certificate than the server's, as if the server had changed it since.

@@ -27,13 +27,29 @@ TEST_F(Sounds, ALoopRunsUntilItIsStoppedOrPlayedOnce) {
 
 TEST_F(Sounds, PausingTwiceIsUndoneByResumingOnce) {
     PlaySoundFX("bg_loop", true);
-    PauseGame(true);
-    PauseGame(true);
+    PauseGame(PauseCause::BoosterOffer, true);
+    PauseGame(PauseCause::BoosterOffer, true);
     EXPECT_TRUE(isGamePaused());
     EXPECT_FALSE(sounds.IsLooping("bg_loop"));
     EXPECT_EQ(log.Count("from Resume to Pause"), 1);
-    PauseGame(false);
+    PauseGame(PauseCause::BoosterOffer, false);
     EXPECT_TRUE(sounds.IsLooping("bg_loop"));
+}
+
+// None ends another's pause: the game runs again once the last cause has ended.
+TEST_F(Sounds, APauseLastsUntilEachOfItsCausesHasEnded) {
+    PlaySoundFX("bg_loop", true);
+    PauseGame(PauseCause::BoosterOffer, true);
+    PauseGame(PauseCause::Offline, true);
+    for (const PauseCause cause : {PauseCause::BoosterOffer, PauseCause::Unfocused}) {
+        PauseGame(cause, false);
+        EXPECT_TRUE(isGamePaused());
+        EXPECT_FALSE(sounds.IsLooping("bg_loop"));
+    }
+    PauseGame(PauseCause::Offline, false);
+    EXPECT_FALSE(isGamePaused());
+    EXPECT_TRUE(sounds.IsLooping("bg_loop"));
+    EXPECT_EQ(log.Count("from Pause to Resume"), 1);
 }
 
 TEST_F(Sounds, MutingIsSavedAndHoldsForSoundsStartedMeanwhile) {

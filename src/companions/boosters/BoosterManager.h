@@ -92,6 +92,7 @@ private:
     Task<> EndOfferOncePopupsAreGone();
     void OnOfferPaidFor();
     void EndOffer();
+    static void ForgetOffer();
     void OnDestroyed() override;
 
     int& CoinUseCount(InvType type) { return coinUseCounts_.at(static_cast<std::size_t>(type)); }

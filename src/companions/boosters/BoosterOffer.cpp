@@ -6,7 +6,6 @@
 #include "core/popups/PopupType.h"
 #include "core/sound/Sounds.h"
 #include "economy/ads/AdData.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "ui/popups/PopupHandler.h"
 
@@ -48,7 +47,7 @@ bool BoosterManager::IsOfferOpen() {
 void BoosterManager::OfferAd(InvType type) {
     const OfferFacts* offer = OfferFor(type);
     if (!offer || IsOfferOpen() || IsAnyPopupUp()) return;
-    OndrixUtils::PauseGame(true);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::BoosterOffer, true);
     OndrixUtils::Match().*offer->isActive = true;
     AnalyticsEventBuilders::BuildScreenView(offer->screenName, "in_game").Send();
     const std::string screen = offer->screen;
@@ -78,15 +77,19 @@ void BoosterManager::OnOfferPaidFor() {
 
 void BoosterManager::EndOffer() {
     if (!IsOfferOpen()) return;
-    OndrixUtils::Match().isOOCHintActive = OndrixUtils::Match().isOOCRetryActive = false;
-    OndrixUtils::PauseGame(!Input::HasFocus());
+    ForgetOffer();
     SetCostForBoosters();
     RefreshButtons();
 }
 
+void BoosterManager::ForgetOffer() {
+    OndrixUtils::Match().isOOCHintActive = OndrixUtils::Match().isOOCRetryActive = false;
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::BoosterOffer, false);
+}
+
 // Whatever the offer had open goes with the scene, unheard.
 void BoosterManager::OnDestroyed() {
-    OndrixUtils::Match().isOOCHintActive = OndrixUtils::Match().isOOCRetryActive = false;
+    ForgetOffer();
 }
 
 }  // namespace torvik

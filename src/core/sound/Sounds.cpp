@@ -22,7 +22,8 @@ constexpr float kHighestPitch = 1.2F;
 struct SoundRegistry {
     std::vector<Ref<AudioSource>> arrListAudioSources;
     bool isSFXMuted = false;
-    bool isGamePaused = false;
+    // One bit per PauseCause.
+    unsigned pauseCauses = 0;
 };
 
 SoundRegistry& Registry() {
@@ -91,15 +92,18 @@ void PlayDefaultButtonClickSound() {
 }
 
 bool isGamePaused() {
-    return Registry().isGamePaused;
+    return Registry().pauseCauses != 0;
 }
 
-void PauseGame(bool paused) {
-    if (paused == isGamePaused()) return;
-    Log::Info(
-        fmt::format("OndrixUtils :: PauseGame :: from {}", paused ? "Resume to Pause" : "Pause to Resume"));
-    Registry().isGamePaused = paused;
-    PauseAudio(paused);
+void PauseGame(PauseCause cause, bool paused) {
+    const bool wasPaused = isGamePaused();
+    const unsigned bit = 1U << static_cast<unsigned>(cause);
+    unsigned& causes = Registry().pauseCauses;
+    causes = paused ? causes | bit : causes & ~bit;
+    if (isGamePaused() == wasPaused) return;
+    Log::Info(fmt::format("OndrixUtils :: PauseGame :: from {}",
+                          wasPaused ? "Pause to Resume" : "Resume to Pause"));
+    PauseAudio(!wasPaused);
 }
 
 void PauseAudio(bool paused) {

@@ -28,9 +28,13 @@ void PlayPopupOpenSound();
 void PlayPopupCloseSound();
 void PlayDefaultButtonClickSound();
 
-// While the game is paused the board ignores drags and the countdowns stand still.
+// What holds the game still. Each holder ends its own cause, so that none ends another's.
+enum class PauseCause : unsigned char { Unfocused, CountIn, BoosterOffer, Offline, Lesson };
+
+// While the game is paused the board ignores drags and the countdowns stand still. It runs once no cause
+// holds.
 bool isGamePaused();
-void PauseGame(bool paused);
+void PauseGame(PauseCause cause, bool paused);
 void PauseAudio(bool paused);
 
 bool isSFXMuted();

@@ -9,7 +9,6 @@
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
-#include "core/sound/Sounds.h"
 #include "core/util/GeneralExtensions.h"
 #include "economy/EconomyManager.h"
 #include "economy/ads/AdCooldownManager.h"
@@ -202,9 +201,9 @@ void AdManager::Apologise(std::string message) {
         PopupModels::GeneralPopup(std::move(message), {{"OK", {this, &OnUserClickOKButton}}}, "OOPS"));
 }
 
+// Whoever paused the game for the ad ends that pause when it hears the answer.
 void AdManager::OnUserClickOKButton() {
     EventsModel::CLOSE_POPUP.Raise();
-    OndrixUtils::PauseGame(false);
 }
 
 }  // namespace torvik

@@ -50,16 +50,26 @@ void CoinDrainedPopup::Close() {
     Popup::Close();
     OndrixUtils::PlayPopupCloseSound();
     GetNode().SetActive(false);
+    TurnDown();
 }
 
 void CoinDrainedPopup::JustHide() {
     Popup::JustHide();
     GetNode().SetActive(false);
+    TurnDown();
+}
+
+// Replaced by another popup, hidden under one or gone with its scene, the offer has been turned down as
+// surely as by its close button: whoever waits for the answer must not wait on.
+void CoinDrainedPopup::TurnDown() {
+    std::exchange(model_.onClosed, {})();
 }
 
 void CoinDrainedPopup::OnWatchAdClick() {
     OndrixUtils::PlayDefaultButtonClickSound();
     const std::string placement = DI::di().economyManager->GetPlacementID(currentKey_);
+    // Its answer is the ad's.
+    model_.onClosed = {};
     Close();
     EventsModel::SHOW_AD.Raise(
         {.adId = model_.screen, .adPlacement = placement, .adAnalyticsData = {"lobby_screen"}},
@@ -68,7 +78,7 @@ void CoinDrainedPopup::OnWatchAdClick() {
 
 void CoinDrainedPopup::OnCloseButton() {
     OndrixUtils::PlayDefaultButtonClickSound();
-    std::exchange(model_.onClosed, {})();
+    TurnDown();
     Close();
 }
 

@@ -1,5 +1,6 @@
 // Offers an ad to a player who cannot pay for a hint, a retry or the entry fee. Whoever opened it hears
-// whether the ad was watched, and asks for the coins.
+// whether the ad was watched, and asks for the coins; or, however the popup goes without its ad, that it was
+// turned down.
 #pragma once
 
 #include <string>
@@ -33,6 +34,7 @@ private:
     void SetRewards();
     void OnWatchAdClick();
     void OnCloseButton();
+    void TurnDown();
 
     View view_;
     PopupModels::OOCPopup model_;

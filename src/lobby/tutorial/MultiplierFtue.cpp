@@ -3,7 +3,6 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "support/Log.h"
 #include "ui/effects/AnimationHelper.h"
@@ -38,7 +37,7 @@ Task<> MultiplierFtue::ShowFTUE() {
     co_await EndOfFrame();
     prevTimeScale_ = Time::Scale();
     Time::SetScale(0);
-    OndrixUtils::PauseGame(true);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Lesson, true);
     co_await RealSeconds(kLessonSeconds);
     view_.ftuePanel->SetActive(false);
     Resume();
@@ -48,8 +47,7 @@ void MultiplierFtue::Resume() {
     const auto scale = std::exchange(prevTimeScale_, std::nullopt);
     if (!scale) return;
     Time::SetScale(*scale);
-    // A player who has looked away meanwhile finds the battle waiting.
-    OndrixUtils::PauseGame(!Input::HasFocus());
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Lesson, false);
 }
 
 }  // namespace torvik

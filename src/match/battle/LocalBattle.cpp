@@ -51,7 +51,7 @@ Task<> TorvikMatchManager::LocalBattle::MoveToNextQuestion() {
 void TorvikMatchManager::LocalBattle::StartFirstGame() {
     match_.view_.puzzleDelayTimer->StartTimer(kCountIn,
                                               {&match_, &TorvikMatchManager::OnPuzzleStartTimerDone});
-    OndrixUtils::PauseGame(true);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, true);
 }
 
 void TorvikMatchManager::LocalBattle::OnPlayerMove(const std::string& /*move*/, bool /*isCorrect*/) {}

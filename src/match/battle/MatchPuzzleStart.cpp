@@ -117,7 +117,7 @@ void TorvikMatchManager::ResetCountdownForNewPuzzle() {
 
 void TorvikMatchManager::OnPuzzleStartTimerDone() {
     EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(intTotalQuestionsPlayed_, 0, false);
-    OndrixUtils::PauseGame(!hasFocus_);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, false);
 }
 
 }  // namespace torvik

@@ -7,7 +7,6 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/Logger.h"
-#include "core/MatchWideState.h"
 #include "core/popups/PopupModels.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
@@ -89,10 +88,7 @@ void TorvikMatchManager::OnFrame() {
 }
 
 void TorvikMatchManager::OnFocusChanged(bool hasFocus) {
-    hasFocus_ = hasFocus;
-    // Coming back must not open the board before the count-in has ended, or behind an ad offer.
-    OndrixUtils::PauseGame(!hasFocus || view_.puzzleDelayTimer->IsRunning() ||
-                           OndrixUtils::Match().IsOfferingBoosterAd());
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Unfocused, !hasFocus);
 }
 
 void TorvikMatchManager::OnDestroyed() {
@@ -100,7 +96,8 @@ void TorvikMatchManager::OnDestroyed() {
     // Neither a pause nor a looping sound may outlast the battle.
     OndrixUtils::StopSoundFX("sfxTikTok");
     OndrixUtils::StopSoundFX("sfxWaitingForAnswer");
-    OndrixUtils::PauseGame(false);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Unfocused, false);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, false);
 }
 
 bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
@@ -170,6 +167,7 @@ void TorvikMatchManager::Halt() {
     isCurrentPuzzleActive_ = false;
     StopRoutines();
     view_.puzzleDelayTimer->StopTimer();
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, false);
     view_.goGameConnectingUI->SetActive(false);
     PlayerCountdown().PauseCountdown();
     OpponentCountdown().PauseCountdown();

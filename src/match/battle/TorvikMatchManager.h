@@ -204,7 +204,6 @@ private:
     std::shared_ptr<MatchStatsData> matchStats_ = std::make_shared<MatchStatsData>();
     MatchAnalytics analytics_;
     TorvikMatchEndState torvikMatchEndState_ = TorvikMatchEndState::NotEnded;
-    bool hasFocus_ = true;
 
     PuzzleTerms terms_;
     PuzzleGame game_;

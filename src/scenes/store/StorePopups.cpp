@@ -92,11 +92,11 @@ Popup& BuildEntryFeeAdPopup(Node& node) {
 }
 
 Popup& BuildHintAdPopup(Node& node) {
-    return BuildCoinDrainedPopup(node, "Watch a short ad to pay for a hint.");
+    return BuildCoinDrainedPopup(node, "Watch a short ad for coins, then buy your hint with them.");
 }
 
 Popup& BuildRetryAdPopup(Node& node) {
-    return BuildCoinDrainedPopup(node, "Watch a short ad to pay for another try.");
+    return BuildCoinDrainedPopup(node, "Watch a short ad for coins, then buy your retry with them.");
 }
 
 Popup& BuildMarketWinPopup(Node& node) {

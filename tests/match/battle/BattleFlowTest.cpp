@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/Look.h"
+#include "core/ExtraUtils.h"
 #include "core/sound/Sounds.h"
 #include "engine/draw/Label.h"
 #include "engine/scene/Scenes.h"
@@ -239,6 +240,25 @@ TEST_F(Battle, LeftDuringTheCountInLeavesNoPauseBehind) {
     OndrixUtils::GoToLobby();
     WaitForScene("MainMenuScene");
     EXPECT_FALSE(OndrixUtils::isGamePaused());
+}
+
+// The network's return ends the pause that its loss began, and no other.
+TEST_F(Battle, OneWhoLooksAwayFindsItWaitingThoughTheNetworkCameBackMeanwhile) {
+    Begin("Mate1", "arrTimeLimits = 30");
+    Player().WaitForTurn();
+    SetFocus(false);
+    SetNetwork(false);
+    WaitUntil([] { return !ExtraUtils::isConnected(); }, "the watchdog to see the loss");
+    SetNetwork(true);
+    WaitUntil(ExtraUtils::isConnected, "the watchdog to see the return");
+    const float left = Match().PlayerCountdown().floatSecondsLeft();
+    Step(1);
+    EXPECT_EQ(Match().PlayerCountdown().floatSecondsLeft(), left);
+    EXPECT_FALSE(Match().CanPlayerMove());
+    SetFocus(true);
+    Step(1);
+    EXPECT_LT(Match().PlayerCountdown().floatSecondsLeft(), left - 0.5);
+    EXPECT_TRUE(Match().CanPlayerMove());
 }
 
 TEST_F(Battle, TheClosingCardShowsTheScoresAndLeadsPastChapterMarks) {
