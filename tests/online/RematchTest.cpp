@@ -107,6 +107,38 @@ TEST_F(Rematch, AfterANewArenaIsNeitherAskedForNorGranted) {
     EXPECT_FALSE(HasText("Rematch?"));
 }
 
+// The arena's reward is the player's to claim: a request neither closes it nor claims it in the player's
+// stead.
+TEST_F(Rematch, AskedForWhileANewArenasRewardWaitsForItsClaimIsRefusedUnseen) {
+    SetPref("progress-trophy", 95);
+    WinLiveBattle();
+    WaitForText("You have unlocked an Arena!", 30);
+    Economy::EconomyManager& wallet = *DI::di().economyManager;
+    const int shown = wallet.coins();
+    ASSERT_GT(wallet.totalCoins(), shown);
+    Rival().AskForRematch();
+    WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal", 2);
+    EXPECT_EQ(Rival().Last<RelayRematchResponse>(OpCode::RELAY_REMATCH_RESPONSE).newMatchId, "");
+    Step(1);
+    EXPECT_TRUE(HasText("You have unlocked an Arena!"));
+    EXPECT_FALSE(HasText("Rematch?"));
+    EXPECT_EQ(wallet.coins(), shown);
+
+    Tap("claim");
+    WaitUntil([&] { return !HasText("You have unlocked an Arena!"); }, "the claim");
+    WaitUntil([&] { return wallet.coins() == wallet.totalCoins(); }, "the reward in the wallet");
+    EXPECT_TRUE(HasButton("home"));
+}
+
+TEST_F(Rematch, WithdrawnTakesTheQuestionAway) {
+    WinLiveBattle();
+    Rival().AskForRematch();
+    WaitForText("Rematch?");
+    Rival().Send(OpCode::REMATCH_REQUEST, RematchRequest{false, Rival().matchId});
+    WaitUntil([&] { return !HasText("Rematch?"); }, "the question to go", 2);
+    WaitForText("busy", 1);
+}
+
 TEST_F(Rematch, IsRefusedUnseenWhileTheReviewIsOpen) {
     WinLiveBattle();
     Tap("solutions");
