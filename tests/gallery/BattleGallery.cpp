@@ -123,7 +123,8 @@ TEST_F(DuelGallery, ANewArenaAndARequestThatComesMeanwhile) {
     SetPref("progress-trophy", 95);
     EnterLobby();
     MeetRival();
-    SolveFrom(0);
+    Solve(0);
+    SolveFrom(1);
     WaitForText("You have unlocked an Arena!", 200);
     Rival().AskForRematch();
     WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal");
