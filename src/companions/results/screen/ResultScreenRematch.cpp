@@ -24,6 +24,7 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
+#include "ui/popups/PopupHandler.h"
 
 namespace torvik {
 namespace {
@@ -110,11 +111,13 @@ void ResultScreenView::OnRematchRequestReceived(const RelayRematchRequest& reque
         PopupModels::RematchRequestModel{{this, &AcceptRematch}, reject, reject, request.remainTime});
 }
 
-// Winnings still on their way to the counter are the player's all the same.
+// Winnings still on their way to the counter are the player's all the same. A question that a reward waiting
+// for its claim would keep off the screen is answered at once, not when the asker gives up.
 bool ResultScreenView::RefusesUnseen() const {
     const Economy::EconomyManager& wallet = *DI::di().economyManager;
+    const Ref<PopupHandler> popups = Scenes::FindComponent<PopupHandler>();
     return !isRematchPossible_ || wallet.totalCoins() < wallet.GetBattleFee() ||
-           view_.solutionsManager->isBusy();
+           view_.solutionsManager->isBusy() || (popups && !popups->WouldShow(PopupType::REMATCH_REQUEST));
 }
 
 void ResultScreenView::OnRematchResponseReceived(const RelayRematchResponse& response) {
