@@ -33,6 +33,15 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        if (!IsWhiteSpace(utf8::Next(text, at))) kept.append(text.substr(start, at - start));
+    }
+    return kept;
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces;
     while (true) {

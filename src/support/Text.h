@@ -9,6 +9,8 @@ namespace torvik::text {
 
 // Without the Unicode white space at either end.
 std::string_view Trim(std::string_view text);
+// Without any of that white space, wherever it stands.
+std::string WithoutBlanks(std::string_view text);
 
 // Every piece between separators, empty ones included: an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -128,6 +128,20 @@ TEST_F(DuelGallery, ALossAndItsReview) {
     Shot("result-live-busy");
 }
 
+// A request that comes while a new arena's reward waits is refused, and the reward stays for its claim.
+TEST_F(DuelGallery, ANewArenaAndARequestThatComesMeanwhile) {
+    SetPref("progress-trophy", 95);
+    EnterLobby();
+    MeetRival();
+    Solve(0);
+    SolveFrom(1);
+    WaitForText("You have unlocked an Arena!", 200);
+    Rival().AskForRematch();
+    WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal");
+    Shot("result-arena-asked", 1);
+    TapAndShoot("claim", "result-arena-claimed", 2);
+}
+
 TEST_F(DuelGallery, TroubleOnTheLine) {
     EnterLobby();
     Rival().habits.acknowledges = false;

@@ -23,6 +23,26 @@ protected:
         Result();
     }
 
+    // A reward is the player's to claim: a request neither closes it nor claims it in the player's stead, and
+    // is answered at once.
+    void AskWhileClaiming(const char* reward) {
+        Economy::EconomyManager& wallet = *DI::di().economyManager;
+        const int shown = wallet.coins();
+        Rival().AskForRematch();
+        WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal", 2);
+        EXPECT_EQ(Rival().Last<RelayRematchResponse>(OpCode::RELAY_REMATCH_RESPONSE).newMatchId, "");
+        Step(0.5);
+        EXPECT_TRUE(HasText(reward));
+        EXPECT_FALSE(HasText("Rematch?"));
+        EXPECT_EQ(wallet.coins(), shown);
+
+        Tap("claim");
+        WaitUntil([&] { return !HasText(reward); }, "the claim");
+        WaitForButton("home");
+    }
+
+    static constexpr auto kArena = "You have unlocked an Arena!";
+    static constexpr auto kStep = "You have cleared a Milestone!";
     std::string firstMatch;
     int coinsAfterWin = 0;
 };
@@ -105,6 +125,35 @@ TEST_F(Rematch, AfterANewArenaIsNeitherAskedForNorGranted) {
     WaitUntil([&] { return Rival().Has(OpCode::RELAY_REMATCH_RESPONSE); }, "the refusal", 2);
     EXPECT_EQ(Rival().Last<RelayRematchResponse>(OpCode::RELAY_REMATCH_RESPONSE).newMatchId, "");
     EXPECT_FALSE(HasText("Rematch?"));
+}
+
+// The second arena opens at 100 trophies.
+TEST_F(Rematch, AskedForWhileANewArenasRewardWaitsForItsClaimIsRefusedUnseen) {
+    SetPref("progress-trophy", 95);
+    WinLiveBattle();
+    WaitForText(kArena, 30);
+    Economy::EconomyManager& wallet = *DI::di().economyManager;
+    const int shown = wallet.coins();
+    ASSERT_GT(wallet.totalCoins(), shown);
+    AskWhileClaiming(kArena);
+    EXPECT_EQ(wallet.coins(), wallet.totalCoins());
+}
+
+// A step of the first arena is at 80: the question could not be shown over its reward.
+TEST_F(Rematch, AskedForWhileAStepsRewardWaitsForItsClaimIsRefusedUnseen) {
+    SetPref("progress-trophy", 65);
+    WinLiveBattle();
+    WaitForText(kStep, 30);
+    AskWhileClaiming(kStep);
+}
+
+TEST_F(Rematch, WithdrawnTakesTheQuestionAway) {
+    WinLiveBattle();
+    Rival().AskForRematch();
+    WaitForText("Rematch?");
+    Rival().Send(OpCode::REMATCH_REQUEST, RematchRequest{false, Rival().matchId});
+    WaitUntil([&] { return !HasText("Rematch?"); }, "the question to go", 2);
+    WaitForText("busy", 1);
 }
 
 TEST_F(Rematch, IsRefusedUnseenWhileTheReviewIsOpen) {

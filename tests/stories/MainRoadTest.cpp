@@ -64,7 +64,7 @@ TEST_F(MainRoad, LeadsThroughTheTutorialAndARestartToTheServersPuzzles) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-// A blank slipped in after the last comma of each list of moves refuses that entry alone.
+// A blank slipped in after the last comma of each list of moves is read away, and the log says so.
 TEST_F(MainRoad, ShippedBattlesWhoseListsCarryStrayBlanksAreWon) {
     const std::regex lastComma(R"(((?:strLegalMovesLAN|strCSVWinningMoveLAN|strCSVAIResponseMoves) = .*),)");
     for (const char* journey : {"default", "easy", "medium", "hard"}) {
@@ -77,7 +77,7 @@ TEST_F(MainRoad, ShippedBattlesWhoseListsCarryStrayBlanksAreWon) {
         BattlePlayer(Drive()).PlayBattle();
         EXPECT_EQ(GameRuntimeData::LastResult().Stats->MatchOutcome, MatchStatsData::Outcome::PLAYER_WON);
     }
-    EXPECT_GT(log.Count("refused the legal move"), 0);
+    EXPECT_GT(log.Count(":: strLegalMovesLAN :: read"), 0);
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ using State = PlayerPuzzlesInfo::State;
 constexpr std::chrono::seconds kHeadStart{1};
 
 bool Lists(const std::string& moves, const std::string& move) {
-    return !move.empty() && std::ranges::any_of(text::Split(moves, ','),
-                                                [&](const auto& entry) { return text::Trim(entry) == move; });
+    return !move.empty() && std::ranges::any_of(text::Split(moves, ','), [&](const auto& entry) {
+        return text::WithoutBlanks(entry) == move;
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ std::vector<std::string> LineOf(const std::optional<std::vector<std::string>>& l
 
 }  // namespace
 
+// Whole numbered lines: one arrow would hide the reply and the mate that a quiet first move leads to.
 void SolutionsBoardPair::OnStarted() {
     const std::string playerMove = data_.playerMove.value_or("");
     const std::vector<std::string> playerLine = LineOf(data_.playerLine, data_.playerMove);

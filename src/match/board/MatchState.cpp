@@ -52,11 +52,15 @@ void MatchState::DigestFreshData() {
     // One entry that is no move is refused, and the others are played. A list of nothing else cannot be.
     std::optional<NotationError> refusal;
     bool isAnyAccepted = false;
-    for (const std::string& move : listLegalMovesLAN) {
+    for (std::string& move : listLegalMovesLAN) {
+        // Read as a puzzle's own lists are, so that the legality check and the board's dots agree.
+        if (std::string kept = text::WithoutBlanks(move); kept != move) {
+            Log::Warning(fmt::format("MatchState :: read the legal move '{}' as '{}'", move, kept));
+            move = std::move(kept);
+        }
         // A trailing comma in a stored list leaves an empty entry.
         if (move.size() <= 3) continue;
         try {
-            if (ChessUtils::HasBlank(move)) throw NotationError("The move keeps a blank");
             ChessMove parsed;
             parsed.InitialiseFromLAN(move, intBoardWidth, intBoardHeight);
             if (!LandsOnItsOwnSide(rows, move)) listCMLegalMoves.push_back(parsed);

@@ -27,8 +27,21 @@ OndrixUtils::MatchModes ReadMode(std::string_view text, OndrixUtils::MatchModes 
     return otherwise;
 }
 
+// Lists are written by hand, and no move holds a blank: a stray one must not cost the player a right move.
+std::vector<std::string> WithoutStrayBlanks(std::vector<std::string> entries, const PropertyCollection& node,
+                                            std::string_view key) {
+    for (std::string& entry : entries) {
+        std::string move = text::WithoutBlanks(entry);
+        if (move == entry) continue;
+        Log::Warning(
+            fmt::format("Puzzle :: {} :: {} :: read '{}' as '{}'", node.NodeName(), key, entry, move));
+        entry = std::move(move);
+    }
+    return entries;
+}
+
 std::vector<std::string> ReadMoves(const PropertyCollection& node, std::string_view key) {
-    return text::Split(text::Trim(node.Text(key)), ',');
+    return WithoutStrayBlanks(text::Split(text::Trim(node.Text(key)), ','), node, key);
 }
 
 }  // namespace
@@ -43,7 +56,8 @@ Puzzle Puzzle::Read(const PropertyCollection& node, OndrixUtils::MatchModes prev
                   .moves = ReadWholeNumber(node.Unquoted(JourneyKeys::intMoves)),
                   .remainCoinsToWin = coinsLeft.empty() ? 0 : ReadWholeNumber(coinsLeft),
                   .legalMoves = ReadMoves(node, JourneyKeys::strLegalMovesLAN),
-                  .replies = node.List(JourneyKeys::strCSVAIResponseMoves),
+                  .replies = WithoutStrayBlanks(node.List(JourneyKeys::strCSVAIResponseMoves), node,
+                                                JourneyKeys::strCSVAIResponseMoves),
                   .winningMoves = ReadMoves(node, JourneyKeys::strCSVWinningMoveLAN)};
     if (puzzle.mode == BotPVPMatch || puzzle.moves < 1) {
         throw std::runtime_error(fmt::format("The puzzle {} has no playable mode or no moves", puzzle.name));
@@ -62,10 +76,7 @@ bool Puzzle::IsWinningMove(std::string_view move) const {
 std::string Puzzle::ReplyTo(std::string_view move) const {
     const std::size_t place = std::ranges::find(legalMoves, move) - legalMoves.begin();
     const bool isStored = place < std::min(legalMoves.size(), replies.size());
-    if (!isStored) return std::string(ChessUtils::kNoReply);
-    if (!ChessUtils::HasBlank(replies[place])) return replies[place];
-    Log::Warning(fmt::format("Puzzle :: {} :: refused the reply '{}'", name, replies[place]));
-    return std::string(ChessUtils::kNoReply);
+    return isStored ? replies[place] : std::string(ChessUtils::kNoReply);
 }
 
 // Each kind names its own goal: a coin board headed "Checkmate in 1 Move" would send the player to mate.

@@ -49,7 +49,7 @@ std::vector<std::string> Solver::MovesIn(const std::string& fen) const {
     const std::vector<std::string> rows = ChessUtils::ReadRows(fen);
     std::vector<std::string> moves;
     std::ranges::copy_if(puzzle_.legalMoves, std::back_inserter(moves), [&rows](const std::string& move) {
-        if (move.empty() || ChessUtils::HasBlank(move)) return false;
+        if (move.empty()) return false;
         const auto squares = ChessUtils::MoveToIdx(move, static_cast<int>(rows.size()));
         return std::isupper(rows.at(squares[0]).at(squares[1])) != 0;
     });

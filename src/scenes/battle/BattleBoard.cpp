@@ -26,17 +26,18 @@ ChessSquareManager& AddSquare(Node& grid, float size, Color color, Particles& bu
     Image& hint = AddIcon(square, {}, size);
     Image& piece = AddIcon(square, {}, size * 0.94F);
     const Box ring{.top = kClear, .radius = Box::kRound, .border = size * 0.08F, .borderColor = kCandidate};
-    return square.Add<ChessSquareManager>(ChessSquareManager::View{
-        .goChessSquare = square.Get<Image>(),
-        .glow = glow,
-        .hintMark = hint,
-        .goChessPieceInstance = piece,
-        .goGhostChessPieceInstance =
-            AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F),
-        .ring = AddIcon(square, ring, size * 0.96F).GetNode(),
-        .anim = AddSquareAnimator(square, piece.GetNode()),
-        .goCoinCollectParticles = burst,
-        .spriteOf = SpriteOf});
+    Image& dot = AddIcon(square, Box{.top = kCandidate, .radius = Box::kRound}, size * 0.3F);
+    dot.GetNode().SetName("candidate");
+    return square.Add<ChessSquareManager>(
+        ChessSquareManager::View{.goChessSquare = square.Get<Image>(),
+                                 .glow = glow,
+                                 .hintMark = hint,
+                                 .goChessPieceInstance = piece,
+                                 .goGhostChessPieceInstance = dot,
+                                 .ring = AddIcon(square, ring, size * 0.96F).GetNode(),
+                                 .anim = AddSquareAnimator(square, piece.GetNode()),
+                                 .goCoinCollectParticles = burst,
+                                 .spriteOf = SpriteOf});
 }
 
 MouseFollowerManager& AddLiftedPiece(Node& area, std::string name) {

@@ -98,10 +98,6 @@ std::array<int, 4> MoveToIdx(std::string_view move, int height) {
     return {fromRow, fromColumn, toRow, toColumn};
 }
 
-bool HasBlank(std::string_view move) {
-    return move.find_first_of(" \t\r\n") != std::string_view::npos;
-}
-
 std::string IdxToPos(int row, int column, int height) {
     const int rank = height - row;
     std::string square(1, static_cast<char>('a' + column));

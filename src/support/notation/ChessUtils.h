@@ -38,9 +38,6 @@ std::array<int, 2> PosToIdx(std::string_view square, int height);
 // [from-row, from-column, to-row, to-column]. Throws likewise.
 std::array<int, 4> MoveToIdx(std::string_view move, int height);
 std::string IdxToPos(int row, int column, int height);
-// Stored lists are split at their commas and their entries taken as they stand, so an entry written with a
-// blank after its comma is no move.
-bool HasBlank(std::string_view move);
 std::string IdxToMove(int fromRow, int fromColumn, int toRow, int toColumn, int height);
 
 // True for the empty text, kNoReply and kNoMove.

@@ -65,10 +65,19 @@ Task<> PopupHandler::WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable) {
     if (scene == Scenes::ActiveName() || popup->OutlivesScene()) DisplayPopup(*popup, overlappable);
 }
 
+bool PopupHandler::WouldShow(Type type) const {
+    const Ref<Popup> requested = GetPopupWithType(type);
+    return requested && GivesWay(*requested);
+}
+
+bool PopupHandler::GivesWay(const Popup& requested) const {
+    return !currentPopup_ ||
+           (currentPopup_->ID() != requested.ID() && currentPopup_->Priority() < requested.Priority());
+}
+
 bool PopupHandler::OverLapCheck(const Popup& requested) {
     if (!currentPopup_) return true;
-    if (currentPopup_->ID() == requested.ID() || currentPopup_->Priority() >= requested.Priority())
-        return false;
+    if (!GivesWay(requested)) return false;
     CloseCurrentPopup();
     return true;
 }

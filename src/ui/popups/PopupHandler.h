@@ -27,6 +27,8 @@ public:
     bool IsShowingPopup() const { return static_cast<bool>(currentPopup_); }
     // One is open, or has been asked for and opens with the next frame.
     bool IsBusy() const { return IsShowingPopup() || requestsWaiting_ > 0; }
+    // Whether the one on screen would give way to a popup of that type.
+    bool WouldShow(Type type) const;
 
 private:
     void OnCreated() override;
@@ -38,6 +40,7 @@ private:
 
     Ref<Popup> GetPopupWithType(Type type) const;
     Task<> WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable);
+    bool GivesWay(const Popup& requested) const;
     bool OverLapCheck(const Popup& requested);
     void DisplayPopup(Popup& popup, bool overlappable);
     void OnCurrentPopupClosed();

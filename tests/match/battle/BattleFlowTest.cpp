@@ -323,30 +323,35 @@ TEST_F(Battle, LosingTheChessMoveServerLeadsToTheLobby) {
     WaitForScene("MainMenuScene");
 }
 
-// An entry that keeps a blank after its comma is no move: it alone is refused.
+// A stray blank in a stored list costs the player nothing: the move gets its dot, is played, answered and
+// won.
 TEST_F(Battle, IsWonOverListsWithStrayBlanks) {
-    Begin("Mate1,Mate2", R"(arrTimeLimits = 30
-[Mate1]
-strLegalMovesLAN = a1a2,a1a8, g1g2
-strCSVWinningMoveLAN = a1a8, a1a7
-strCSVAIResponseMoves = h7h6, (none),g8h8
-[Mate2]
-strLegalMovesLAN = e2e8, e2e7,e1e8,e1e2
-strCSVWinningMoveLAN = e1e8
-strCSVAIResponseMoves = a8e8, h7h6,(none),h7h6)");
-    Player().Move("g1g2");
-    Step(0.5);
-    EXPECT_EQ(PieceOn("g1"), 'K');
-    Player().Move("a1a8");
-    Player().WaitForNextPuzzle();
-    Player().Move("e2e7");
-    Step(0.5);
-    EXPECT_EQ(PieceOn("e2"), 'R');
-    Player().Move("e2e8");
-    Player().Move("e1e8");
+    Begin("Spaced", R"(arrTimeLimits = 30
+[Spaced]
+strMode = MateIn2
+strStartFen = 6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1
+intMoves = 2
+strLegalMovesLAN = g1f1 , a1a8,a1a2
+strCSVWinningMoveLAN = a1a7, a1a8
+strCSVAIResponseMoves = h7h6 , (none),h7h5)");
+    Player().Move("g1f1");
+    Player().WaitForTurn();
+    EXPECT_EQ(PieceOn("h6"), 'p');
+
+    const GridPoint a8 = Match().ConvertChessPositionToChessTile("a8");
+    const Node& dot = *Match().FindSquareManagerAtCoordinates(a8.x, a8.y).GetNode().Find("candidate");
+    Drive().Post(Input::PointerDown{BattlePlayer::PixelOf("a1")});
+    Step(0.6);
+    EXPECT_TRUE(dot.IsActive());
+    EXPECT_FLOAT_EQ(dot.Scale().x, 1);
+    for (const Input::Event& event :
+         {Input::Event{Input::PointerMove{BattlePlayer::PixelOf("a8")}}, Input::Event{Input::PointerUp{}}}) {
+        Drive().Post(event);
+        Step();
+    }
     WaitForScene("ResultScene", 60);
     EXPECT_EQ(Result().Stats->MatchOutcome, PLAYER_WON);
-    EXPECT_EQ(Result().Stats->PlayerScore, 2 * (100 + 50));
+    EXPECT_EQ(Result().Report.PlayerCorrectCount, 1);
 }
 
 TEST_F(Battle, BrokenContentEndsInAMessageAndTheLobbyWithProgressAsItWas) {

@@ -14,6 +14,7 @@
 #include "match/rules/Solution.h"
 #include "match/rules/TorvikMatchPhase.h"
 #include "support/Json.h"
+#include "tests/harness/Recorders.h"
 
 namespace torvik {
 namespace {
@@ -90,14 +91,52 @@ TEST(StoredReplies, DecideAMate) {
         EXPECT_EQ(state.boolIsGameOver, state.strGameResultWhite != "*") << move;
         EXPECT_EQ(state.strSimpleFen, fen) << move;
     }
+}
 
-    // A reply written with a blank after its comma is none.
-    Puzzle spaced = puzzle;
-    spaced.replies[1] = " a4b4";
+// Each entry is read without its blanks, in all three lists alike, and keeps its place. Each one so read is
+// told in the log.
+TEST(StoredLists, ReadAnEntryWithStrayBlanksAsTheSameEntryWithout) {
+    const std::tuple<const char*, std::vector<std::string>, int> cases[] = {
+        {"a1a2,a1a8", {"a1a2", "a1a8"}, 0},
+        {"a1a2, a1a8", {"a1a2", "a1a8"}, 3},
+        // The reply list alone is not trimmed as a whole.
+        {"a1a2 ,a1a8 ", {"a1a2", "a1a8"}, 4},
+        {" a1a2,\ta1 a8\r", {"a1a2", "a1a8"}, 4},
+        {"a1a2,\u00A0a1a8", {"a1a2", "a1a8"}, 3},
+        {"a1a2, (none), ,", {"a1a2", "(none)", "", ""}, 6},
+    };
+    for (const auto& [list, entries, warnings] : cases) {
+        PropertyCollection node;
+        node.Add("NodeName", "Spaced");
+        node.Add("strMode", "MateIn1");
+        node.Add("intMoves", "1");
+        for (const char* key : {"strLegalMovesLAN", "strCSVWinningMoveLAN", "strCSVAIResponseMoves"})
+            node.Add(key, list);
+        const harness::CapturedLog log;
+        const Puzzle puzzle = Puzzle::Read(node, MatchModes::Puzzle_MateIn1);
+        EXPECT_EQ(puzzle.legalMoves, entries) << list;
+        EXPECT_EQ(puzzle.winningMoves, entries) << list;
+        EXPECT_EQ(puzzle.replies, entries) << list;
+        EXPECT_EQ(puzzle.ReplyTo(entries[1]), entries[1]) << list;
+        EXPECT_TRUE(puzzle.IsWinningMove(entries[1])) << list;
+        EXPECT_EQ(log.Count("Puzzle :: Spaced :: "), warnings) << list;
+    }
+}
+
+TEST(StoredLists, PlayAReplyThatCarriesABlank) {
+    PropertyCollection node;
+    node.Add("strMode", "MateIn2");
+    node.Add("intMoves", "2");
+    node.Add("strStartFen", "k3/4/4/R3 w - - 0 1");
+    node.Add("strLegalMovesLAN", "a1b1, a1c1");
+    node.Add("strCSVWinningMoveLAN", "a1b1");
+    node.Add("strCSVAIResponseMoves", "a4a3, a4b4 ");
+    const Puzzle puzzle = Puzzle::Read(node, MatchModes::Puzzle_MateIn2);
     const MatchState state =
-        Mocker::MockerModifyStateOnBotMove(spaced, Mocker::GetMockerNewGame(spaced, ""), "a1c1");
-    EXPECT_EQ(state.strGameResultWhite, "0-1");
-    EXPECT_EQ(state.strSimpleFen, "k3/4/4/2R1 b - - 0 1");
+        Mocker::MockerModifyStateOnBotMove(puzzle, Mocker::GetMockerNewGame(puzzle, ""), "a1c1");
+    EXPECT_EQ(state.strAIMoveMade, "a4b4");
+    EXPECT_EQ(state.strGameResultWhite, "*");
+    EXPECT_EQ(state.strSimpleFen, "1k2/4/4/2R1 w - - 0 1");
 }
 
 TEST(PuzzleGames, ACoinBoardGoesBackOneMoveEvenBeforeItsReply) {

@@ -1,4 +1,6 @@
 // The result screen's side of a rematch: asking, being asked, and the server's answer.
+#include <utility>
+
 #include "backend/protocol/BattleMessages.h"
 #include "backend/protocol/OpCode.h"
 #include "companions/results/screen/ResultScreenView.h"
@@ -22,6 +24,7 @@
 #include "online/battle/PVPGameManager.h"
 #include "online/battle/SendRecord.h"
 #include "online/client/NakamaClient.h"
+#include "ui/popups/PopupHandler.h"
 
 namespace torvik {
 namespace {
@@ -82,6 +85,7 @@ void ResultScreenView::OnRematchClicked() {
 }
 
 void ResultScreenView::AskAndWait() {
+    isAnswerAwaited_ = true;
     SendRematchRequest();
     ShowRequestSentToaster();
     view_.homeButton->SetInteractable(false);
@@ -92,21 +96,33 @@ void ResultScreenView::AskAndWait() {
 }
 
 void ResultScreenView::OnRematchRequestReceived(const RelayRematchRequest& request) {
-    OnButtonClicked(false);
-    if (!isRematchPossible_ || !DI::di().economyManager->CheckEnoughCoinForBattle() ||
-        view_.solutionsManager->isBusy()) {
+    // Before the screen's flow is stopped: a refusal leaves the screen as it was, a reward still waiting for
+    // its claim.
+    if (RefusesUnseen()) {
         isRematchPossible_ = false;
         return RejectRematch(false);
     }
+    OnButtonClicked(false);
     WithdrawRematchButton();
+    isAnswerAwaited_ = true;
     const Action reject{this, [this] { RejectRematch(); }};
     EventsModel::ShowPopup.Raise(
         PopupType::REMATCH_REQUEST,
         PopupModels::RematchRequestModel{{this, &AcceptRematch}, reject, reject, request.remainTime});
 }
 
+// Winnings still on their way to the counter are the player's all the same. A question that a reward waiting
+// for its claim would keep off the screen is answered at once, not when the asker gives up.
+bool ResultScreenView::RefusesUnseen() const {
+    const Economy::EconomyManager& wallet = *DI::di().economyManager;
+    const Ref<PopupHandler> popups = Scenes::FindComponent<PopupHandler>();
+    return !isRematchPossible_ || wallet.totalCoins() < wallet.GetBattleFee() ||
+           view_.solutionsManager->isBusy() || (popups && !popups->WouldShow(PopupType::REMATCH_REQUEST));
+}
+
 void ResultScreenView::OnRematchResponseReceived(const RelayRematchResponse& response) {
-    if (joining_.IsRunning()) return;
+    // The server tells both players, also the one who refused unseen: for that one nothing has changed.
+    if (joining_.IsRunning() || !std::exchange(isAnswerAwaited_, false)) return;
     OnButtonClicked(true);
     view_.homeButton->SetInteractable(true);
     view_.solutionsManager->EnableTriggerButton();

@@ -112,6 +112,7 @@ private:
     void OnRematchClicked();
     void AskAndWait();
     void OnRematchRequestReceived(const RelayRematchRequest& request);
+    bool RefusesUnseen() const;
     void OnRematchResponseReceived(const RelayRematchResponse& response);
     void OnSolutionShown() const;
     static void SendRematchRequest();
@@ -132,6 +133,8 @@ private:
     Routine banner_;
     Routine joining_;
     bool isRematchPossible_ = true;
+    // A request of the player's, or one put to the player, waits for the server's answer.
+    bool isAnswerAwaited_ = false;
 };
 
 }  // namespace torvik
