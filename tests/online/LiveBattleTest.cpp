@@ -174,6 +174,33 @@ TEST_F(LiveBattle, APlayerWhoStaysAwayEndsInTheLobbyAndCanPlayAgain) {
     WaitForPuzzle(1);
 }
 
+// Both ends of a battle that loses its server: one cut off in a puzzle is kept, one cut off before any is not
+// charged for.
+TEST_F(LiveBattle, ABattleCutOffInAPuzzleIsKeptAsNotFinished) {
+    StartLiveBattle();
+    Solve(0);
+    WaitForPuzzle(1);
+    SetNetwork(false);
+    WaitForText("could not be finished", 45);
+    const BattleHistory& kept = DI::di().battlesHistoryManager->historyList().back();
+    EXPECT_EQ(kept.stats.MatchOutcome, Outcome::DNF);
+    EXPECT_EQ(kept.stats.TotalCorrect(), 1);
+    EXPECT_EQ(kept.opp.nakamaId, Rival().user.id);
+    EXPECT_EQ(Coins(), kCoins - Fee());
+}
+
+TEST_F(LiveBattle, ABattleCutOffBeforeItsFirstPuzzleGivesTheFeeBack) {
+    StartLiveBattle();
+    ASSERT_EQ(BattlePlayer::Match().totalPuzzlesCount(), 0);
+    SetNetwork(false);
+    WaitForText("could not begin", 45);
+    EXPECT_TRUE(HasText(fmt::format("entry fee of {} coins is back", Fee())));
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(IntPref("history-battleMax", -1), -1);
+    Tap("ok");
+    WaitForButton("tryAgain");
+}
+
 TEST_F(LiveBattle, NoBodyUnderAnyOpcodeUpsetsTheBattle) {
     StartLiveBattle();
     WaitForPuzzle(0);

@@ -289,6 +289,10 @@ TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRe
     RunUntil([&] { return ann.CanMove() && bob.CanMove(); }, "the rematch");
     server->Stop(SIGKILL);
     WaitForAllIn("MainMenuScene");
+    RunUntil([&] { return ann.Sighting("could not be finished") && bob.Sighting("could not be finished"); },
+             "the news");
+    Tap(ann, "ok");
+    Tap(bob, "ok");
     RunUntil([&] { return !ann.TextWith("Try Again").empty() && !bob.TextWith("Try Again").empty(); },
              "the offline popup");
 
