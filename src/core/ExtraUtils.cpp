@@ -149,6 +149,8 @@ Task<> ExtraUtils::PauseUntilRestored() {
 
 Task<> ExtraUtils::WaitAndKickOutToLobby() {
     co_await Seconds(KickOutDelay());
+    // Its silence may have ended the battle meanwhile, and what was said of that must stay on screen.
+    if (const auto battle = DI::di().liveBattle; !battle || !battle->isPvP()) co_return;
     Logger::PrintInfoLog("CheckInternet :: Kicking out to lobby");
     RemoveLoadingPanel();
     LeaveForLobby();

@@ -118,6 +118,20 @@ TEST_F(RefereeTest, AWinnerAndALoserGetTheirOwnStakesAndAPlayerWhoNamedNoneNoVer
     EXPECT_FALSE(end.p2InfoPuzzles.front().hasTimeBonus);
 }
 
+// Each game shows the other's rating as the server states it, so a rematch's must have moved as its own has.
+TEST_F(RefereeTest, ARematchStatesEachRatingMovedByTheTrophiesOfTheBattleBefore) {
+    ann_.habits.stakes = TrophyStakes{.trophies = 31, .onWin = 20, .onLoss = -7, .onDraw = 2};
+    ann_.habits.answer = Answer::Right;
+    bob_.habits.answer = Answer::Wrong;
+    RunUntil(ann_, BATTLE_END);
+    ann_.AskForRematch();
+    bob_.AskForRematch();
+    RunUntil(ann_, INIT, 2);
+    const auto again = ann_.Last<BattleInit>(INIT);
+    EXPECT_EQ(again.p1Player.elo, 1000 + 51 / 2 - 31 / 2);
+    EXPECT_EQ(again.p2Player.elo, 1000) << "it named no stakes, so nothing was decided for it";
+}
+
 TEST_F(RefereeTest, AMoveThatIsNotDueChangesNothing) {
     ScriptedPlayer& stranger = NewPlayer();
     stranger.matchId = ann_.matchId;

@@ -18,6 +18,7 @@
 #include "backend/protocol/BattleMessages.h"
 #include "backend/protocol/OpCode.h"
 #include "backend/protocol/Procedures.h"
+#include "backend/protocol/SelfMetaData.h"
 #include "support/Json.h"
 #include "support/Text.h"
 
@@ -81,6 +82,16 @@ public:
             {{"elo", elo}, {"arena", arena}}};
         OnceReady(
             [=, this] { When(socket_->AddTicket(request), [this](const std::string& id) { ticket = id; }); });
+    }
+
+    // On its account, where others look it up.
+    void ShowTrophies(int trophies) {
+        SelfMetaData record;
+        record.economy.trophy = trophies;
+        OnceReady([=, this] {
+            When(Server().Rpc(session, Procedure::kUpdateMetadata, DumpJson(record)),
+                 [](const std::string&) {});
+        });
     }
 
     // `matchId` then names the room.

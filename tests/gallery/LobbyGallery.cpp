@@ -115,8 +115,9 @@ protected:
                                             .playerMove = right ? "e1e8" : "e1e2",
                                             .correctMove = "e1e8",
                                             .fen = "6k1/5ppp/8/8/8/8/5PPP/4R1K1 w - - 0 1"};
-            MatchStatsData stats{.MatchOutcome = static_cast<Outcome>(number % 3),
-                                 .perPuzzleStats = std::vector(5, puzzle)};
+            // The one before the last was cut short.
+            const auto outcome = number == kBattles - 2 ? Outcome::DNF : static_cast<Outcome>(number % 3);
+            MatchStatsData stats{.MatchOutcome = outcome, .perPuzzleStats = std::vector(5, puzzle)};
             if (number == kBattles - 1) {
                 using Moves = std::vector<std::string>;
                 stats.perPuzzleStats[0] = {.playerMove = "d1d8",
@@ -246,6 +247,14 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
         .pinsFile = "~/.local/share/torvik/known-servers"};
     ShootPopup("popup-server-changed", PopupType::SERVER_CHANGED,
                MessagePopupOneButtonModel{"Server Changed", ExplainRefusal(refusal), {}, "OK"});
+    ShootPopup(
+        "popup-battle-unfinished", PopupType::BATTLE_UNFINISHED,
+        MessagePopupOneButtonModel{"Battle Not Finished",
+                                   "The game lost touch with the battle's server, so this battle could "
+                                   "not be finished. It is in your history as not finished.\nIts entry "
+                                   "fee of 100 coins is not given back.",
+                                   {},
+                                   "OK"});
     EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
     Shot("toast-bottom");
     Step(2);

@@ -1,6 +1,7 @@
 // Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
 #include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
+#include "online/history/BattlesHistoryManager.h"
 #include "tests/online/LiveTest.h"
 
 namespace torvik {
@@ -26,6 +27,22 @@ TEST_F(LiveBattle, TheFasterSolverWinsThePrize) {
     EXPECT_EQ(result.TotalCorrect(), 5);
     EXPECT_EQ(Coins(), kCoins - Fee() + Prize());
     EXPECT_EQ(Rival().Count(OpCode::PLAYER_ONLINE_CHANGE), 0U);
+}
+
+// The rival began at an easier strength and has more trophies, which only its own game can weigh.
+TEST_F(LiveBattle, EveryScreenShowsTheOpponentsOwnRating) {
+    StartInLobby();
+    const int theirs = DI::di().economyManager->GetSelfElo() + 20;
+    Rival().ShowTrophies(DI::di().economyManager->totalTrophy() + 1240);
+    WaitUntil([&] { return Rival().IsIdle(); }, "the rival's account");
+    Rival().FindOpponent(theirs, 0);
+    Tap("play");
+    WaitForScene(kMatchmaking);
+    WaitForText("ELO " + std::to_string(theirs));
+    SolveFrom(0);
+    Result();
+    WaitForText("ELO  " + std::to_string(theirs));
+    EXPECT_EQ(DI::di().battlesHistoryManager->historyList().back().opp.elo, theirs);
 }
 
 TEST_F(LiveBattle, BoostersCountWithTheRefereeToo) {
@@ -191,6 +208,33 @@ TEST_F(LiveBattle, APlayerWhoStaysAwayEndsInTheLobbyAndCanPlayAgain) {
     WaitForScene(kBattle);
     Solve(0);
     WaitForPuzzle(1);
+}
+
+// Both ends of a battle that loses its server: one cut off in a puzzle is kept, one cut off before any is not
+// charged for.
+TEST_F(LiveBattle, ABattleCutOffInAPuzzleIsKeptAsNotFinished) {
+    StartLiveBattle();
+    Solve(0);
+    WaitForPuzzle(1);
+    SetNetwork(false);
+    WaitForText("could not be finished", 45);
+    const BattleHistory& kept = DI::di().battlesHistoryManager->historyList().back();
+    EXPECT_EQ(kept.stats.MatchOutcome, Outcome::DNF);
+    EXPECT_EQ(kept.stats.TotalCorrect(), 1);
+    EXPECT_EQ(kept.opp.nakamaId, Rival().user.id);
+    EXPECT_EQ(Coins(), kCoins - Fee());
+}
+
+TEST_F(LiveBattle, ABattleCutOffBeforeItsFirstPuzzleGivesTheFeeBack) {
+    StartLiveBattle();
+    ASSERT_EQ(BattlePlayer::Match().totalPuzzlesCount(), 0);
+    SetNetwork(false);
+    WaitForText("could not begin", 45);
+    EXPECT_TRUE(HasText(fmt::format("entry fee of {} coins is back", Fee())));
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_EQ(IntPref("history-battleMax", -1), -1);
+    Tap("ok");
+    WaitForButton("tryAgain");
 }
 
 TEST_F(LiveBattle, NoBodyUnderAnyOpcodeUpsetsTheBattle) {

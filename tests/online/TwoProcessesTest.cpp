@@ -298,6 +298,10 @@ TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRe
     RunUntil([&] { return ann.CanMove() && bob.CanMove(); }, "the rematch");
     server->Stop(SIGKILL);
     WaitForAllIn("MainMenuScene");
+    RunUntil([&] { return ann.Sighting("could not be finished") && bob.Sighting("could not be finished"); },
+             "the news");
+    Tap(ann, "ok");
+    Tap(bob, "ok");
     RunUntil([&] { return !ann.TextWith("Try Again").empty() && !bob.TextWith("Try Again").empty(); },
              "the offline popup");
 
@@ -308,6 +312,47 @@ TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRe
     Tap(bob, "play");
     RunUntil([&] { return ann.CanMove() && bob.CanMove(); }, "a battle on the new server");
     EXPECT_EQ(ann.screen["board"]["puzzle"], bob.screen["board"]["puzzle"]);
+}
+
+TEST_F(TwoProcesses, ABattleWhoseServerStopsInItsLastPuzzleIsKeptAsNotFinished) {
+    constexpr int kPuzzles = 5;  // of every dealt battle
+    GameProcess& ann = Launch();
+    GameProcess& bob = Launch();
+    Tap(ann, "play");
+    Tap(bob, "play");
+    WaitForAllIn("Torvik");
+    const int fee = kCoins - ann.Coins();
+    std::set<std::string> dealt;
+    RunUntil(
+        [&] {
+            for (GameProcess* player : {&ann, &bob}) {
+                if (!player->CanMove()) continue;
+                dealt.insert(player->screen["board"]["puzzle"]);
+                if (dealt.size() < kPuzzles) player->Solve();
+            }
+            return dealt.size() == kPuzzles && ann.CanMove() && bob.CanMove();
+        },
+        "the last puzzle", 180s);
+    server->Stop(SIGKILL);
+
+    RunUntil([&] { return ann.Sighting("could not be finished") && bob.Sighting("could not be finished"); },
+             "the news", 90s);
+    for (GameProcess* player : {&ann, &bob}) {
+        EXPECT_TRUE(player->IsIn("MainMenuScene"));
+        EXPECT_NE(player->TextWith(fmt::format("entry fee of {} coins is not given back", fee)), "");
+        EXPECT_EQ(player->Coins(), kCoins - fee);
+        const Json stats = player->LastBattle();
+        EXPECT_EQ(stats.at("MatchOutcome"), 3) << "not finished";
+        EXPECT_EQ(stats.at("perPuzzleStats").size(), kPuzzles);
+        EXPECT_EQ(stats.at("trophyDelta"), 0);
+        EXPECT_EQ(
+            std::ranges::count_if(stats.at("perPuzzleStats"),
+                                  [](const Json& puzzle) { return puzzle.at("isSelfCorrect") == true; }),
+            kPuzzles - 1);
+    }
+    // The offline popup gave way to the news, and comes back after it.
+    Tap(ann, "ok");
+    RunUntil([&] { return !ann.TextWith("Try Again").empty(); }, "the offline popup");
 }
 
 TEST_F(TwoProcesses, PlayAFriendlyBattleByLinkAndARematch) {

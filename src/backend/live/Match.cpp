@@ -6,10 +6,20 @@
 #include "backend/live/Timings.h"
 #include "backend/protocol/Api.h"
 #include "backend/protocol/OpCode.h"
+#include "backend/protocol/Rating.h"
 #include "support/Json.h"
 #include "support/net/WebService.h"
 
 namespace torvik::backend {
+namespace {
+
+// The other side's game shows it, so it must follow the trophies as the player's own game does.
+int RatingAfter(int rating, const std::optional<TrophyChange>& change) {
+    if (rating <= 0 || !change) return rating;
+    return rating + RatingOfTrophies(change->trophies + change->delta) - RatingOfTrophies(change->trophies);
+}
+
+}  // namespace
 
 Match::Match(std::string id, MatchTerms terms, BattleDealer& dealer, Opener open, UtcTime now)
     : terms_(std::move(terms)),
@@ -18,7 +28,12 @@ Match::Match(std::string id, MatchTerms terms, BattleDealer& dealer, Opener open
       expiresAt_(now + (terms_.userIds[1].empty() ? TimeSpan(kRoomLife) : TimeSpan(kJoinLimit))),
       rematch_(table_, [this, open = std::move(open)] {
           MatchTerms again = terms_;
-          for (const Side side : kSides) again.userIds[side] = table_.seats[side].player.pid;
+          const std::optional<BattleEnd> last = referee_ ? std::optional(referee_->End()) : std::nullopt;
+          for (const Side side : kSides) {
+              again.userIds[side] = table_.seats[side].player.pid;
+              if (last)
+                  again.ratings[side] = RatingAfter(terms_.ratings[side], last->getSelf(side == 0).trophies);
+          }
           return open(again);
       }) {
     for (const Side side : kSides) {

@@ -27,6 +27,8 @@ public:
 
     bool HasBegun() const { return round_.has_value(); }
     bool IsOver() const { return phase_ == Phase::Over; }
+    // Its verdict once it is over.
+    BattleEnd End() const;
 
 private:
     enum class Phase { Greeting, LeadIn, Puzzle, Interlude, Over };
@@ -59,7 +61,6 @@ private:
     PuzzleStart Start(UtcTime now, bool withHistory) const;
     PuzzleMoveBroadcast LastMove(Side side, UtcTime now) const;
     PuzzleEnd LastEnd() const;
-    BattleEnd End() const;
     const std::string& PuzzleId() const { return battle_.puzzles[static_cast<std::size_t>(index_)].puzzleId; }
 
     const Table& table_;

@@ -22,6 +22,7 @@ enum class PopupType {
     CANNOT_START = 16,           // PopupModels::MessagePopupOneButtonModel
     SERVER_NEEDED = 17,          // PopupModels::MessagePopupOneButtonModel
     SERVER_CHANGED = 18,         // PopupModels::MessagePopupOneButtonModel
+    BATTLE_UNFINISHED = 19,      // PopupModels::MessagePopupOneButtonModel
 };
 
 }  // namespace torvik

@@ -16,6 +16,11 @@ void MMProfileHelper::SetOpponentProfile(const Profile& profile) const {
     view_.eloText->SetText("ELO " + std::to_string(profile.elo));
 }
 
+void MMProfileHelper::ShowElo(std::optional<int> elo) const {
+    view_.eloText->GetNode().SetActive(elo.has_value());
+    if (elo) view_.eloText->SetText("ELO " + std::to_string(*elo));
+}
+
 void MMProfileHelper::ShowScoreSection() const {
     HideScoreSection();
     tween::Fade(*view_.scoreSection, 1, 1);

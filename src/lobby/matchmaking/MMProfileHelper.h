@@ -1,6 +1,7 @@
 // One side's card in the matchmaking scene: who they are, how strong, and what they stake.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/draw/Image.h"
@@ -49,6 +50,8 @@ public:
     void HideBattleFeeSection() const { view_.battleFeeSection->SetActive(false); }
     void HideTrophySection() const { view_.trophySection->SetActive(false); }
     void HideEloText() const { view_.eloText->GetNode().SetActive(false); }
+    // Hidden while it is not known.
+    void ShowElo(std::optional<int> elo) const;
     void HideFlag() const { view_.countryFlagImage->GetNode().SetActive(false); }
 
 private:

@@ -72,6 +72,7 @@ void OnMatchMakingFinished() {
 void MMSceneController::OnStarted() {
     PVPEventsModel::OnOpponentFound.Resubscribe(this, &MMSceneController::OnPvpOpponentFound);
     EventsModel::ON_INTERNET_LOST.Resubscribe(this, &MMSceneController::OnInternetLost);
+    PVPEventsModel::ON_BATTLE_INIT.Subscribe(this, [this](const BattleInit&) { ShowLiveOpponentElo(); });
 
     const bool hasRoom = !GameRuntimeData::friendlyRoomId().empty();
     // A battle that was cut short may have left its state behind.

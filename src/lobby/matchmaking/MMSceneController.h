@@ -50,6 +50,7 @@ private:
     void Initialize();
     void SetupPlayerProfile() const;
     void SetupOpponentProfile() const;
+    void ShowLiveOpponentElo() const;
     void ShowLoadingAnimation() const;
     void OnOpponentFound() const;
     void ShowTip() const;

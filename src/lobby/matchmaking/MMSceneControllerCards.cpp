@@ -4,11 +4,11 @@
 #include "core/config/FeatureSwitchManager.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
-#include "economy/wallet/EloManager.h"
 #include "lobby/matchmaking/MMSceneController.h"
 #include "lobby/matchmaking/NewBot.h"
 #include "lobby/matchmaking/TipsConfig.h"
 #include "lobby/progression/widgets/Badge.h"
+#include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "online/profile/DpOptionManager.h"
@@ -58,7 +58,6 @@ Profile LiveProfile(const User& account, const SelfMetaData& record) {
     return {.name = backend::names::ToLower(account.username),
             .image = FaceOf(record.profile.dp),
             .trophyCount = trophies,
-            .elo = EloManager::GetElo(trophies),
             .country = record.profile.country};
 }
 
@@ -115,7 +114,14 @@ void MMSceneController::SetupOpponentProfile() const {
     }
     if (IsFreeMatch()) profile.name = "Bot-" + std::to_string(CurrentBattleNumber());
     Fill(*view_.opponentPanel, profile);
+    ShowLiveOpponentElo();
     view_.rewardTrohpyText->SetText(DI::di().economyManager->GetCurrentMilestoneReward().economy.trophy);
+}
+
+// The server's figure comes with INIT, which may follow the card.
+void MMSceneController::ShowLiveOpponentElo() const {
+    if (!DI::di().pvpGameManager->isPvP() || IsFreeMatch()) return;
+    view_.opponentPanel->ShowElo(PVPBattleDataManager::instance()->OpponentRating());
 }
 
 void MMSceneController::OnOpponentFound() const {

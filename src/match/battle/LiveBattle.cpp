@@ -7,8 +7,8 @@
 #include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
-#include "economy/wallet/EloManager.h"
 #include "engine/async/Waits.h"
+#include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "online/profile/DpOptionManager.h"
@@ -63,7 +63,8 @@ OppDetails TorvikMatchManager::LiveBattle::Who() const {
     return {.nakamaId = account.id,
             .username = backend::names::ToLower(account.username),
             .dp = metadata.profile.dp,
-            .elo = EloManager::GetElo(metadata.economy.trophy),
+            // 0 when the server knows none.
+            .elo = PVPBattleDataManager::instance()->OpponentRating().value_or(0),
             .trophy = metadata.economy.trophy};
 }
 

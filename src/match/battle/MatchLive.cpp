@@ -64,6 +64,7 @@ void TorvikMatchManager::SubscribePvpEvents() {
     PVPEventsModel::ON_PUZZLE_START.Subscribe(this, &TorvikMatchManager::OnPuzzleStart);
     PVPEventsModel::ON_PUZZLE_END.Subscribe(this, &TorvikMatchManager::OnPuzzleEnd);
     PVPEventsModel::ON_BATTLE_END.Subscribe(this, &TorvikMatchManager::ProcessBattleEnd);
+    PVPEventsModel::ON_BATTLE_ABANDONED.Subscribe(this, &TorvikMatchManager::OnBattleAbandoned);
     PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Subscribe(this, &TorvikMatchManager::OnOpponentStatusChanged);
     PVPEventsModel::SYNC_REMAIN_TIME.Subscribe(this, &TorvikMatchManager::SyncRemainTime);
 }
@@ -72,6 +73,7 @@ void TorvikMatchManager::UnsubscribePvpEvents() {
     PVPEventsModel::ON_PUZZLE_START.Unsubscribe(this, &TorvikMatchManager::OnPuzzleStart);
     PVPEventsModel::ON_PUZZLE_END.Unsubscribe(this, &TorvikMatchManager::OnPuzzleEnd);
     PVPEventsModel::ON_BATTLE_END.Unsubscribe(this, &TorvikMatchManager::ProcessBattleEnd);
+    PVPEventsModel::ON_BATTLE_ABANDONED.Unsubscribe(this, &TorvikMatchManager::OnBattleAbandoned);
     PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Unsubscribe(this,
                                                            &TorvikMatchManager::OnOpponentStatusChanged);
     PVPEventsModel::SYNC_REMAIN_TIME.Unsubscribe(this, &TorvikMatchManager::SyncRemainTime);
@@ -120,6 +122,7 @@ void TorvikMatchManager::SetupPast(const PuzzleStart& msg) {
         view_.goStarOverlay->ShowForPlayer(MarkInHistory(self), index, false);
         view_.goStarOverlay->ShowForOpponent(MarkInHistory(opp), index, false);
         scoreboard_.Record(index, self, opp);
+        KeepRefereeAccount(index, self, opp);
     });
     PublishScores();
     view_.player.score->SetScore(scoreboard_.intCurrentPlayerMatchScore());
@@ -217,7 +220,19 @@ void TorvikMatchManager::UpdateScoresPvp(const PuzzleEnd& msg) {
     const PlayerPuzzlesInfo& opp = msg.getOpp(Keeper().isP1());
     SyncRemainTime(self.timeRemain, opp.timeRemain);
     scoreboard_.Record(msg.puzzleIdx, self, opp);
+    KeepRefereeAccount(msg.puzzleIdx, self, opp);
     PublishScores();
+}
+
+// Until the battle's end brings the whole of it.
+void TorvikMatchManager::KeepRefereeAccount(int index, const PlayerPuzzlesInfo& self,
+                                            const PlayerPuzzlesInfo& opp) {
+    if (index < 0 || index >= totalPuzzlesCount()) return;
+    const auto count = static_cast<std::size_t>(totalPuzzlesCount());
+    refereeAccount_.self.resize(count);
+    refereeAccount_.opp.resize(count);
+    refereeAccount_.self[index] = self;
+    refereeAccount_.opp[index] = opp;
 }
 
 void TorvikMatchManager::ProcessBattleEnd(const BattleEnd& msg) {

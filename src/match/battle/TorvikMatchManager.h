@@ -193,6 +193,11 @@ private:
     void SetUpStarOverLayItems(const PuzzleEnd& msg);
     void UpdateScoresPvp(const PuzzleEnd& msg);
     void OnOpponentStatusChanged(const PlayerInfoMsg& msg);
+    void KeepRefereeAccount(int index, const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
+
+    // MatchUnfinished.cpp: a live battle given up before its end.
+    void OnBattleAbandoned();
+    void RecordUnfinishedBattle();
 
     BattleView view_;
     // Chosen once, as the battle starts.
@@ -201,6 +206,11 @@ private:
     TorvikMatchModel pbmMatchModel_;
     int intTotalQuestionsPlayed_ = 0;
     Scoreboard scoreboard_;
+    // The referee's word on each puzzle that has ended in a live battle, by index.
+    struct RefereeAccount {
+        std::vector<PlayerPuzzlesInfo> self;
+        std::vector<PlayerPuzzlesInfo> opp;
+    } refereeAccount_;
     std::shared_ptr<MatchStatsData> matchStats_ = std::make_shared<MatchStatsData>();
     MatchAnalytics analytics_;
     TorvikMatchEndState torvikMatchEndState_ = TorvikMatchEndState::NotEnded;

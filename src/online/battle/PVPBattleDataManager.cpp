@@ -69,6 +69,12 @@ std::optional<TrophyChange> PVPBattleDataManager::TrophiesDecided(bool ofSelf) c
     return currentBattleEndData_->getSelf(ofSelf == isP1_).trophies;
 }
 
+std::optional<int> PVPBattleDataManager::OpponentRating() const {
+    if (!currentBattleInitData_) return std::nullopt;
+    const int elo = (isP1_ ? currentBattleInitData_->p2Player : currentBattleInitData_->p1Player).elo;
+    return elo > 0 ? std::optional(elo) : std::nullopt;
+}
+
 void PVPBattleDataManager::SendRequestState(bool isInitialized, std::string_view source) {
     const std::string body = DumpJson(RequestState{isInitialized});
     Log::Info(fmt::format("PvPCheck :: PVP :: REQUEST_STATE :: source = [{}] :: ${}", source, body));

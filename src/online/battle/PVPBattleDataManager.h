@@ -23,6 +23,9 @@ public:
     const std::optional<PuzzleEnd>& GetPuzzleEndData() const { return currentPuzzleEndData_; }
     // The referee's word at BATTLE_END on the trophies of one side, when that side's game named its stakes.
     std::optional<TrophyChange> TrophiesDecided(bool ofSelf) const;
+    // The opponent's own rating, which no game can work out: it follows from a strength that only theirs
+    // knows. From INIT on; absent for a friend who came by link, of whom the server knows no rating.
+    std::optional<int> OpponentRating() const;
     bool isP1() const { return isP1_; }
     bool isInitProcessed() const { return currentBattleInitData_.has_value(); }
     // From an accepted INIT to an accepted BATTLE_END.

@@ -28,6 +28,9 @@ inline constexpr BusEvent<const BattleInit&> ON_BATTLE_INIT;
 inline constexpr BusEvent<const PuzzleStart&, bool> ON_PUZZLE_START;
 inline constexpr BusEvent<const PuzzleEnd&> ON_PUZZLE_END;
 inline constexpr BusEvent<const BattleEnd&> ON_BATTLE_END;
+// The battle is given up between its INIT and its end, while what it held is still in place: the server went
+// silent or out of reach, or could not be joined again.
+inline constexpr BusEvent<> ON_BATTLE_ABANDONED;
 inline constexpr BusEvent<const PlayerInfoMsg&> ON_OPP_ONLINE_STATE_CHANGE;
 // The player's seconds, then the opponent's.
 inline constexpr BusEvent<float, float> SYNC_REMAIN_TIME;

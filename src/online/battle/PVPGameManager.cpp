@@ -183,6 +183,8 @@ void PVPGameManager::FillJourneyNodesForNakamaGames(const BattleConfig& config) 
 }
 
 void PVPGameManager::OnGameExit() {
+    if (const auto keeper = PVPBattleDataManager::instance(); keeper && keeper->isPvpGameplayOngoing())
+        PVPEventsModel::ON_BATTLE_ABANDONED.Raise();
     isRematch = false;
     resetOnResultExit();
     PVPBattleDataManager::instance()->resetOnResultExit();

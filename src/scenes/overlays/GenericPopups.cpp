@@ -86,4 +86,8 @@ Popup& BuildServerChangedPopup(Node& node) {
     return BuildRedMessagePopup(node, Emoji{"🔒"}, 160, "ok");
 }
 
+Popup& BuildBattleUnfinishedPopup(Node& node) {
+    return BuildRedMessagePopup(node, Emoji{"🔌"}, 160, "ok");
+}
+
 }  // namespace torvik::scenes

@@ -10,5 +10,6 @@ Popup& BuildMessagePopup(Node& node);
 Popup& BuildOfflinePopup(Node& node);
 Popup& BuildCannotStartPopup(Node& node);
 Popup& BuildServerChangedPopup(Node& node);
+Popup& BuildBattleUnfinishedPopup(Node& node);
 
 }  // namespace torvik::scenes

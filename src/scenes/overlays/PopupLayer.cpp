@@ -46,6 +46,9 @@ constexpr PopupEntry kPopups[] = {
 
     // Nothing works without the network, or without its configuration.
     {PopupType::NO_NETWORK, "noNetwork", 100, BuildOfflinePopup},
+    // Above the offline popup, which ended the battle: it says what became of that. The offline popup comes
+    // back when it is answered.
+    {PopupType::BATTLE_UNFINISHED, "battleUnfinished", 105, BuildBattleUnfinishedPopup},
     {PopupType::CANNOT_START, "cannotStart", 90, BuildCannotStartPopup},
     // Above the offline popup, since it says why the game cannot get through.
     {PopupType::SERVER_CHANGED, "serverChanged", 110, BuildServerChangedPopup},

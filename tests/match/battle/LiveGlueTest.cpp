@@ -147,6 +147,8 @@ TEST_F(LiveMatch, TheOpponentsBadgeShowsItsArena) {
 // Each battle is the one kind or the other from its start.
 TEST_F(LiveMatch, TheBattleAfterItRunsItself) {
     DI::di().pvpGameManager->OnGameExit();
+    // Given up under way, it says so.
+    Tap("ok");
     Begin("Mate1");
     Player().PlayPuzzle(Answer::Right);
     EXPECT_TRUE(HasScene("ResultScene"));

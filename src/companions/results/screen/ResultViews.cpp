@@ -113,19 +113,33 @@ void ResultMatchStatsView::ShowRatings(const MatchStatsData& stats) const {
         ShowRating(view_.playerElo, now == 0 ? std::min(before, wallet.trophy()) : before, now);
     }
 
-    if (const auto theirs = decided(false))
-        return ShowRating(view_.opponentElo, theirs->trophies, theirs->trophies + theirs->delta);
     // An account that has not yet been told its trophies says -1.
-    const int theirs = battle.isPvP() ? std::max(DI::di().nakamaClient->oppMetaData.economy.trophy, 0)
-                                      : OndrixUtils::GetCurrentBotProfile().trophyCount;
-    ShowRating(view_.opponentElo, theirs,
-               theirs + (battle.isPvF() ? 0 : OpponentTrophyDelta(stats.MatchOutcome)));
+    const TrophyChange theirs = decided(false).value_or(TrophyChange{
+        .trophies = battle.isPvP() ? std::max(DI::di().nakamaClient->oppMetaData.economy.trophy, 0)
+                                   : OndrixUtils::GetCurrentBotProfile().trophyCount,
+        .delta = battle.isPvF() ? 0 : OpponentTrophyDelta(stats.MatchOutcome)});
+    if (!battle.isPvP())
+        return ShowRating(view_.opponentElo, theirs.trophies, theirs.trophies + theirs.delta);
+
+    // A live opponent's base rating follows from a strength that only their own game knows.
+    const Ref<PVPBattleDataManager> keeper = PVPBattleDataManager::instance();
+    const std::optional<int> rating = keeper ? keeper->OpponentRating() : std::nullopt;
+    if (!rating) {
+        view_.opponentElo->GetNode().SetActive(false);
+        return;
+    }
+    const int change =
+        EloManager::GetEloDelta(theirs.trophies + theirs.delta) - EloManager::GetEloDelta(theirs.trophies);
+    ShowRatingLine(*view_.opponentElo, *rating, *rating + change);
 }
 
 void ResultMatchStatsView::ShowRating(GameText& text, int trophiesBefore, int trophiesAfter) const {
-    text.SetMarkup(ResultRules::RatingLine(EloManager::GetElo(trophiesBefore),
-                                           EloManager::GetElo(trophiesAfter), ToHex(view_.eloUpgradeColor),
-                                           ToHex(view_.eloDowngradeColor)));
+    ShowRatingLine(text, EloManager::GetElo(trophiesBefore), EloManager::GetElo(trophiesAfter));
+}
+
+void ResultMatchStatsView::ShowRatingLine(GameText& text, int before, int after) const {
+    text.SetMarkup(
+        ResultRules::RatingLine(before, after, ToHex(view_.eloUpgradeColor), ToHex(view_.eloDowngradeColor)));
     if (WasFreeMatch()) text.GetNode().SetActive(false);
 }
 

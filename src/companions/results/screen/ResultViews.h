@@ -70,6 +70,7 @@ private:
     static Task<> CountUp(Ref<GameText> text, int target);
     void ShowRatings(const MatchStatsData& stats) const;
     void ShowRating(GameText& text, int trophiesBefore, int trophiesAfter) const;
+    void ShowRatingLine(GameText& text, int before, int after) const;
 
     View view_;
 };
