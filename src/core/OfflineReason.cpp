@@ -1,0 +1,36 @@
+#include "core/OfflineReason.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "platform/Platform.h"
+#include "platform/services/ServerTrust.h"
+
+namespace torvik {
+namespace {
+
+std::optional<ServerTrust::Refusal> StandingRefusal() {
+    const auto& trust = Platform::Current().serverTrust;
+    return trust ? trust->StandingRefusal() : std::nullopt;
+}
+
+}  // namespace
+
+bool IsServerRefused() {
+    return StandingRefusal().has_value();
+}
+
+// The file's name and its folder on lines of their own, so that a long folder does not break them.
+OfflineReason WhyOffline() {
+    const auto refusal = StandingRefusal();
+    if (!refusal) return {};
+    const std::filesystem::path pins(refusal->pinsFile);
+    return {
+        .header = "Server Changed",
+        .message = fmt::format("The server at {}\nis not the one this game trusts.\n\nIf its owner made a "
+                               "new certificate,\ndelete {} in\n{}\nand try again.",
+                               refusal->host, pins.filename().string(), pins.parent_path().string())};
+}
+
+}  // namespace torvik
