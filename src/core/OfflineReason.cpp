@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/Platform.h"
-#include "platform/services/ServerTrust.h"
 
 namespace torvik {
 namespace {
@@ -21,16 +20,19 @@ bool IsServerRefused() {
     return StandingRefusal().has_value();
 }
 
-// The file's name and its folder on lines of their own, so that a long folder does not break them.
 OfflineReason WhyOffline() {
     const auto refusal = StandingRefusal();
-    if (!refusal) return {};
-    const std::filesystem::path pins(refusal->pinsFile);
+    return refusal ? WhyRefused(*refusal) : OfflineReason{};
+}
+
+// The file's name and its folder on lines of their own, so that a long folder does not break them.
+OfflineReason WhyRefused(const ServerTrust::Refusal& refusal) {
+    const std::filesystem::path pins(refusal.pinsFile);
     return {
         .header = "Server Changed",
         .message = fmt::format("The server at {}\nis not the one this game trusts.\n\nIf its owner made a "
                                "new certificate,\ndelete {} in\n{}\nand try again.",
-                               refusal->host, pins.filename().string(), pins.parent_path().string())};
+                               refusal.host, pins.filename().string(), pins.parent_path().string())};
 }
 
 }  // namespace torvik

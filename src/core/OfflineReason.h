@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/services/ServerTrust.h"
+
 namespace torvik {
 
 struct OfflineReason {
@@ -15,5 +17,6 @@ struct OfflineReason {
 bool IsServerRefused();
 
 OfflineReason WhyOffline();
+OfflineReason WhyRefused(const ServerTrust::Refusal& refusal);
 
 }  // namespace torvik

@@ -1,4 +1,5 @@
 // Start-up, the lobby with its tabs and sheets, the popups, and the scenes off the player's road.
+#include "core/OfflineReason.h"
 #include "economy/config/CurrentConfig.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "match/journey/JourneyProgress.h"
@@ -161,6 +162,8 @@ TEST_F(LobbyGallery, TabsOfANewcomer) {
     Tap("ok");
     Tap("tabBattle");
     TapAndShoot("settings", "settings");
+    TapAndShoot("privacy", "settings-privacy-address", 1);
+    Tap("ok");
     Tap("close");
     TapAndShoot("ladder", "ladder-foot", 2);
     Scroll(200);
@@ -246,6 +249,9 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
         .pinsFile = "~/.local/share/torvik/known-servers"};
     ShootPopup("popup-server-changed", PopupType::SERVER_CHANGED,
                MessagePopupOneButtonModel{"Server Changed", ExplainRefusal(refusal), {}, "OK"});
+    const OfflineReason why = WhyRefused(refusal);
+    ShootPopup("popup-offline-server-changed", PopupType::NO_NETWORK,
+               OfflinePopupModel{{}, "Try Again", why.header, why.message});
     EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
     Shot("toast-bottom");
     Step(2);
@@ -262,6 +268,14 @@ using SoloGallery = Gallery<VeteranTest>;
 TEST_F(SoloGallery, AFriendNeedsASharedServer) {
     EnterLobby();
     TapAndShoot("friendly", "popup-friend-needs-server");
+}
+
+TEST_F(LobbyGallery, AnInvitation) {
+    EnterLobby();
+    Tap("friendly");
+    Tap("confirm");
+    WaitForText("Get game from this link: ");
+    Shot("invitation-copied", 1);
 }
 
 TEST_F(LobbyGallery, DeveloperPanels) {
