@@ -28,11 +28,11 @@ OfflineReason WhyOffline() {
 // The file's name and its folder on lines of their own, so that a long folder does not break them.
 OfflineReason WhyRefused(const ServerTrust::Refusal& refusal) {
     const std::filesystem::path pins(refusal.pinsFile);
-    return {
-        .header = "Server Changed",
-        .message = fmt::format("The server at {}\nis not the one this game trusts.\n\nIf its owner made a "
-                               "new certificate,\ndelete {} in\n{}\nand try again.",
-                               refusal.host, pins.filename().string(), pins.parent_path().string())};
+    return {.header = "Server Changed",
+            .message = fmt::format(
+                "The server at {}\nshows a certificate this game\ndoes not trust.\n\nIf its owner "
+                "made a new one,\ndelete {} in\n{}\nand try again.",
+                refusal.host, pins.filename().string(), pins.parent_path().string())};
 }
 
 }  // namespace torvik

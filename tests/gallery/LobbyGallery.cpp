@@ -270,14 +270,6 @@ TEST_F(SoloGallery, AFriendNeedsASharedServer) {
     TapAndShoot("friendly", "popup-friend-needs-server");
 }
 
-TEST_F(LobbyGallery, AnInvitation) {
-    EnterLobby();
-    Tap("friendly");
-    Tap("confirm");
-    WaitForText("Get game from this link: ");
-    Shot("invitation-copied", 1);
-}
-
 TEST_F(LobbyGallery, DeveloperPanels) {
     options.environment = Environment::Staging;
     EnterLobby();

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Of the offline popup, when it is the certificate that stands in the way.
-constexpr const char* kWhy = "is not the one this game trusts";
+constexpr const char* kWhy = "does not trust";
 // The popup that says so at once, with the fingerprint.
 constexpr const char* kDetails = "shows a new certificate";
 constexpr double kSoon = 5;

@@ -385,7 +385,7 @@ TEST_F(TwoProcesses, AGameRefusesAServerWhoseCertificateHasChangedAndSaysWhatToD
     EXPECT_NE(ann.TextWith("Server Changed"), "");
     Tap(ann, "ok");
     RunUntil([&] { return ann.HasButton("tryAgain"); }, "a way on", 5s);
-    EXPECT_NE(ann.TextWith("is not the one this game trusts"), "");
+    EXPECT_NE(ann.TextWith("does not trust"), "");
     EXPECT_EQ(ServerPins(data / "known-servers").PinOf(server->host), std::string(64, 'a'));
 }
 
