@@ -46,14 +46,16 @@ public:
 
     std::string Fingerprint() const override { return pins_->PinOf(host_); }
 
-    std::optional<Refusal> TakeRefusal() override {
-        const auto mismatch = pins_->TakeMismatch();
+    std::optional<Refusal> TakeRefusal() override { return Told(pins_->TakeMismatch()); }
+    std::optional<Refusal> StandingRefusal() const override { return Told(pins_->RefusalAt(host_)); }
+
+private:
+    std::optional<Refusal> Told(const std::optional<ServerPins::Mismatch>& mismatch) const {
         if (!mismatch) return std::nullopt;
         return Refusal{mismatch->host, SpacedFingerprint(mismatch->pinned),
                        SpacedFingerprint(mismatch->offered), pins_->File().string()};
     }
 
-private:
     std::shared_ptr<ServerPins> pins_;
     std::string host_;
 };

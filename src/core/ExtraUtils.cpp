@@ -7,6 +7,7 @@
 #include "core/EventsModel.h"
 #include "core/LiveBattle.h"
 #include "core/Logger.h"
+#include "core/OfflineReason.h"
 #include "core/StartUpJourney.h"
 #include "core/popups/PopupModels.h"
 #include "core/sound/Sounds.h"
@@ -52,8 +53,12 @@ void LogRetryPressed() {
 }
 
 void ShowOfflinePopup(Action onRetry) {
+    OfflineReason why = WhyOffline();
     EventsModel::ShowPopup.Raise(PopupType::NO_NETWORK,
-                                 PopupModels::OfflinePopupModel{std::move(onRetry), "Try Again"});
+                                 PopupModels::OfflinePopupModel{.onRetryClick = std::move(onRetry),
+                                                                .retryText = "Try Again",
+                                                                .header = std::move(why.header),
+                                                                .message = std::move(why.message)});
 }
 
 }  // namespace
@@ -97,9 +102,11 @@ bool ExtraUtils::isDisconnectionActive() {
 }
 
 // The state changes before the event is raised, so that a handler which tests again does not raise it twice.
+// A server that the game refuses is as good as none.
 void ExtraUtils::CheckInternet() {
     timeSinceLastCheck_ = 0;
-    if (Platform::Current().reachability->IsReachable() == isConnected_) return;
+    const bool isReachable = Platform::Current().reachability->IsReachable() && !IsServerRefused();
+    if (isReachable == isConnected_) return;
     if (isConnected_) {
         Logger::PrintInfoLog("CheckInternet :: lost connection");
         isConnected_ = false;
@@ -118,7 +125,8 @@ void ExtraUtils::OnInternetLost() {
     if (!isRunning_) return;
     const auto battle = DI::di().liveBattle;
     if (battle && (battle->isPvB() || battle->isTutorial())) return;
-    ShowNoNetworkPopup();
+    // A refused server will not come back by waiting: the game goes on, and what needs the server says why.
+    if (!IsServerRefused()) ShowNoNetworkPopup();
     if (battle && battle->isPvP()) kickOut_ = Run(WaitAndKickOutToLobby());
 }
 
@@ -143,8 +151,15 @@ Task<> ExtraUtils::PauseUntilRestored() {
     ShowOfflinePopup({this, [this] {
                           LogRetryPressed();
                           if (isConnected_) return OnInternetRestored();
+                          if (IsServerRefused()) return GoOnRefused();
                           ShowLoadingPanel();
                       }});
+}
+
+// The server went from lost to refused while the popup was up: nothing to wait for.
+void ExtraUtils::GoOnRefused() {
+    isPopupActive_ = false;
+    OndrixUtils::PauseGame(false);
 }
 
 Task<> ExtraUtils::WaitAndKickOutToLobby() {
@@ -155,7 +170,7 @@ Task<> ExtraUtils::WaitAndKickOutToLobby() {
     RemoveLoadingPanel();
     LeaveForLobby();
     co_await Seconds(0.5F);
-    ShowNoNetworkPopup();
+    if (!IsServerRefused()) ShowNoNetworkPopup();
 }
 
 void ExtraUtils::ShowNoInternetPopup() {

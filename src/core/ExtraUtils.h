@@ -49,6 +49,7 @@ private:
     void ShowNoInternetPopup();
     void RetryJourney();
     Task<> PauseUntilRestored();
+    void GoOnRefused();
     Task<> OfferRetry();
     Task<> WaitAndKickOutToLobby();
 

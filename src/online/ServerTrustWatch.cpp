@@ -14,12 +14,13 @@ namespace {
 
 constexpr float kSecondsBetweenLooks = 0.5F;
 
-// Thirty-two pairs of digits make too long a line: they go on four, of eight pairs each.
+// Thirty-two pairs of digits make too long a line: they go on four, of eight pairs each, every colon kept so
+// that it reads as the server prints it.
 std::string Broken(const std::string& fingerprint) {
     constexpr std::size_t kLine = 8 * 3;
     std::string lines;
     for (std::size_t at = 0; at < fingerprint.size(); at += kLine)
-        lines += (at > 0 ? "\n" : "") + fingerprint.substr(at, kLine - 1);
+        lines += (at > 0 ? "\n" : "") + fingerprint.substr(at, kLine);
     return lines;
 }
 
@@ -33,7 +34,7 @@ std::string ExplainRefusal(const ServerTrust::Refusal& refusal) {
         "it.\n\n"
         "Its fingerprint is\n{}\n\nIf the server prints the same,\nits owner made a new one:\ndelete {} "
         "in\n{}\n"
-        "and start again.\nIf not, do not play through it.",
+        "and try again.\nIf not, do not play through it.",
         refusal.host, Broken(refusal.offered), pins.filename().string(), pins.parent_path().string());
 }
 

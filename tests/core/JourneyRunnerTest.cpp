@@ -160,6 +160,7 @@ TEST(RoomLinks, AnInvitationHandsOnTheServersFingerprint) {
     struct Trusted final : ServerTrust {
         std::string Fingerprint() const override { return std::string(64, 'e'); }
         std::optional<Refusal> TakeRefusal() override { return std::nullopt; }
+        std::optional<Refusal> StandingRefusal() const override { return std::nullopt; }
     };
     const Engine engine;
     Platform::Current().settings =

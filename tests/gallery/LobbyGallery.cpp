@@ -1,4 +1,5 @@
 // Start-up, the lobby with its tabs and sheets, the popups, and the scenes off the player's road.
+#include "core/OfflineReason.h"
 #include "economy/config/CurrentConfig.h"
 #include "lobby/progression/badges/BadgePromotionPopup.h"
 #include "match/journey/JourneyProgress.h"
@@ -162,6 +163,8 @@ TEST_F(LobbyGallery, TabsOfANewcomer) {
     Tap("ok");
     Tap("tabBattle");
     TapAndShoot("settings", "settings");
+    TapAndShoot("privacy", "settings-privacy-address", 1);
+    Tap("ok");
     Tap("close");
     TapAndShoot("ladder", "ladder-foot", 2);
     Scroll(200);
@@ -255,6 +258,9 @@ TEST_F(LobbyGallery, PopupsAndToasts) {
                                    "fee of 100 coins is not given back.",
                                    {},
                                    "OK"});
+    const OfflineReason why = WhyRefused(refusal);
+    ShootPopup("popup-offline-server-changed", PopupType::NO_NETWORK,
+               OfflinePopupModel{{}, "Try Again", why.header, why.message});
     EventsModel::SHOW_BOTTOM_TOASTER.Raise("Complete first 2 battles to play with a friend !!");
     Shot("toast-bottom");
     Step(2);

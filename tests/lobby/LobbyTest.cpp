@@ -156,7 +156,10 @@ TEST_F(Lobby, ThePrivacyLinkOpensTheGamesOwnNoteOnWhatItKeeps) {
     WaitForScene(kLobby);
     Tap("settings");
     Tap("privacy");
-    Step();
+    // Nothing here opens links, so the address is shown.
+    WaitForText("Open this page in a browser");
+    const std::vector<std::string> shown = Texts();
+    Tap("ok");
 
     std::string url;
     std::ifstream journal(options.dataFolder / "reports/device.jsonl");
@@ -166,8 +169,11 @@ TEST_F(Lobby, ThePrivacyLinkOpensTheGamesOwnNoteOnWhatItKeeps) {
     }
     ASSERT_TRUE(url.starts_with("file:///")) << url;
     EXPECT_TRUE(desktop::IsSafeToOpen(url));
+    const std::filesystem::path note = PercentDecode(url.substr(std::string_view("file://").size()));
+    EXPECT_THAT(shown,
+                testing::Contains(testing::HasSubstr(note.parent_path().string() + "/\nprivacy.html")));
     std::ostringstream page;
-    page << std::ifstream(PercentDecode(url.substr(std::string_view("file://").size()))).rdbuf();
+    page << std::ifstream(note).rdbuf();
     EXPECT_THAT(page.str(), testing::HasSubstr("<code>--server ADDRESS</code>"));
 
     Quit();

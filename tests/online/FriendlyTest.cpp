@@ -27,8 +27,8 @@ TEST_F(Friendly, TheInvitedFriendPlaysAWholeBattleForNoFee) {
     EXPECT_TRUE(HasText(link));
     EXPECT_TRUE(HasText("A friend needs a server"));
     // Quoted, since a shell would act on the link's '$' and '&'.
-    EXPECT_EQ(Drive().Clipboard(),
-              "Get game from this link: " + link + "\n\nTo join, run: torvik --server HOST '" + link + "'");
+    EXPECT_EQ(Drive().Clipboard(), "Get game from this link: " + link +
+                                       "\n\nTo join, run: scripts/play --server ADDRESS '" + link + "'");
     Tap("ok");
     WaitForText("01:59");
     EXPECT_TRUE(HasText("HARD"));

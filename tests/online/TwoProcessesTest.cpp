@@ -361,7 +361,7 @@ TEST_F(TwoProcesses, PlayAFriendlyBattleByLinkAndARematch) {
     Tap(ann, "confirm");
     RunUntil([&] { return !ann.TextWith("roomid~").empty(); }, "the invitation");
     const std::string invitation = ann.TextWith("roomid~");
-    EXPECT_NE(ann.TextWith("torvik --server " + server->host), "");
+    EXPECT_NE(ann.TextWith("scripts/play --server " + server->host), "");
     const std::string fingerprint = FingerprintOfFile(folder.Path() / "server/certificate.pem");
     EXPECT_NE(invitation.find("$fp~" + fingerprint), std::string::npos)
         << "it names the server's certificate";
@@ -463,12 +463,14 @@ TEST_F(TwoProcesses, AGameRefusesAServerWhoseCertificateHasChangedAndSaysWhatToD
     const std::string offered =
         SpacedFingerprint(FingerprintOfFile(folder.Path() / "server/certificate.pem"));
     for (std::size_t line = 0; line < 4; ++line) {
-        EXPECT_NE(message.find(offered.substr(line * 24, 23)), std::string::npos)
-            << "it shows the fingerprint to compare with the server's";
+        EXPECT_NE(message.find(offered.substr(line * 24, 24) + (line < 3 ? "\n" : "")), std::string::npos)
+            << "it shows the fingerprint to compare with the server's, with every colon";
     }
     EXPECT_NE(message.find("delete known-servers in\n" + data.string() + "\n"), std::string::npos);
     EXPECT_NE(ann.TextWith("Server Changed"), "");
     Tap(ann, "ok");
+    RunUntil([&] { return ann.HasButton("tryAgain"); }, "a way on", 5s);
+    EXPECT_NE(ann.TextWith("does not trust"), "");
     EXPECT_EQ(ServerPins(data / "known-servers").PinOf(server->host), std::string(64, 'a'));
 }
 

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
 #include "platform/Settings.h"
 #include "platform/desktop/standins/DesktopUrlOpener.h"
 #include "platform/desktop/standins/Journal.h"
@@ -71,6 +76,28 @@ TEST(DesktopLinks, AreOnlyWebMailAndLocalPages) {
                             "javascript:x", "https:x", "https://a b", "https://a\nb"}) {
         EXPECT_FALSE(IsSafeToOpen(url)) << url;
     }
+}
+
+// The game shows the address where nothing takes the link: so it must hear whether the system's opener did.
+TEST(DesktopLinks, AreOpenedOnlyWhenTheSystemsOpenerEndsWell) {
+    const harness::TempFolder folder;
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", folder.Path().c_str(), 1);
+    const auto open = [](const std::string& url) {
+        const Future<bool> opened = DesktopUrlOpener().Open(url);
+        for (int wait = 0; wait < 500 && !opened.IsReady(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return opened.Get();
+    };
+    EXPECT_FALSE(open("https://a.example/")) << "there is no opener";
+    for (const int status : {0, 4}) {
+        const fs::path opener = folder.Path() / "xdg-open";
+        std::ofstream(opener) << "#!/bin/sh\nexit " << status << "\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        EXPECT_EQ(open("https://a.example/"), status == 0) << status;
+        EXPECT_FALSE(open("file:///etc/passwd")) << "an unsafe link is not handed on";
+    }
+    setenv("PATH", path.c_str(), 1);
 }
 
 TEST(SettingsFile, IsNamedWhenItCannotBeUsed) {

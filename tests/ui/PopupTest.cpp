@@ -59,6 +59,31 @@ TEST_F(PopupLayer, TheOfflinePopupReplacesAnyOtherAndGivesWayToNone) {
     EXPECT_TRUE(IsIdle());
 }
 
+// It ranks below the server's message, yet it is the only way on: it waits its turn, and it comes back after
+// a popup that took its place. It tells the reason it is given, and otherwise its own words.
+TEST_F(PopupLayer, TheOfflinePopupWaitsBehindTheOneAboveItAndComesBackAfterIt) {
+    const PopupModels::MessagePopupOneButtonModel changed{"Server Changed", "The fingerprint", {}, "OK"};
+    for (const bool isOfflineFirst : {false, true}) {
+        PopupModels::OfflinePopupModel offline = Offline();
+        if (!isOfflineFirst) offline.message = "Not the trusted server";
+        Show(isOfflineFirst ? PopupType::NO_NETWORK : PopupType::SERVER_CHANGED,
+             isOfflineFirst ? std::any(offline) : std::any(changed));
+        Show(isOfflineFirst ? PopupType::SERVER_CHANGED : PopupType::NO_NETWORK,
+             isOfflineFirst ? std::any(changed) : std::any(offline));
+        EXPECT_THAT(Buttons(), ElementsAre("ok")) << isOfflineFirst;
+        Tap("ok");
+        Frame();
+        EXPECT_THAT(Buttons(), ElementsAre("tryAgain")) << isOfflineFirst;
+        EXPECT_THAT(Texts(),
+                    Contains(isOfflineFirst ? "The game can't get through.\nCheck your internet connection."
+                                            : "Not the trusted server"));
+        Tap("tryAgain");
+        EXPECT_TRUE(IsIdle());
+    }
+    EXPECT_THAT(diary, ElementsAre("retry", "retry"));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(PopupLayer, AGeneralPopupHasTheButtonsOfItsLatestConfigurationAndIsClosedByThem) {
     Show(PopupType::GENERAL, PopupModels::GeneralPopup("old", {{"Old", Note("old")}}, "Header"));
     const Action close = Action::Unowned([] { EventsModel::CLOSE_POPUP.Raise(); });

@@ -59,6 +59,9 @@ struct RematchRequestSentAndWaitModel {
 struct OfflinePopupModel {
     Action onRetryClick;
     std::string retryText;
+    // Empty for the popup's own words about the connection.
+    std::string header;
+    std::string message;
 };
 
 }  // namespace torvik::PopupModels

@@ -92,7 +92,8 @@ void MainMenuScene::OnSagaMapButtonClicked() {
 }
 
 void MainMenuScene::OnPlayButtonClicked() {
-    if (!ExtraUtils::isConnected() || battleStart_.IsRunning()) return;
+    // Offline, the watchdog says why.
+    if (battleStart_.IsRunning() || !ExtraUtils::IsNetworkConnected()) return;
     AnalyticsEventBuilders::Build_UI_CLICK_Event("play_button",
                                                  view_.progressionView->GetCurrentLobbyScreenName())
         .Send();

@@ -4,6 +4,7 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/popups/PopupModels.h"
 #include "core/popups/PopupType.h"
@@ -30,6 +31,8 @@ void FriendlyButton::onClick() {
                                           {},
                                           "OK"});
     }
+    // Offline, the watchdog says why.
+    if (!ExtraUtils::IsNetworkConnected()) return;
     EventsModel::ShowPopup.Raise(PopupType::FRIENDLY_POPUP, {});
 }
 

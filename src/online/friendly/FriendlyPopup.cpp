@@ -3,9 +3,11 @@
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/ExtraUtils.h"
 #include "core/GameRuntimeData.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
+#include "online/Sorry.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
 #include "support/Json.h"
@@ -65,6 +67,8 @@ Task<> FriendlyPopup::ShareNewRoom(std::string level, int type) {
         Log::Info(std::string("Error :: NativeShare :: ") + error.what());
         GameRuntimeData::ResetFriendlyMatchId();
         ClosePopup();
+        // Offline, the watchdog says why.
+        if (ExtraUtils::IsNetworkConnected()) ShowSorry();
     }
 }
 

@@ -80,7 +80,8 @@ public:
 class UrlOpener {
 public:
     virtual ~UrlOpener() = default;
-    virtual void Open(const std::string& /*url*/) {}
+    // True once a program has taken the link. A device with none answers false, and the game shows it.
+    virtual Future<bool> Open(const std::string& /*url*/) { return Future<bool>::Resolved(false); }
 };
 
 }  // namespace torvik

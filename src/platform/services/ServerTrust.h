@@ -22,6 +22,9 @@ public:
     virtual std::string Fingerprint() const = 0;
     // A refusal since the last call.
     virtual std::optional<Refusal> TakeRefusal() = 0;
+    // The refusal that still stands: until the server shows the trusted certificate again, or the player
+    // has removed the one that was trusted.
+    virtual std::optional<Refusal> StandingRefusal() const = 0;
 };
 
 }  // namespace torvik

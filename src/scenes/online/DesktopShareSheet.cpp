@@ -19,7 +19,8 @@ void AddWell(Node& content, std::string text) {
 bool DesktopShareSheet::Open(const Request& request, Action onClosed) {
     // The link is the text's last word, and full of characters that a shell would act on.
     const std::string link = request.text.substr(request.text.rfind(' ') + 1);
-    const std::string command = fmt::format("torvik --server {}", serverHost_.empty() ? "HOST" : serverHost_);
+    const std::string command =
+        fmt::format("scripts/play --server {}", serverHost_.empty() ? "ADDRESS" : serverHost_);
     copy_(fmt::format("{}\n\nTo join, run: {} '{}'", request.text, command, link));
 
     Close();
@@ -33,8 +34,8 @@ bool DesktopShareSheet::Open(const Request& request, Action onClosed) {
     AddWell(dialog.content, command + " 'LINK'");
     if (serverHost_.empty()) {
         AddLabel(dialog.content,
-                 "A friend needs a server to reach you.\nRun torvik-server, then start both games\nwith "
-                 "--server HOST.",
+                 "A friend needs a server to reach you.\nRun build/torvik-server --listen ADDRESS,\nthen "
+                 "start both games with --server ADDRESS.",
                  font::kNote.Colored(palette::kDanger));
     }
     AddButton(dialog.content, "ok", "Done").button.onClick.Subscribe(onClosed);

@@ -59,8 +59,10 @@ Popup& BuildMessagePopup(Node& node) {
 Popup& BuildOfflinePopup(Node& node) {
     const DialogParts dialog = AddDialog(node, "No Connection", Tone::Red);
     AddIcon(dialog.content, Emoji{"📡"}, 200).GetNode().Add<Ondrix::UIDancer>().floatAngleMultiplier = 3;
-    AddMessage(dialog.content, "The game can't get through.\nCheck your internet connection.");
-    return node.Add<OfflinePopup>(AddMainButton(dialog.content, "tryAgain"));
+    GameText& message =
+        AddMessage(dialog.content, "The game can't get through.\nCheck your internet connection.");
+    return node.Add<OfflinePopup>(OfflinePopup::View{
+        .header = dialog.title, .msg = message, .retryButton = AddMainButton(dialog.content, "tryAgain")});
 }
 
 namespace {

@@ -1,28 +1,41 @@
-// Says that there is no connection. Its button closes it and then tries again.
+// Says why the game cannot get through, the connection unless told otherwise. Its button closes it and then
+// tries again.
 #pragma once
 
 #include "core/popups/PopupModels.h"
 #include "ui/popups/Popup.h"
 #include "ui/widgets/GameButton.h"
+#include "ui/widgets/GameText.h"
 
 namespace torvik {
 
 class OfflinePopup final : public Popup {
 public:
-    explicit OfflinePopup(Ref<GameButton> retryButton) : retryButton_(std::move(retryButton)) {}
+    struct View {
+        Ref<GameText> header;
+        Ref<GameText> msg;
+        Ref<GameButton> retryButton;
+    };
+
+    explicit OfflinePopup(View view) : view_(std::move(view)) {}
 
     void Configure(const std::any& config) override;
     void Show(Action onCloseListener) override;
     void Close() override;
     // A change of scene does not bring the connection back.
     bool OutlivesScene() const override { return true; }
+    // It is the only way on.
+    bool WaitsItsTurn() const override { return true; }
 
 private:
     void OnCreated() override;
     void OnRetryButtonClick();
 
     PopupModels::OfflinePopupModel model_;
-    Ref<GameButton> retryButton_;
+    View view_;
+    // The words it was built with, for the connection.
+    std::string ownHeader_;
+    std::string ownMessage_;
 };
 
 }  // namespace torvik

@@ -31,6 +31,9 @@ public:
 
     // Whether it stays open when the scene beneath it is replaced. Most popups are about their scene.
     virtual bool OutlivesScene() const { return false; }
+    // Whether, rather than being dropped, it waits for the popups in its way to close, and comes back when
+    // one took its place before it was answered. Most popups are dropped.
+    virtual bool WaitsItsTurn() const { return false; }
 
     // An equal listener is held once.
     void ListenClose(Action listener);

@@ -75,15 +75,29 @@ bool PopupHandler::GivesWay(const Popup& requested) const {
            (currentPopup_->ID() != requested.ID() && currentPopup_->Priority() < requested.Priority());
 }
 
+// Once nothing else is open or on its way, and unless it has been shown meanwhile.
+Task<> PopupHandler::WaitItsTurn(Ref<Popup> popup) {
+    const std::string scene = Scenes::ActiveName();
+    Logger::PrintInfoLog("PopupHandler :: " + popup->ID() + " waits its turn");
+    co_await While([this] { return IsBusy(); });
+    if (popup->IsOpen() || (scene != Scenes::ActiveName() && !popup->OutlivesScene())) co_return;
+    DisplayPopup(*popup, false);
+}
+
 bool PopupHandler::OverLapCheck(const Popup& requested) {
     if (!currentPopup_) return true;
     if (!GivesWay(requested)) return false;
+    if (currentPopup_->WaitsItsTurn()) Run(WaitItsTurn(currentPopup_));
     CloseCurrentPopup();
     return true;
 }
 
 void PopupHandler::DisplayPopup(Popup& popup, bool overlappable) {
     if (!overlappable && !OverLapCheck(popup)) {
+        if (popup.WaitsItsTurn() && !popup.IsOpen()) {
+            Run(WaitItsTurn(popup));
+            return;
+        }
         Log::Error("Can't display popup" + popup.ID() + ", another popup is Active!");
         return;
     }

@@ -1,5 +1,6 @@
 // The popup router. It answers ShowPopup, SHOW_OVERLAP_POPUP and CLOSE_POPUP: a popup is configured at once
-// and shown a frame later, if the one on screen gives way. Requests are never queued.
+// and shown a frame later, if the one on screen gives way. Requests are not queued, except for a popup that
+// waits its turn.
 //
 // One router serves every scene. When a scene is replaced its popups go with it, unheard by their listeners.
 #pragma once
@@ -41,6 +42,7 @@ private:
     Ref<Popup> GetPopupWithType(Type type) const;
     Task<> WaitAndDisplayPopup(Ref<Popup> popup, bool overlappable);
     bool GivesWay(const Popup& requested) const;
+    Task<> WaitItsTurn(Ref<Popup> popup);
     bool OverLapCheck(const Popup& requested);
     void DisplayPopup(Popup& popup, bool overlappable);
     void OnCurrentPopupClosed();

@@ -24,8 +24,11 @@ bool IsSafeToOpen(std::string_view url) {
     return isKnownScheme && std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
-void DesktopUrlOpener::Open(const std::string& url) {
-    if (!IsSafeToOpen(url)) return Log::Error("Refused to open the link " + url);
+Future<bool> DesktopUrlOpener::Open(const std::string& url) {
+    if (!IsSafeToOpen(url)) {
+        Log::Error("Refused to open the link " + url);
+        return Future<bool>::Resolved(false);
+    }
 
     // The link is one argument, and no shell reads it.
     std::string program = "xdg-open";
@@ -38,8 +41,19 @@ void DesktopUrlOpener::Open(const std::string& url) {
     pid_t child = 0;
     const int error = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return Log::Error("There is no program to open " + url);
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    if (error != 0) {
+        Log::Error("There is no program to open " + url);
+        return Future<bool>::Resolved(false);
+    }
+    const Promise<bool> opened;
+    std::thread([child, opened, url] {
+        int status = 0;
+        const bool isOpened =
+            waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!isOpened) Log::Error("Nothing could open " + url);
+        opened.Resolve(isOpened);
+    }).detach();
+    return opened.GetFuture();
 }
 
 }  // namespace torvik::desktop

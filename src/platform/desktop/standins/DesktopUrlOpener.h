@@ -14,7 +14,8 @@ bool IsSafeToOpen(std::string_view url);
 
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    void Open(const std::string& url) override;
+    // True when the program that opens links on this system ended well.
+    Future<bool> Open(const std::string& url) override;
 };
 
 }  // namespace torvik::desktop

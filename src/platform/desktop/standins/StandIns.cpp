@@ -111,7 +111,11 @@ struct RecordedReviewPrompt final : Recorded<ReviewPrompt> {
 
 struct RecordedUrlOpener final : Recorded<UrlOpener> {
     using Recorded::Recorded;
-    void Open(const std::string& url) override { Record("openUrl", {{"url", url}}); }
+    // Nothing opens it.
+    Future<bool> Open(const std::string& url) override {
+        Record("openUrl", {{"url", url}});
+        return Future<bool>::Resolved(false);
+    }
 };
 
 }  // namespace
