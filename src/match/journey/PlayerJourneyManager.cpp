@@ -83,6 +83,12 @@ PropertyCollection ChooseStartNode() {
         return Journey().lobbyNode;
     }
     if (!canResume) return StartPointOf(script);
+    // Battles are entered from the lobby, whose Play reads the saved node: it asks for the fee the player can
+    // pay, and leaves the choice to play to them.
+    if (LeadsToBattle(script, script.Item(lastNode))) {
+        Logger::PrintFlowLog("Continue FTUE. Battle ahead, putting to lobby :: LastNode=" + lastNode);
+        return Journey().lobbyNode;
+    }
     Logger::PrintFlowLog("Continue FTUE. Resuming progress :: LastNode=" + lastNode);
     return script.Item(lastNode);
 }
