@@ -4,10 +4,8 @@
 
 #include <limits>
 
-#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
-#include "economy/wallet/EloManager.h"
 #include "engine/async/Waits.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
@@ -58,13 +56,7 @@ Task<> TorvikMatchManager::LiveBattle::GoOn() {
 }
 
 OppDetails TorvikMatchManager::LiveBattle::Who() const {
-    const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
-    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
-    return {.nakamaId = account.id,
-            .username = backend::names::ToLower(account.username),
-            .dp = metadata.profile.dp,
-            .elo = EloManager::GetElo(metadata.economy.trophy),
-            .trophy = metadata.economy.trophy};
+    return DI::di().pvpGameManager->OpponentDetails();
 }
 
 OpponentSide::Rival::Looks TorvikMatchManager::LiveBattle::Shown() const {

@@ -1,11 +1,13 @@
 // Joining and leaving battles. What travels within one is in PVPGameManagerMessages.cpp.
 #include "online/battle/PVPGameManager.h"
 
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/GameRuntimeData.h"
 #include "economy/EconomyManager.h"
+#include "economy/wallet/EloManager.h"
 #include "online/battle/BattleJourney.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
@@ -32,6 +34,16 @@ SelfMetaData MetaDataOf(const User& user) {
 }
 
 }  // namespace
+
+OppDetails PVPGameManager::OpponentDetails() const {
+    const User account = oppAccount.value_or(User{});
+    const SelfMetaData& metadata = Server().oppMetaData;
+    return {.nakamaId = account.id,
+            .username = backend::names::ToLower(account.username),
+            .dp = metadata.profile.dp,
+            .elo = EloManager::GetElo(metadata.economy.trophy),
+            .trophy = metadata.economy.trophy};
+}
 
 void PVPGameManager::OnCreated() {
     if (DI::di().pvpGameManager) return GetNode().Destroy();
