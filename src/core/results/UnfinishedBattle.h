@@ -1,6 +1,6 @@
 // A battle that has been entered and has not ended yet. It is kept in the store while the battle lasts, so
-// that a battle which the game closed on, or which was left, still ends in the history and is paid for only
-// once.
+// that one which the game closed on, or which was left, is settled once and paid for once, whatever the
+// restarts.
 #pragma once
 
 #include <optional>

@@ -58,8 +58,8 @@ int TakeBattleFee() {
     return std::max(fee, 0);
 }
 
-// In the frame that takes the fee, so that a battle which the game closes on is still paid for once and
-// ends in the history.
+// In the frame that takes the fee, so that a battle which the game closes on is paid for once, however
+// often it starts again.
 void NoteBattleUnderWay(int fee) {
     const bool isJourneyBattle = !Game().isNakamaGame();
     BattleUnderWay::Write(
