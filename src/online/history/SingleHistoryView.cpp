@@ -8,10 +8,11 @@ namespace torvik::History::View {
 
 void WinIndicator::SetWinIndicator(MatchStatsData::Outcome outcome) {
     using enum MatchStatsData::Outcome;
-    // An unfinished battle shows no mark: a row filled again would otherwise keep the last one's win or loss.
+    // A row filled again must not keep the last one's mark.
     winIndicatorImage_->SetSprite(outcome == PLAYER_WON    ? sprites_.winSprite
                                   : outcome == PLAYER_LOST ? sprites_.lossSprite
                                   : outcome == DRAW        ? sprites_.drawSprite
+                                  : outcome == DNF         ? sprites_.unfinishedSprite
                                                            : Sprite());
 }
 

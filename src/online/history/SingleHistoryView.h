@@ -13,12 +13,12 @@ public:
         Sprite winSprite;
         Sprite lossSprite;
         Sprite drawSprite;
+        Sprite unfinishedSprite;
     };
 
     WinIndicator(Ref<Image> winIndicatorImage, Sprites sprites)
         : winIndicatorImage_(std::move(winIndicatorImage)), sprites_(std::move(sprites)) {}
 
-    // No mark for a battle that was not finished.
     void SetWinIndicator(MatchStatsData::Outcome outcome);
 
 private:

@@ -33,7 +33,7 @@ SingleHistoryView& AddRow(Node& list) {
 
     Image& mark = AddIcon(row.body, {}, 84);
     view.battleWinLossIndicatorImage = mark.GetNode().Add<WinIndicator>(
-        mark, WinIndicator::Sprites{icon::kTrophy, Emoji{"💔"}, Emoji{"🤝"}});
+        mark, WinIndicator::Sprites{icon::kTrophy, Emoji{"💔"}, Emoji{"🤝"}, Emoji{"🏳️"}});
 
     Node& last = row.body.AddChild().SetWidth(190);
     view.battleWinCountText = AddGameText(last, "", font::kOnCard.Sized(58));
