@@ -143,6 +143,8 @@ struct EventsModel {
     // Popups and toasts. A popup's configuration is one of the PopupModels, or empty.
     static inline const BusEvent<PopupType, const std::any&> ShowPopup;
     static inline const BusEvent<> CLOSE_POPUP;
+    // Closes the popup of that type, whether it is showing or waiting its turn, and leaves any other be.
+    static inline const BusEvent<PopupType> CLOSE_POPUP_OF;
     static inline const BusEvent<PopupType, const std::any&> SHOW_OVERLAP_POPUP;
     static inline const BusEvent<Text> SHOW_NATIVE_TOASTER;
     static inline const BusEvent<Text> SHOW_BOTTOM_TOASTER;

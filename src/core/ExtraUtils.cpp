@@ -159,7 +159,7 @@ Task<> ExtraUtils::PauseUntilRestored() {
 // The server went from lost to refused while the popup was up: nothing to wait for.
 void ExtraUtils::GoOnRefused() {
     isPopupActive_ = false;
-    OndrixUtils::PauseGame(false);
+    OndrixUtils::PauseGame(OndrixUtils::PauseCause::Offline, false);
 }
 
 Task<> ExtraUtils::WaitAndKickOutToLobby() {
@@ -198,7 +198,8 @@ void ExtraUtils::ShowLoadingPanel() const {
 }
 
 void ExtraUtils::RemoveLoadingPanel() {
-    EventsModel::CLOSE_POPUP.Raise();
+    // Only its own: a notice or a reward that stands in front of it must stay until it is answered.
+    EventsModel::CLOSE_POPUP_OF.Raise(PopupType::NO_NETWORK);
     isPopupActive_ = false;
     view_.loadingPanel->SetActive(false);
 }

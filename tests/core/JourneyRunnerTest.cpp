@@ -71,6 +71,15 @@ TEST_F(JourneyRunner, ResumesTheTutorialAndAfterItStartsInTheLobby) {
     EXPECT_FALSE(HasText("CHESS PUZZLE DUELS"));
 }
 
+// Play leads on from the saved node, after the lobby has asked for the fee and the player has chosen to play.
+TEST_F(JourneyRunner, ResumesInTheLobbyWhereABattleIsNext) {
+    for (const auto& [node, scene] : {std::pair{"Hello", kTalk}, {"Hop", kLobby}, {"M_1", kLobby}}) {
+        SetPref("progress-node", node);
+        StartAt(scene);
+        EXPECT_EQ(TextPref("progress-node"), node);
+    }
+}
+
 TEST_F(JourneyRunner, SavesOnlyTheNodesThatCount) {
     StartAt(kTalk);
     Go("Hop", kMatchmaking);

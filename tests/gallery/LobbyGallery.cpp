@@ -215,6 +215,30 @@ TEST_F(AloneGallery, TheBoardsAndAMilestoneOfAPlayerAlone) {
     TapAndShoot("world", "league-world-rivals", 1.5);
 }
 
+// A game closed in a battle: the next start says so, and the history holds it as not finished.
+TEST_F(AloneGallery, ABattleThatTheGameClosedOn) {
+    // The eight battles played so far, the tutorial's two among them, which the history leaves out.
+    for (int number = 0; number < 8; ++number) {
+        SetPref(fmt::format("history-battle-{}", number),
+                DumpJson(BattleHistory{true, number, {.username = "Otto", .dp = "Otto"}, {}}));
+    }
+    SetPref("history-battleMin", 0);
+    SetPref("history-battleMax", 7);
+    StartInLobby();
+    Tap("play");
+    BattlePlayer(Drive()).PlayPuzzle(Answer::Right);
+    Kill();
+    Start();
+    // After the day's pack, which has the lobby first.
+    Tap("close");
+    WaitForText("Battle Not Finished");
+    Shot("lobby-battle-not-finished");
+    Tap("ok");
+    OpenTab("tabHistory");
+    Shot("history-not-finished");
+    TapAndShoot("battle8", "history-review-not-finished", 1.5);
+}
+
 // A step and an arena passed in one battle: the ladder opens by itself and hands out both.
 TEST_F(LobbyGallery, TheLadderHandsOutItsRewards) {
     SetPref("progress-trophy", 70);

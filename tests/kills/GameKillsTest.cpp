@@ -11,6 +11,7 @@
 
 #include "app/Autosave.h"
 #include "backend/protocol/BattleConfig.h"
+#include "core/results/MatchStatsData.h"
 #include "support/Json.h"
 #include "support/Paths.h"
 #include "support/Text.h"
@@ -66,6 +67,8 @@ struct Ledger {
     std::string claims;
     std::string openClaim;
     int lastClaimPaid = 0;
+    // The battle that was entered and has not ended, if any.
+    Json underWay;
 
     static Ledger Read(const fs::path& data) {
         Ledger ledger;
@@ -80,6 +83,7 @@ struct Ledger {
                 if (key.starts_with(kGranted)) ledger.granted.insert(key.substr(kGranted.size()));
                 if (key == "league-claimCount") ledger.claims = rows.getColumn(1).getString();
                 if (key == "league-openClaim") ledger.openClaim = rows.getColumn(1).getString();
+                if (key == "battle-underWay") ledger.underWay = ParseJson(rows.getColumn(1).getString());
             }
         }
         if (fs::exists(data / "backend/backend.db")) {
@@ -102,8 +106,9 @@ struct Ledger {
 std::string PrintLedger(const Ledger& ledger) {
     std::string text;
     for (const auto& [key, value] : ledger.counts) text += fmt::format("{}={} ", key, value);
-    return text + fmt::format("battles={} open=[{}] ungranted=[{}]", ledger.battles.size(),
-                              fmt::join(ledger.openTransactions, ","), fmt::join(ledger.ungranted, ","));
+    return text + fmt::format("battles={} open=[{}] ungranted=[{}] underWay={}", ledger.battles.size(),
+                              fmt::join(ledger.openTransactions, ","), fmt::join(ledger.ungranted, ","),
+                              ledger.underWay.dump());
 }
 
 // What a transaction pays, by product, and what a milestone pays, by id.
@@ -280,15 +285,50 @@ public:
         saves.Store().Set("progress-coins", 1000);
     }
 
+    // A battle that the kill cut short: one of the journey gives back its fee, to be taken again when it is
+    // played again; another is counted, and stays paid for, as a row of the history that says it did not
+    // finish.
+    struct CutShort {
+        static CutShort Of(const Ledger& killed) {
+            const Json& battle = killed.underWay;
+            if (battle.is_null() || battle["battleNumber"] <= killed.Count("progress-matchCount")) return {};
+            if (battle["node"] != "") return {.refund = battle["fee"]};
+            return {.row = fmt::format("history-battle-{}", battle["battleNumber"].get<int>() - 1),
+                    .number = battle["battleNumber"]};
+        }
+
+        // What the start adds to a count.
+        int To(std::string_view key, const Ledger& killed) const {
+            if (key == "progress-coins") return refund;
+            if (row.empty()) return 0;
+            if (key == "progress-matchCount") return number - killed.Count("progress-matchCount");
+            if (key == "history-battleMax")
+                return std::max(number - 1 - killed.Count("history-battleMax"), 0);
+            return 0;
+        }
+
+        int refund = 0;
+        std::string row;
+        int number = 0;
+    };
+
     // What the start may change: it pays the transactions that the store held and the game had not granted,
-    // and the milestones of battles won.
+    // and the milestones of battles won, and it settles the battle that the kill cut short.
     static void ExpectKept(const Ledger& killed, const Ledger& restarted,
                            const std::vector<std::string>& milestones) {
         EXPECT_EQ(restarted.openTransactions, std::vector<std::string>{});
+        EXPECT_TRUE(restarted.underWay.is_null()) << restarted.underWay.dump();
         for (const auto& [key, battle] : killed.battles) EXPECT_EQ(restarted.battles.at(key), battle) << key;
-        EXPECT_EQ(restarted.battles.size(), killed.battles.size());
+        const CutShort cut = CutShort::Of(killed);
+        EXPECT_EQ(restarted.battles.size(), killed.battles.size() + (cut.row.empty() ? 0 : 1));
+        if (const auto row = restarted.battles.find(cut.row); row != restarted.battles.end()) {
+            EXPECT_EQ(ParseJson(row->second)["stats"]["MatchOutcome"],
+                      static_cast<int>(MatchStatsData::Outcome::DNF));
+        } else {
+            EXPECT_TRUE(cut.row.empty()) << "No row for the battle cut short: " << cut.row;
+        }
         for (const char* key : kCounts) {
-            int paid = 0;
+            int paid = cut.To(key, killed);
             if (kPaidIn.contains(key)) {
                 for (const std::string& product : killed.ungranted) paid += Paid(product, key);
                 for (const std::string& milestone : milestones) paid += Paid(milestone, key);

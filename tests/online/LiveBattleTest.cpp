@@ -203,6 +203,8 @@ TEST_F(LiveBattle, APlayerWhoStaysAwayEndsInTheLobbyAndCanPlayAgain) {
     Step(5);
     EXPECT_FALSE(Battle().isPlaying());
     EXPECT_EQ(Coins(), kCoins - Fee());
+    WaitForText("It is in your history as not finished");
+    Tap("ok");
 
     MeetRival();
     WaitForScene(kBattle);

@@ -84,6 +84,27 @@ TEST_F(PopupLayer, TheOfflinePopupWaitsBehindTheOneAboveItAndComesBackAfterIt) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+// The network came back: the offline popup goes, showing or waiting, and what stands in front of it stays.
+TEST_F(PopupLayer, ClosingTheOfflinePopupLeavesTheOneInFrontAndKeepsItFromComingBack) {
+    Show(PopupType::NO_NETWORK, Offline());
+    Show(PopupType::SERVER_CHANGED, Message("in front"));
+    EventsModel::CLOSE_POPUP_OF.Raise(PopupType::NO_NETWORK);
+    Frame();
+    EXPECT_THAT(Texts(), Contains("in front"));
+    Tap("ok");
+    engine.StepFor(1);
+    EXPECT_TRUE(IsIdle());
+
+    Show(PopupType::NO_NETWORK, Offline());
+    EventsModel::CLOSE_POPUP_OF.Raise(PopupType::MESSAGE_ONE_BUTTON);
+    Frame();
+    EXPECT_THAT(Buttons(), ElementsAre("tryAgain"));
+    EventsModel::CLOSE_POPUP_OF.Raise(PopupType::NO_NETWORK);
+    Frame();
+    EXPECT_TRUE(IsIdle());
+    EXPECT_THAT(diary, ElementsAre("in front"));
+}
+
 TEST_F(PopupLayer, AGeneralPopupHasTheButtonsOfItsLatestConfigurationAndIsClosedByThem) {
     Show(PopupType::GENERAL, PopupModels::GeneralPopup("old", {{"Old", Note("old")}}, "Header"));
     const Action close = Action::Unowned([] { EventsModel::CLOSE_POPUP.Raise(); });

@@ -10,17 +10,20 @@
 #include "core/GameRuntimeData.h"
 #include "core/analytics/EventData.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/results/UnfinishedBattle.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Scenes.h"
+#include "match/journey/JourneyProgress.h"
 #include "online/Sorry.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/battle/PVPEventsModel.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/client/NakamaClient.h"
+#include "online/profile/OpponentBotProfile.h"
 #include "ui/effects/UIColorEffects.h"
 
 namespace torvik {
@@ -48,9 +51,22 @@ void RaiseAnalyticsEventsForBattleFee(int fee) {
     AnalyticsEventBuilders::BuildCurrencySunkForEconomy("match_entry_fee", "", "in_game", fee).Send();
 }
 
-void TakeBattleFee() {
+// What was taken.
+int TakeBattleFee() {
     const int fee = DI::di().economyManager->TakeBattleFee();
     if (fee >= 0) RaiseAnalyticsEventsForBattleFee(fee);
+    return std::max(fee, 0);
+}
+
+// In the frame that takes the fee, so that a battle which the game closes on is paid for once, however
+// often it starts again.
+void NoteBattleUnderWay(int fee) {
+    const bool isJourneyBattle = !Game().isNakamaGame();
+    BattleUnderWay::Write(
+        {.battleNumber = CurrentBattleNumber(),
+         .fee = fee,
+         .node = isJourneyBattle ? OndrixUtils::confActCurrentActivity().NodeName() : "",
+         .opp = Game().isPvP() ? Game().OpponentDetails() : OndrixUtils::GetCurrentBotProfile().Details()});
 }
 
 void SendFirstMatchMakingAnalytics() {
@@ -196,12 +212,14 @@ Task<> MMSceneController::DoMatchMakingAnimationFlow() {
         CancelFriendlyMatch();
         co_return ShowSorry();
     }
+    int fee = 0;
     if (TakesFee()) {
-        TakeBattleFee();
+        fee = TakeBattleFee();
     } else {
         // So that a fee left over from an earlier battle is never given back for this one.
         DI::di().economyManager->OnBattleSuccess();
     }
+    NoteBattleUnderWay(fee);
     co_await EnterBattle();
 }
 
@@ -211,7 +229,7 @@ Task<> MMSceneController::DoFakeMatchMakingAnimationFlow() {
     co_await Seconds(1);
     OnOpponentFound();
     if (IsPastFreeMatches()) co_await view_.animationHelper->DoAnimationFlow();
-    TakeBattleFee();
+    NoteBattleUnderWay(TakeBattleFee());
     co_await EnterBattle();
 }
 

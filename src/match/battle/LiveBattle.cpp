@@ -4,7 +4,6 @@
 
 #include <limits>
 
-#include "backend/protocol/Names.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "engine/async/Waits.h"
@@ -58,14 +57,7 @@ Task<> TorvikMatchManager::LiveBattle::GoOn() {
 }
 
 OppDetails TorvikMatchManager::LiveBattle::Who() const {
-    const User account = DI::di().pvpGameManager->oppAccount.value_or(User{});
-    const SelfMetaData& metadata = DI::di().nakamaClient->oppMetaData;
-    return {.nakamaId = account.id,
-            .username = backend::names::ToLower(account.username),
-            .dp = metadata.profile.dp,
-            // 0 when the server knows none.
-            .elo = PVPBattleDataManager::instance()->OpponentRating().value_or(0),
-            .trophy = metadata.economy.trophy};
+    return DI::di().pvpGameManager->OpponentDetails();
 }
 
 OpponentSide::Rival::Looks TorvikMatchManager::LiveBattle::Shown() const {

@@ -85,8 +85,7 @@ Task<> TorvikMatchManager::LocalBattle::GoOn() {
 }
 
 OppDetails TorvikMatchManager::LocalBattle::Who() const {
-    const OpponentBotProfile bot = OndrixUtils::GetCurrentBotProfile();
-    return {.username = bot.name, .dp = bot.name, .elo = bot.elo(), .trophy = bot.trophyCount};
+    return OndrixUtils::GetCurrentBotProfile().Details();
 }
 
 OpponentSide::Rival::Looks TorvikMatchManager::LocalBattle::Shown() const {

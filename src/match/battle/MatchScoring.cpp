@@ -5,6 +5,7 @@
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/config/FeatureSwitchManager.h"
+#include "core/results/UnfinishedBattle.h"
 #include "core/saving/ProgressSaver.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
@@ -53,8 +54,8 @@ void TorvikMatchManager::UpdateScores() {
     scoreboard_.Record(intTotalQuestionsPlayed_, terms_.stakes,
                        {hasPlayerSolved, PlayerCountdown().floatSecondsLeft()},
                        {hasOpponentSolved, OpponentCountdown().floatSecondsLeft()});
-    PublishScores();
     StoreMatchStatsOnPuzzleEnd();
+    PublishScores();
 }
 
 // The server's puzzles have been made into journey nodes, so this serves its bot battles too.
@@ -70,6 +71,17 @@ void TorvikMatchManager::PublishScores() {
     const BattleReport report = scoreboard_.battleReport();
     OndrixUtils::Match().playerCorrectCount = report.PlayerCorrectCount;
     OndrixUtils::Match().opponentCorrectCount = report.OpponentCorrectCount;
+    KeepBattleUnderWay();
+}
+
+// What the history will hold of this battle should it never reach its end.
+void TorvikMatchManager::KeepBattleUnderWay() const {
+    std::optional<UnfinishedBattle> battle = BattleUnderWay::Read();
+    if (!battle || battle->battleNumber != CurrentBattleNumber()) return;
+    battle->opp = Opponent().Who();
+    battle->matchId = analytics_.MatchId();
+    battle->stats = *matchStats_;
+    BattleUnderWay::Write(*battle);
 }
 
 Task<> TorvikMatchManager::DepleteCountdownForScores() {

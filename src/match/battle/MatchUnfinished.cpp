@@ -6,6 +6,7 @@
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
 #include "core/popups/PopupModels.h"
+#include "core/results/UnfinishedBattle.h"
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/wallet/MatchResultData.h"
@@ -54,6 +55,7 @@ void TorvikMatchManager::OnBattleAbandoned() {
         // Nothing was played, so it costs nothing, as with a search that finds no battle: the fee was taken
         // only because the battle was about to begin.
         const int refund = DI::di().economyManager->CheckRefund();
+        BattleUnderWay::Forget();
         return Tell("Battle Not Started", UnfinishedBattleNotice(false, refund));
     }
     // The fee stays spent, as the stake of a battle that was played: the referee may yet decide it for the

@@ -8,6 +8,7 @@
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/popups/PopupModels.h"
+#include "core/results/UnfinishedBattle.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
@@ -154,6 +155,7 @@ Task<> TorvikMatchManager::AbandonOnFailure(Task<> step) {
         Halt();
         // The fee paid for a battle that cannot be played.
         DI::di().economyManager->CheckRefund();
+        BattleUnderWay::Forget();
         EventsModel::ShowPopup.Raise(PopupType::MESSAGE_ONE_BUTTON,
                                      PopupModels::MessagePopupOneButtonModel{
                                          "Sorry", "This battle cannot be played. Your progress is safe.",

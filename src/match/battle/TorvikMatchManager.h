@@ -174,6 +174,7 @@ private:
     void UpdateScores();
     void StoreMatchStatsOnPuzzleEnd();
     void PublishScores();
+    void KeepBattleUnderWay() const;
     Task<> DepleteCountdownForScores();
     Verdict ShowVerdict();
     void TorvikMatchOver();

@@ -59,6 +59,10 @@ bool LeadsToScreen(const IniData& script, const PropertyCollection& node) {
            type == NodeTypes::NPCConversation;
 }
 
+bool LeadsToBattle(const IniData& script, const PropertyCollection& node) {
+    return SkipAhead(script, node).Text(JourneyKeys::NodeType) == NodeTypes::Torvik;
+}
+
 void CheckJourneyScript(const IniData& script) {
     if (!script.Item(NodeNames::Manifest)) throw std::runtime_error("The script has no manifest");
     if (!LeadsToScreen(script, StartPointOf(script)))

@@ -15,6 +15,9 @@ PropertyCollection StartPointOf(const IniData& script);
 // Whether executing the node ends on a screen, however many nodes it skips on the way.
 bool LeadsToScreen(const IniData& script, const PropertyCollection& node);
 
+// Whether executing the node starts a battle, however many nodes it skips on the way.
+bool LeadsToBattle(const IniData& script, const PropertyCollection& node);
+
 // Throws, saying why, for a merged script that the game could not start from, would skip through for ever, or
 // that gives a node a yes or no that cannot be read.
 void CheckJourneyScript(const IniData& script);

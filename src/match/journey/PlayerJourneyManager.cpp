@@ -17,8 +17,10 @@
 #include "core/saving/ProgressSaver.h"
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
+#include "economy/rewards/PopupTurns.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "match/journey/BattlesLeft.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/JourneyRules.h"
 #include "match/journey/script/DefaultScript.h"
@@ -83,6 +85,12 @@ PropertyCollection ChooseStartNode() {
         return Journey().lobbyNode;
     }
     if (!canResume) return StartPointOf(script);
+    // Battles are entered from the lobby, whose Play reads the saved node: it asks for the fee the player can
+    // pay, and leaves the choice to play to them.
+    if (LeadsToBattle(script, script.Item(lastNode))) {
+        Logger::PrintFlowLog("Continue FTUE. Battle ahead, putting to lobby :: LastNode=" + lastNode);
+        return Journey().lobbyNode;
+    }
     Logger::PrintFlowLog("Continue FTUE. Resuming progress :: LastNode=" + lastNode);
     return script.Item(lastNode);
 }
@@ -101,6 +109,12 @@ void StartBattle(const std::string& name) {
     EventsModel::STARTING_BATTLE.Raise(name);
     Scenes::Load(SceneNameConstants::matchmaking);
     AnalyticsLoadMatchMaking();
+}
+
+// In the lobby, once whatever it puts up first is over.
+Task<> TellWhenLobbyIsIdle(std::string notice) {
+    co_await UntilLobbyIsIdle();
+    TellPlayer("Battle Not Finished", std::move(notice));
 }
 
 void EnterLobby() {
@@ -223,6 +237,7 @@ void PlayerJourneyManager::ExecuteTheNextPlayerJourneyActivity() {
     } else if (type == NodeTypes::FTUEBattle) {
         Scenes::Load(SceneNameConstants::puzzleFtue);
     } else if (type == NodeTypes::Lobby) {
+        if (auto notice = SettleBattleLeftUnfinished()) Run(TellWhenLobbyIsIdle(std::move(*notice)));
         EnterLobby();
     } else if (type == NodeTypes::RetryJourney) {
         isReady_ = false;

@@ -1,6 +1,7 @@
 // Joining and leaving battles. What travels within one is in PVPGameManagerMessages.cpp.
 #include "online/battle/PVPGameManager.h"
 
+#include "backend/protocol/Names.h"
 #include "backend/protocol/Procedures.h"
 #include "core/DI.h"
 #include "core/EventsModel.h"
@@ -32,6 +33,18 @@ SelfMetaData MetaDataOf(const User& user) {
 }
 
 }  // namespace
+
+OppDetails PVPGameManager::OpponentDetails() const {
+    const User account = oppAccount.value_or(User{});
+    const SelfMetaData& metadata = Server().oppMetaData;
+    const Ref<PVPBattleDataManager> battle = PVPBattleDataManager::instance();
+    return {.nakamaId = account.id,
+            .username = backend::names::ToLower(account.username),
+            .dp = metadata.profile.dp,
+            // Their own, as the server has it: 0 when it knows none.
+            .elo = battle ? battle->OpponentRating().value_or(0) : 0,
+            .trophy = metadata.economy.trophy};
+}
 
 void PVPGameManager::OnCreated() {
     if (DI::di().pvpGameManager) return GetNode().Destroy();

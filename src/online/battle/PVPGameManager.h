@@ -9,6 +9,7 @@
 
 #include "backend/protocol/BattleConfig.h"
 #include "core/LiveBattle.h"
+#include "core/results/OppDetails.h"
 #include "online/OnlineFwd.h"
 #include "online/battle/PvpGameMode.h"
 #include "platform/services/GameServerTypes.h"
@@ -67,6 +68,9 @@ public:
     void OnMsgReceived(bool isInit);
     void StartMsgWaitTimer() { OnMsgReceived(false); }
     void StopMsgWaitTimer() { waitForMessageRoutine_.Stop(); }
+
+    // The live opponent, as the history names them.
+    OppDetails OpponentDetails() const;
 
     std::optional<User> oppAccount;
     std::optional<JoinedMatch> currentMatch;

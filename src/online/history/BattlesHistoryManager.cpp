@@ -4,6 +4,7 @@
 
 #include "core/DI.h"
 #include "core/EventsModel.h"
+#include "core/results/UnfinishedBattle.h"
 #include "economy/wallet/MatchResultData.h"
 #include "online/profile/ProfileSaver.h"
 #include "support/Json.h"
@@ -55,13 +56,32 @@ void BattlesHistoryManager::LoadNext() {
 }
 
 void BattlesHistoryManager::SaveHistoryOnBattleEnd(const MatchResultData& result) {
+    Save({false, result.battleNumber - 1, result.opp, *result.Stats, result.matchId});
+}
+
+void BattlesHistoryManager::RecordUnfinished(const UnfinishedBattle& battle) {
+    MatchStatsData stats = battle.stats;
+    stats.MatchOutcome = MatchStatsData::Outcome::DNF;
+    stats.trophyDelta = 0;
+    stats.battleNumber = battle.battleNumber;
+    // The puzzles never reached have no position to review.
+    std::erase_if(stats.perPuzzleStats, [](const PerPuzzleStatsData& puzzle) { return !puzzle.fen; });
+    // With none left, the row shows its count where the review button would open an empty review.
+    const bool hasNothingToReview = stats.perPuzzleStats.empty();
+    Save({hasNothingToReview, battle.battleNumber - 1, battle.opp, std::move(stats), battle.matchId});
+}
+
+void BattlesHistoryManager::Save(BattleHistory record) {
     historyList();
-    const int number = result.battleNumber - 1;
+    const int number = record.battleNumber;
     const int min = ProfileSaver::self_history_min_battle();
     if (min == -1 || min > number) ProfileSaver::SetSelf_history_min_battle(number);
     if (ProfileSaver::selfHistory_max_battle() < number) ProfileSaver::SetSelfHistory_max_battle(number);
 
-    Store(historyList_.emplace_back(BattleHistory{false, number, result.opp, *result.Stats, result.matchId}));
+    Store(historyList_.emplace_back(std::move(record)));
+    // However it ended, the battle is in the history now.
+    if (const auto underWay = BattleUnderWay::Read(); underWay && underWay->battleNumber - 1 == number)
+        BattleUnderWay::Forget();
     Log::Info(
         fmt::format("BattlesHistoryManager :: Saved battle {} :: count = {}", number, historyList_.size()));
 }

@@ -10,6 +10,7 @@
 namespace torvik {
 
 struct MatchResultData;
+struct UnfinishedBattle;
 
 class BattlesHistoryManager final : public Component {
 public:
@@ -17,6 +18,8 @@ public:
     const std::vector<BattleHistory>& historyList();
 
     void SaveHistoryOnBattleEnd(const MatchResultData& result);
+    // A battle left before its end is recorded as not finished, with as much as it got through.
+    void RecordUnfinished(const UnfinishedBattle& battle);
     // Notes, once, that the battle's review has been opened.
     void MarkAsViewed(int battleNumber);
 
@@ -24,6 +27,7 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void LoadNext();
+    void Save(BattleHistory record);
 
     std::vector<BattleHistory> historyList_;
     // The numbers still to be read.

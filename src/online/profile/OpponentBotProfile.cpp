@@ -11,6 +11,10 @@ int OpponentBotProfile::elo() const {
     return EloManager::GetElo(trophyCount);
 }
 
+OppDetails OpponentBotProfile::Details() const {
+    return {.username = name, .dp = name, .elo = elo(), .trophy = trophyCount};
+}
+
 std::string OpponentBotProfile::ToString() const {
     const auto* face = std::get_if<Emoji>(&dp);
     return fmt::format("[Name={}, dp={}, Elo={}, Trophy={}, Flag={}]", name, face ? face->text : name, elo(),

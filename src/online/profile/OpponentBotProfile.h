@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/results/OppDetails.h"
 #include "engine/draw/Sprite.h"
 
 namespace torvik {
@@ -18,6 +19,8 @@ struct OpponentBotProfile {
 
     // Worked out as a live player's is.
     int elo() const;
+    // As the history names it.
+    OppDetails Details() const;
     std::string ToString() const;
 };
 

@@ -26,6 +26,7 @@ void PopupHandler::OnCreated() {
     EventsModel::ShowPopup.Resubscribe(this, &PopupHandler::ShowPopup);
     EventsModel::SHOW_OVERLAP_POPUP.Resubscribe(this, &PopupHandler::ShowOverappablePopup);
     EventsModel::CLOSE_POPUP.Subscribe(this, &PopupHandler::CloseCurrentPopup);
+    EventsModel::CLOSE_POPUP_OF.Subscribe(this, &PopupHandler::ClosePopupOf);
     Scenes::Loaded().Subscribe(this, &PopupHandler::OnSceneLoaded);
 }
 
@@ -52,6 +53,14 @@ void PopupHandler::CloseCurrentPopup() {
     if (const Ref<Popup> current = currentPopup_) current->Close();
 }
 
+void PopupHandler::ClosePopupOf(Type type) {
+    const Ref<Popup> popup = GetPopupWithType(type);
+    if (!popup) return;
+    for (const auto& [waiting, turn] : turns_)
+        if (waiting == popup) turn.Stop();
+    if (popup == currentPopup_) popup->Close();
+}
+
 Ref<Popup> PopupHandler::GetPopupWithType(Type type) const {
     const auto found = view_.popups.find(type);
     return found == view_.popups.end() ? nullptr : found->second;
@@ -75,6 +84,11 @@ bool PopupHandler::GivesWay(const Popup& requested) const {
            (currentPopup_->ID() != requested.ID() && currentPopup_->Priority() < requested.Priority());
 }
 
+void PopupHandler::AwaitTurn(Ref<Popup> popup) {
+    std::erase_if(turns_, [](const auto& turn) { return !turn.second.IsRunning(); });
+    turns_.emplace_back(popup, Run(WaitItsTurn(popup)));
+}
+
 // Once nothing else is open or on its way, and unless it has been shown meanwhile.
 Task<> PopupHandler::WaitItsTurn(Ref<Popup> popup) {
     const std::string scene = Scenes::ActiveName();
@@ -87,7 +101,7 @@ Task<> PopupHandler::WaitItsTurn(Ref<Popup> popup) {
 bool PopupHandler::OverLapCheck(const Popup& requested) {
     if (!currentPopup_) return true;
     if (!GivesWay(requested)) return false;
-    if (currentPopup_->WaitsItsTurn()) Run(WaitItsTurn(currentPopup_));
+    if (currentPopup_->WaitsItsTurn()) AwaitTurn(currentPopup_);
     CloseCurrentPopup();
     return true;
 }
@@ -95,7 +109,7 @@ bool PopupHandler::OverLapCheck(const Popup& requested) {
 void PopupHandler::DisplayPopup(Popup& popup, bool overlappable) {
     if (!overlappable && !OverLapCheck(popup)) {
         if (popup.WaitsItsTurn() && !popup.IsOpen()) {
-            Run(WaitItsTurn(popup));
+            AwaitTurn(popup);
             return;
         }
         Log::Error("Can't display popup" + popup.ID() + ", another popup is Active!");
