@@ -72,6 +72,9 @@ TEST_F(Layouts, TextWrapsAndGrowsItsPanelOrElseShrinksAndIsCutShort) {
         panel.AddChild().Add<Label>("one two three abcdefghijklm", TextStyle{.size = 20, .wraps = true});
     EXPECT_THAT(DrawnRuns(), ElementsAre("one two", "three", "abcdefghij", "klm"));
     EXPECT_NEAR(panel.Size().y, 4 * 20 * TextBlock::kLineHeight, 0.01);
+    // A path that no line can hold breaks after a slash, which stays at the end of its line.
+    label.SetText("/usr/share/torvik/\nprivacy");
+    EXPECT_THAT(DrawnRuns(), ElementsAre("/usr/", "share/", "torvik/", "privacy"));
 
     label.SetStyle({.size = 20});
     label.SetText("fifteen letters");

@@ -121,8 +121,12 @@ private:
                 if (blanks < word.size()) block_.lines.emplace_back();
                 return blanks;
             }
-            // A word that no line can hold, such as a link, breaks anywhere.
-            const std::string_view part = LongestPrefix(word, width_);
+            // A word that no line can hold, such as a link, breaks after its last slash that fits, or else
+            // anywhere.
+            std::string_view part = LongestPrefix(word, width_);
+            if (const std::size_t slash = part.find_last_of('/');
+                slash != std::string_view::npos && slash > 0)
+                part = part.substr(0, slash + 1);
             word = part.empty() ? utf8::Prefix(word, 1) : part;
         }
         Add(style, word);

@@ -114,7 +114,10 @@ void StartBattle(const std::string& name) {
 // In the lobby, once whatever it puts up first is over.
 Task<> TellWhenLobbyIsIdle(std::string notice) {
     co_await UntilLobbyIsIdle();
-    TellPlayer("Battle Not Finished", std::move(notice));
+    // The same notice as for a live battle cut off while it is played.
+    EventsModel::ShowPopup.Raise(
+        PopupType::BATTLE_UNFINISHED,
+        PopupModels::MessagePopupOneButtonModel{"Battle Not Finished", std::move(notice), {}, "OK"});
 }
 
 void EnterLobby() {
