@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "driver/Commands.h"
+#include "support/Paths.h"
 #include "tests/harness/RandomPlayer.h"
 #include "tests/online/LiveTest.h"
 
@@ -45,8 +46,13 @@ constexpr std::array kKept = {"progress-coins",       "progress-trophy",        
                               "progress-level",       "progress-matchCount",      "inventory-hintCount",
                               "inventory-retryCount", "inventory-extraTimeCount", "progress-node"};
 
+// The privacy page's address names the folder of this checkout, which a clone elsewhere must not change.
 void AddLook(Digest& digest, Driver& driver) {
-    digest.Add(Execute(driver, "look").dump());
+    std::string look = Execute(driver, "look").dump();
+    const std::string project = ProjectFolder().string();
+    for (std::size_t at = look.find(project); at != std::string::npos; at = look.find(project, at))
+        look.replace(at, project.size(), "PROJECT");
+    digest.Add(look);
 }
 
 template <class Test>
