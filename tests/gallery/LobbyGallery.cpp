@@ -232,6 +232,7 @@ TEST_F(AloneGallery, ABattleThatTheGameClosedOn) {
     // After the day's pack, which has the lobby first.
     Tap("close");
     WaitForText("Battle Not Finished");
+    Step(0.5);  // the veil behind it settles
     Shot("lobby-battle-not-finished");
     Tap("ok");
     OpenTab("tabHistory");
