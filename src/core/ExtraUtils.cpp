@@ -52,13 +52,11 @@ void LogRetryPressed() {
                          Logger::popupColor);
 }
 
+// The popup finds the reason itself, each time it shows.
 void ShowOfflinePopup(Action onRetry) {
-    OfflineReason why = WhyOffline();
-    EventsModel::ShowPopup.Raise(PopupType::NO_NETWORK,
-                                 PopupModels::OfflinePopupModel{.onRetryClick = std::move(onRetry),
-                                                                .retryText = "Try Again",
-                                                                .header = std::move(why.header),
-                                                                .message = std::move(why.message)});
+    EventsModel::ShowPopup.Raise(
+        PopupType::NO_NETWORK,
+        PopupModels::OfflinePopupModel{.onRetryClick = std::move(onRetry), .retryText = "Try Again"});
 }
 
 }  // namespace

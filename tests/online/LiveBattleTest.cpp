@@ -1,6 +1,7 @@
 // Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
 #include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
+#include "online/battle/PVPGameManager.h"
 #include "online/history/BattlesHistoryManager.h"
 #include "tests/online/LiveTest.h"
 
@@ -225,6 +226,24 @@ TEST_F(LiveBattle, ABattleCutOffInAPuzzleIsKeptAsNotFinished) {
     EXPECT_EQ(kept.stats.TotalCorrect(), 1);
     EXPECT_EQ(kept.opp.nakamaId, Rival().user.id);
     EXPECT_EQ(Coins(), kCoins - Fee());
+}
+
+// Tried again while the server was out of reach, and the battle is given up before the network is back, as
+// when its messages stop first: the wait for the network ends with the battle, so that the notice can be
+// answered, and the offline popup comes back after it.
+TEST_F(LiveBattle, APlayerWhoTriedAgainCanAnswerTheNoticeOfTheBattle) {
+    StartLiveBattle();
+    Solve(0);
+    WaitForPuzzle(1);
+    SetNetwork(false);
+    WaitForButton("tryAgain");
+    Tap("tryAgain");
+    WaitForText("Reconnecting");
+    DI::di().pvpGameManager->OnGameExit();
+    WaitForText("could not be finished");
+    EXPECT_FALSE(HasText("Reconnecting"));
+    Tap("ok");
+    WaitForButton("tryAgain");
 }
 
 TEST_F(LiveBattle, ABattleCutOffBeforeItsFirstPuzzleGivesTheFeeBack) {

@@ -32,6 +32,8 @@ public:
         options.server = server_->host;
     }
 
+    void StopServing() { server_.reset(); }
+
     void RemoveKnownServers() { ASSERT_TRUE(fs::remove(options.dataFolder / "known-servers")); }
 
     // The details, then at once the reason with a button that checks again.
@@ -104,6 +106,19 @@ TEST_F(ServerTrust, InARunningGamePlayAndFriendSayWhyUntilTheFileIsRemoved) {
     WaitUntil([] { return ExtraUtils::isConnected(); }, "the server to be trusted", 10);
     Tap("play");
     WaitForScene(kMatchmaking);
+}
+
+// Its owner stops the server and starts it again with a new certificate: the offline popup of the outage
+// comes back after the details, and tells the reason as it now stands.
+TEST_F(ServerTrust, TheOfflinePopupOfAnOutageBeforeANewCertificateComesBackWithTheReason) {
+    Serve("first");
+    StartInLobby();
+    ReachPlay();
+    StopServing();
+    WaitForButton("tryAgain", 10);
+    EXPECT_FALSE(HasText(kWhy));
+    Serve("second");
+    ExpectToldWhy();
 }
 
 }  // namespace

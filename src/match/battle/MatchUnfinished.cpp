@@ -39,7 +39,9 @@ std::string UnfinishedBattleNotice(bool hasBegun, int fee) {
     return notice;
 }
 
+// A Try Again while the battle was being given up left the player waiting for the network in front of it.
 void Tell(std::string header, std::string message) {
+    if (const auto watchdog = DI::di().extraUtils) watchdog->RemoveLoadingPanel();
     EventsModel::ShowPopup.Raise(PopupType::BATTLE_UNFINISHED, PopupModels::MessagePopupOneButtonModel{
                                                                    std::move(header), std::move(message),
                                                                    Action::Unowned(AfterTheNotice), "OK"});

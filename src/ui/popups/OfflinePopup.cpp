@@ -1,5 +1,7 @@
 #include "ui/popups/OfflinePopup.h"
 
+#include "core/OfflineReason.h"
+
 namespace torvik {
 
 void OfflinePopup::OnCreated() {
@@ -11,11 +13,20 @@ void OfflinePopup::OnCreated() {
 void OfflinePopup::Configure(const std::any& config) {
     model_ = std::any_cast<PopupModels::OfflinePopupModel>(config);
     view_.retryButton->SetText(model_.retryText);
-    view_.header->SetText(model_.header.empty() ? ownHeader_ : model_.header);
-    view_.msg->SetText(model_.message.empty() ? ownMessage_ : model_.message);
+}
+
+// Asked as it shows: it may have waited behind another popup while the reason changed, as when a server went
+// away and came back with another certificate.
+void OfflinePopup::TellWhy() {
+    const OfflineReason why = model_.header.empty() && model_.message.empty()
+                                  ? WhyOffline()
+                                  : OfflineReason{model_.header, model_.message};
+    view_.header->SetText(why.header.empty() ? ownHeader_ : why.header);
+    view_.msg->SetText(why.message.empty() ? ownMessage_ : why.message);
 }
 
 void OfflinePopup::Show(Action onCloseListener) {
+    TellWhy();
     Popup::Show(std::move(onCloseListener));
     GetNode().SetActive(true);
 }

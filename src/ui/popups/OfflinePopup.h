@@ -1,5 +1,5 @@
-// Says why the game cannot get through, the connection unless told otherwise. Its button closes it and then
-// tries again.
+// Says why the game cannot get through, as it stands when the popup shows, unless it is given words of its
+// own. Its button closes it and then tries again.
 #pragma once
 
 #include "core/popups/PopupModels.h"
@@ -30,6 +30,7 @@ public:
 private:
     void OnCreated() override;
     void OnRetryButtonClick();
+    void TellWhy();
 
     PopupModels::OfflinePopupModel model_;
     View view_;
