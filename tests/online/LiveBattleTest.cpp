@@ -224,6 +224,8 @@ TEST_F(LiveBattle, ABattleCutOffInAPuzzleIsKeptAsNotFinished) {
     const BattleHistory& kept = DI::di().battlesHistoryManager->historyList().back();
     EXPECT_EQ(kept.stats.MatchOutcome, Outcome::DNF);
     EXPECT_EQ(kept.stats.TotalCorrect(), 1);
+    // The two puzzles reached, and none that was never played.
+    EXPECT_EQ(kept.stats.perPuzzleStats.size(), 2);
     EXPECT_EQ(kept.opp.nakamaId, Rival().user.id);
     EXPECT_EQ(Coins(), kCoins - Fee());
 }

@@ -2,6 +2,8 @@
 // history and the wallet, and what the player is told.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/DI.h"
 #include "core/EventsModel.h"
 #include "core/ExtraUtils.h"
@@ -71,7 +73,9 @@ void TorvikMatchManager::OnBattleAbandoned() {
 void TorvikMatchManager::RecordUnfinishedBattle() {
     MatchStatsData& stats = *matchStats_;
     const auto& init = PVPBattleDataManager::instance()->GetBattleInitData();
-    refereeAccount_.self.resize(static_cast<std::size_t>(totalPuzzlesCount()));
+    // Only the puzzles reached: one never played has nothing to review.
+    const int reached = std::min(intTotalQuestionsPlayed_ + 1, totalPuzzlesCount());
+    refereeAccount_.self.resize(static_cast<std::size_t>(reached));
     refereeAccount_.opp.resize(refereeAccount_.self.size());
     stats.FillPerPuzzleDataForPvP(refereeAccount_.self, refereeAccount_.opp,
                                   init ? init->battleConfig.puzzles : std::vector<PuzzleConfig>{});
