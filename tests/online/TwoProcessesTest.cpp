@@ -262,6 +262,14 @@ public:
                   kTimeBonus * (std::stoi(annBonuses.first) - std::stoi(annBonuses.second)));
     }
 
+    // Both search, and the battle's fee is what it took.
+    int MeetInABattle(GameProcess& ann, GameProcess& bob) {
+        Tap(ann, "play");
+        Tap(bob, "play");
+        WaitForAllIn("Torvik");
+        return kCoins - ann.Coins();
+    }
+
     harness::TempFolder folder;
     std::optional<backend::ServerProcess> server{std::in_place, folder.Path() / "server"};
     std::list<GameProcess> players;
@@ -284,10 +292,7 @@ private:
 TEST_F(TwoProcesses, PlayAMatchmadeBattleAndLoseOnlyTheFeeToAServerKilledInTheRematch) {
     GameProcess& ann = Launch();
     GameProcess& bob = Launch();
-    Tap(ann, "play");
-    Tap(bob, "play");
-    WaitForAllIn("Torvik");
-    const int fee = kCoins - ann.Coins();
+    const int fee = MeetInABattle(ann, bob);
     EXPECT_GT(fee, 0);
     PlayOut(ann, bob);
     const std::array coins{ann.Coins(), bob.Coins()};
@@ -318,10 +323,7 @@ TEST_F(TwoProcesses, ABattleWhoseServerStopsInItsLastPuzzleIsKeptAsNotFinished) 
     constexpr int kPuzzles = 5;  // of every dealt battle
     GameProcess& ann = Launch();
     GameProcess& bob = Launch();
-    Tap(ann, "play");
-    Tap(bob, "play");
-    WaitForAllIn("Torvik");
-    const int fee = kCoins - ann.Coins();
+    const int fee = MeetInABattle(ann, bob);
     std::set<std::string> dealt;
     RunUntil(
         [&] {
