@@ -19,7 +19,7 @@ protected:
     static bool IsPointing() { return Scenes::Find("Hand")->IsActiveInTree(); }
 
     static bool Marks(std::string_view marker, std::string_view square) {
-        const GridPoint tile = Match().ConvertChessPositionToChessTile(square);
+        const GridPoint tile = Match().Board().ConvertChessPositionToChessTile(square);
         return IsPointing() && Scenes::Find(marker)->WorldRect().Contains(Match().Board().CenterOf(tile));
     }
 };

@@ -7,6 +7,7 @@
 #include "lobby/tutorial/HintedMove.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/config/BoosterConfigModel.h"
+#include "match/view/BoardView.h"
 #include "match/view/ChessSquareManager.h"
 
 namespace torvik {
@@ -17,8 +18,8 @@ std::size_t PickAtRandom(std::size_t count) {
 }
 
 Node& MarkSquare(TorvikMatchManager& match, GridPoint square, std::string_view colour) {
-    match.ConvertTileToLocalPositionOnBoard(colour, square.x, square.y);
-    return match.FindSquareManagerAtCoordinates(square.x, square.y).GetNode();
+    match.Board().ConvertTileToLocalPositionOnBoard(colour, square);
+    return match.Board().FindSquareManagerAtCoordinates(square).GetNode();
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void BoosterManager::HideHints() {
     if (!std::exchange(isHintShowing_, false)) return;
     view_.bestArrow->Hide();
     view_.secondBestArrow->Hide();
-    view_.torvikMatchManager->ResetHintColorsOnBoard();
+    view_.torvikMatchManager->Board().ResetHintColorsOnBoard();
     BeginHintsCooldown();
 }
 

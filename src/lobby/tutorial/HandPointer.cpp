@@ -37,7 +37,7 @@ Ref<ChessSquareManager> FindSquare(std::string_view name) {
     const auto tile = Battle().Board().ReadSquare(name);
     if (!tile) return {};
     try {
-        return Battle().FindSquareManagerAtCoordinates(tile->x, tile->y);
+        return Battle().Board().FindSquareManagerAtCoordinates(*tile);
     } catch (const std::out_of_range& error) {
         Logger::PrintError(error.what());
         return {};

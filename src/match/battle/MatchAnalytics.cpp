@@ -41,11 +41,6 @@ std::string NewGuid() {
     return guid;
 }
 
-std::string Match_TypeForAnalytics() {
-    const PVPGameManager& online = *DI::di().pvpGameManager;
-    return online.isPvF() ? "pvp_friendly" : online.isPvP() ? "pvp_real" : "pvp_bot";
-}
-
 std::string CleanString(std::string_view text) {
     std::string clean(text::Trim(text));
     std::erase_if(clean,
@@ -127,7 +122,7 @@ void SendCurrencyEvents(MatchStatsData::Outcome outcome, int coins, int trophies
 }  // namespace
 
 EventData MatchAnalytics::Event(std::string name) const {
-    return {std::move(name), {{"match_id", strClientMatchId_}, {"match_type", Match_TypeForAnalytics()}}};
+    return {std::move(name), {{"match_id", strClientMatchId_}, {"match_type", matchType_}}};
 }
 
 void MatchAnalytics::initialiseAnalyticsProgressSaver(int puzzleIndex) {
@@ -138,9 +133,8 @@ void MatchAnalytics::initialiseAnalyticsProgressSaver(int puzzleIndex) {
     Counters().SetChapterLevelCount(puzzleIndex + 1);
 }
 
-void MatchAnalytics::SendMatchStartEvent(int puzzleIndex) {
-    const PVPGameManager& online = *DI::di().pvpGameManager;
-    strClientMatchId_ = online.isPvP() ? online.MatchId() : "c_tk_matchid_" + NewGuid();
+void MatchAnalytics::SendMatchStartEvent(int puzzleIndex, std::optional<std::string> refereesId) {
+    strClientMatchId_ = refereesId ? std::move(*refereesId) : "c_tk_matchid_" + NewGuid();
     const Platform& platform = Platform::Current();
     platform.attribution->AddCallbackParameter("custom_user_id ",
                                                text::ToLower(platform.device->uniqueIdentifier));

@@ -1,6 +1,7 @@
 // What a battle tells the analytics and attribution services, and the saved counters that go with it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,12 @@ public:
     };
 
     const std::string& MatchId() const { return strClientMatchId_; }
+    // What kind of battle every event names, from the side's start on.
+    void SetMatchType(std::string type) { matchType_ = std::move(type); }
 
     static void initialiseAnalyticsProgressSaver(int puzzleIndex);
     // A live battle goes by the referee's id; any other makes one up.
-    void SendMatchStartEvent(int puzzleIndex);
+    void SendMatchStartEvent(int puzzleIndex, std::optional<std::string> refereesId);
     void OnPuzzleSetUp();
     void LogPuzzleStartEvent(int puzzleIndex, const PuzzleGame& game) const;
     void LogPuzzleOverEvent(int puzzleIndex, const PuzzleGame& game, PuzzleOutcome outcome);
@@ -39,6 +42,7 @@ private:
     EventData Event(std::string name) const;
 
     std::string strClientMatchId_;
+    std::string matchType_;
     UtcTime dtPuzzleStartTime_;
 };
 

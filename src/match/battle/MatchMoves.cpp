@@ -6,7 +6,6 @@
 #include "core/EventsModel.h"
 #include "core/Logger.h"
 #include "core/sound/Sounds.h"
-#include "match/battle/BattleMode.h"
 #include "match/battle/ReplySource.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
@@ -84,7 +83,7 @@ void TorvikMatchManager::ExecutePlayerMove(const ChessMove& move) {
     Board().ShowPlayerMove(move);
     MoveToPhase(X_MatchPausedForAnimationToPlayOut);
     MoveToPhase(E2_QuestionInProgressWaitingForAIMove);
-    Mode().OnPlayerMove(move.strMove(), isCorrect);
+    Side().OnPlayerMove(move.strMove(), isCorrect);
 }
 
 void TorvikMatchManager::ExecuteReply(const ChessMove& move) {

@@ -1,5 +1,6 @@
 // A closing card inside the battle's scene, and the XP screen over it. The journey goes on to the result
 // screen instead, so these open only when they are asked for.
+#include "match/battle/MatchOverScreen.h"
 #include "core/EventsModel.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Label.h"
@@ -28,16 +29,17 @@ Task<> TorvikMatchManager::WaitForIntroAnimAndUpdateMatchOverScreenData() {
     const BattleView::MatchOver& screen = view_.matchOver;
     view_.opponentSide->CopyProfileTo(screen.goOpponentProfileNameInMatchOverScreen,
                                       screen.goOpponentProfilePicInMatchOverScreen);
-    screen.goPlayerScoreInMatchOverScreen->SetText(std::to_string(scoreboard_.intCurrentPlayerMatchScore()));
+    screen.goPlayerScoreInMatchOverScreen->SetText(
+        std::to_string(tally_.Scores().intCurrentPlayerMatchScore()));
     screen.goOpponentScoreInMatchOverScreen->SetText(
-        std::to_string(scoreboard_.intCurrentOpponentMatchScore()));
+        std::to_string(tally_.Scores().intCurrentOpponentMatchScore()));
 }
 
-void TorvikMatchManager::OnGameOverRestartButtonClicked() {
+void MatchOverScreen::OnGameOverRestartButtonClicked() {
     EventsModel::PlayerJourneyNextStepDiscoveredEvent.Raise(OndrixUtils::confActCurrentActivity());
 }
 
-void TorvikMatchManager::OnGameOverNextButtonClicked() {
+void MatchOverScreen::OnGameOverNextButtonClicked() {
     PropertyCollection next = After(OndrixUtils::confActCurrentActivity());
     for (const std::string_view skipped : {"ContentChapterEnd", "ContentChapterStart"}) {
         if (next.Text(JourneyKeys::NodeType) == skipped) next = After(next);
@@ -45,7 +47,7 @@ void TorvikMatchManager::OnGameOverNextButtonClicked() {
     EventsModel::PlayerJourneyNextStepDiscoveredEvent.Raise(next);
 }
 
-void TorvikMatchManager::ShowXPProgress(const std::string& caller) {
+void MatchOverScreen::ShowXPProgress(const std::string& caller) {
     Log::Info("ShowXPProgress called from " + caller);
     // Whoever listens for its close keeps listening: the XP screen never unloads itself, so it would stay up.
     Scenes::LoadAdditive("XpProgressScene");

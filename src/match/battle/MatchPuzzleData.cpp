@@ -3,7 +3,6 @@
 
 #include "core/DI.h"
 #include "match/battle/TorvikMatchManager.h"
-#include "match/config/BoosterConfigManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/journey/script/JourneyKeys.h"
 #include "support/Log.h"
@@ -43,10 +42,6 @@ std::string TorvikMatchManager::GetCurrentQuestionMode() const {
 
 std::string TorvikMatchManager::GetCurrentPuzzleObjTex() const {
     return GetCurrentPuzzleIni().Text(JourneyKeys::objText);
-}
-
-float TorvikMatchManager::GetBotHintProb() const {
-    return DI::di().boosterConfigManager->boosterConfigModel.opponentProbability.at(intTotalQuestionsPlayed_);
 }
 
 }  // namespace torvik

@@ -7,7 +7,6 @@
 #include "core/device/HapticsManager.h"
 #include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
-#include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
@@ -55,7 +54,7 @@ void TorvikMatchManager::EndPuzzleForPlayer(PuzzleEnding ending) {
         {ending.IsSolved(), GetCurrentQuestionTimeLimit(), PlayerCountdown().floatSecondsLeft()});
     MoveToPhase(ending.phase);
     view_.header->ClearMovesLeftReadout();
-    Mode().OnPlayerDone(ending.caller);
+    if (Side().RunsThePuzzles()) Play(ExecutePuzzleComplete_2(ending.caller));
 }
 
 Task<> TorvikMatchManager::ExecutePuzzleComplete_2(std::string_view caller) {
@@ -70,42 +69,35 @@ Task<> TorvikMatchManager::ExecutePuzzleComplete_2(std::string_view caller) {
         EventsModel::GAME_END_BEGIN_ON_PLAYER_LOSE.Raise();
     }
     view_.drag->CancelPieceDrag();
-    co_await Mode().LingerOnTheAnswer();
+    co_await Side().LingerOnTheAnswer();
 
     isCurrentPuzzleActive_ = false;
     OndrixUtils::StopAllSoundFX();
     view_.header->Hide();
     EventsModel::PUZZLE_ENDED_FOR_PLAYER.Raise(boolIsPlayerLastAnswerCorrect_);
     Board().FadeOutChessGridCanvas();
-    co_await Mode().WaitForTheOpponent();
+    co_await Side().WaitForTheOpponent();
     EventsModel::PUZZLE_ENDED.Raise(boolIsPlayerLastAnswerCorrect_);
     PlayerCountdown().PauseCountdown();
     OpponentCountdown().PauseCountdown();
 
-    co_await Mode().ScoreThePuzzle();
+    co_await Side().ScoreThePuzzle();
     co_await DepleteCountdownForScores();
     co_await ClearBoardAndGoOn();
-}
-
-// A wrong answer stays on the board while the clock runs, so that it can be retried.
-Task<> TorvikMatchManager::LingerOnTheAnswer() {
-    const FeatureSwitchModel& switches = FeatureSwitches();
-    const bool wouldWaitForEver = CurrentBattleNumber() == switches.noTimerMatch && !switches.retryEnabled;
-    if (boolIsPlayerLastAnswerCorrect_ || wouldWaitForEver) {
-        co_await Seconds(1.5F);
-        co_return;
-    }
-    co_await While(
-        [this] { return PlayerCountdown().IsCounting() && PlayerCountdown().floatSecondsLeft() > 0.1F; });
-    co_await Seconds(0.3F);
 }
 
 Task<> TorvikMatchManager::ClearBoardAndGoOn() {
     Board().AnimateOutChessGridCanvas();
     view_.goPuzzleOverUI->Hide();
     OndrixUtils::StopAllSoundFX();
-    Mode().CountThePuzzle();
-    pendingStep_ = Play(CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrEndGame());
+    // Against the bot the match counts the puzzle and goes on; a referee numbers the puzzles as it begins
+    // them.
+    if (Side().RunsThePuzzles()) {
+        Logger::PrintFlowLog(
+            fmt::format("ExecuteQuestionComplete_2 :: Exit :: Incrementing intTotalQuestionsPlayed to = {}",
+                        ++intTotalQuestionsPlayed_));
+        pendingStep_ = Play(CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrEndGame());
+    }
     co_await Seconds(1);
     Board().DestroyChessGridCanvas();
 }
@@ -116,7 +108,7 @@ Task<> TorvikMatchManager::CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrE
         ShowVerdict();
         co_await Seconds(2);
     }
-    co_await Mode().GoOn();
+    co_await InitWithNewQuestion();
 }
 
 void TorvikMatchManager::LostQuestionFromTimeDepletion(const std::string& id) {

@@ -7,7 +7,6 @@
 #include "core/Logger.h"
 #include "core/config/FeatureSwitchManager.h"
 #include "core/sound/Sounds.h"
-#include "match/battle/BattleMode.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
@@ -19,8 +18,6 @@
 
 namespace torvik {
 namespace {
-
-constexpr float kBannerSeconds = 2;
 
 void InsistThatThisExist(const auto& object, std::string_view name) {
     if (!object) throw std::logic_error(fmt::format("ERROR: Couldn't find {}", name));
@@ -41,17 +38,16 @@ Task<> TorvikMatchManager::InitWithNewQuestion() {
     isCurrentPuzzleActive_ = true;
     boolIsPlayerDoneWithQuestion_ = false;
     OndrixUtils::Match().isRetryPuzzle = false;
-    hasBoughtExtraTime_ = false;
     analytics_.OnPuzzleSetUp();
     SetupUIItems();
-    co_await Mode().MoveToNextQuestion();
+    co_await MoveToNextQuestionWithDelays();
 }
 
 void TorvikMatchManager::StartBattle() {
     MatchAnalytics::initialiseAnalyticsProgressSaver(intTotalQuestionsPlayed_);
-    analytics_.SendMatchStartEvent(intTotalQuestionsPlayed_);
-    matchStats_->ResetOnNewBattle(totalPuzzlesCount());
-    PublishScores();
+    analytics_.SendMatchStartEvent(intTotalQuestionsPlayed_, Side().RefereesMatchId());
+    tally_.Stats().ResetOnNewBattle(totalPuzzlesCount());
+    tally_.Publish(Opponent().Who());
 }
 
 void TorvikMatchManager::SetupUIItems() {
@@ -68,16 +64,11 @@ void TorvikMatchManager::SetupUIItems() {
     StartCountdownTimers();
 }
 
+// From a puzzle's set-up to the request for its game: the banner, in the side's own time.
 Task<> TorvikMatchManager::MoveToNextQuestionWithDelays() {
+    if (const float delay = Side().BannerTimes().delay; delay > 0) co_await Seconds(delay);
     ShowAnimation_NextQuestion();
-    co_await Seconds(kBannerSeconds);
-    RequestFirstGame();
-}
-
-Task<> TorvikMatchManager::MoveToNextQuestionWithDelaysPvp() {
-    co_await Seconds(0.2F);
-    ShowAnimation_NextQuestion();
-    co_await Seconds(LiveBannerSeconds());
+    co_await Seconds(Side().BannerTimes().seconds);
     RequestFirstGame();
 }
 
@@ -96,7 +87,7 @@ void TorvikMatchManager::RequestFirstGame() {
 void TorvikMatchManager::StartFirstGame() {
     OndrixUtils::PlaySoundFX("zd_Meter_Start");
     Board().AnimateBlackKingPiece();
-    Mode().StartFirstGame();
+    Side().StartClocks();
 }
 
 // They run from the event that starts the puzzle.
@@ -107,17 +98,11 @@ void TorvikMatchManager::StartCountdownTimers() {
 }
 
 void TorvikMatchManager::ResetCountdownForNewPuzzle() {
-    // The referee's clock runs whatever the battle's number.
-    const bool hasNoTimer = CurrentBattleNumber() == FeatureSwitches().noTimerMatch && !IsLive();
+    const bool hasNoTimer = Side().HasNoTimer();
     for (const auto& countdown : {view_.player.countdown, view_.opponent.countdown}) {
         countdown->RefillCountdownForNewPuzzle();
         if (hasNoTimer) countdown->SetForNoTimerMatch();
     }
-}
-
-void TorvikMatchManager::OnPuzzleStartTimerDone() {
-    EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(intTotalQuestionsPlayed_, 0, false);
-    OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, false);
 }
 
 }  // namespace torvik

@@ -46,58 +46,21 @@ std::string getNextNodeBasedOnResult(TorvikMatchEndState state) {
 
 }  // namespace
 
-void TorvikMatchManager::UpdateScores() {
-    const OpponentSide& opponent = *view_.opponentSide;
-    const bool hasPlayerSolved = boolIsPlayerDoneWithQuestion_ && boolIsPlayerLastAnswerCorrect_;
-    const bool hasOpponentSolved =
-        opponent.boolIsBotDoneWithQuestion() && opponent.boolIsBotLastAnswerCorrect();
-    scoreboard_.Record(intTotalQuestionsPlayed_, terms_.stakes,
-                       {hasPlayerSolved, PlayerCountdown().floatSecondsLeft()},
-                       {hasOpponentSolved, OpponentCountdown().floatSecondsLeft()});
-    StoreMatchStatsOnPuzzleEnd();
-    PublishScores();
-}
-
-// The server's puzzles have been made into journey nodes, so this serves its bot battles too.
-void TorvikMatchManager::StoreMatchStatsOnPuzzleEnd() {
-    matchStats_->OnPuzzleEnd(
-        intTotalQuestionsPlayed_,
-        ReviewOf(game_, boolIsPlayerLastAnswerCorrect_, view_.opponentSide->boolIsBotLastAnswerCorrect()));
-}
-
-void TorvikMatchManager::PublishScores() {
-    matchStats_->PlayerScore = scoreboard_.intCurrentPlayerMatchScore();
-    matchStats_->OpponentScore = scoreboard_.intCurrentOpponentMatchScore();
-    const BattleReport report = scoreboard_.battleReport();
-    OndrixUtils::Match().playerCorrectCount = report.PlayerCorrectCount;
-    OndrixUtils::Match().opponentCorrectCount = report.OpponentCorrectCount;
-    KeepBattleUnderWay();
-}
-
-// What the history will hold of this battle should it never reach its end.
-void TorvikMatchManager::KeepBattleUnderWay() const {
-    std::optional<UnfinishedBattle> battle = BattleUnderWay::Read();
-    if (!battle || battle->battleNumber != CurrentBattleNumber()) return;
-    battle->opp = Opponent().Who();
-    battle->matchId = analytics_.MatchId();
-    battle->stats = *matchStats_;
-    BattleUnderWay::Write(*battle);
-}
-
 Task<> TorvikMatchManager::DepleteCountdownForScores() {
     const bool hasNoTimer = CurrentBattleNumber() == FeatureSwitches().noTimerMatch;
     const float playerSeconds = hasNoTimer ? 1 : PlayerCountdown().DepleteCountdown();
     const float opponentSeconds = hasNoTimer ? 1 : OpponentCountdown().DepleteCountdown();
     const float longest = std::max(playerSeconds, opponentSeconds);
     const float offset = longest > 0 ? DelayConstants::delayBeforeCountdownDeletion : 0;
-    view_.player.score->SetScore(scoreboard_.intCurrentPlayerMatchScore(), playerSeconds, offset);
-    view_.opponent.score->SetScore(scoreboard_.intCurrentOpponentMatchScore(), opponentSeconds, offset);
+    view_.player.score->SetScore(tally_.Scores().intCurrentPlayerMatchScore(), playerSeconds, offset);
+    view_.opponent.score->SetScore(tally_.Scores().intCurrentOpponentMatchScore(), opponentSeconds, offset);
     co_await Seconds(offset + longest);
     Log::Info("DepleteCountdownForScores :: Score updated = True");
 }
 
 Verdict TorvikMatchManager::ShowVerdict() {
-    const Verdict verdict = JudgeBattle(matchStats_->PlayerScore, matchStats_->OpponentScore);
+    const MatchStatsData& stats = tally_.Stats();
+    const Verdict verdict = JudgeBattle(stats.PlayerScore, stats.OpponentScore);
     view_.goMatchResultHeader->SetText(std::string(verdict.header));
     view_.goMatchResult->SetText(std::string(verdict.text));
     view_.verdict->SetActive(true);
@@ -107,7 +70,7 @@ Verdict TorvikMatchManager::ShowVerdict() {
 void TorvikMatchManager::TorvikMatchOver() {
     view_.opponentSide->DisableOpponentThinkingBanner();
     for (const auto& node : view_.arrGoHideAtTorvikMatchOver) node->SetActive(false);
-    MatchStatsData& stats = *matchStats_;
+    MatchStatsData& stats = tally_.Stats();
     Log::Info(fmt::format("TorvikMatchOver :: Player Score: {} :: Opponent Score: {}", stats.PlayerScore,
                           stats.OpponentScore));
     const Verdict verdict = ShowVerdict();
@@ -132,18 +95,18 @@ void TorvikMatchManager::TorvikMatchOver() {
 
 MatchResultData TorvikMatchManager::GenerateResultData() const {
     const int battleNumber = DI::di().progressSaver->MatchCount();
-    BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(matchStats_->MatchOutcome);
-    rewards.economy.trophy = BattleTrophies(matchStats_->MatchOutcome, battleNumber);
+    BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(tally_.Stats().MatchOutcome);
+    rewards.economy.trophy = BattleTrophies(tally_.Stats().MatchOutcome, battleNumber);
     if (const Ref<PVPBattleDataManager> keeper = PVPBattleDataManager::instance()) {
         if (const auto decided = keeper->TrophiesDecided(true)) rewards.economy.trophy = decided->delta;
     }
     if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
-    return {.Report = scoreboard_.battleReport(),
-            .Stats = matchStats_,
+    return {.Report = tally_.Scores().battleReport(),
+            .Stats = tally_.SharedStats(),
             .Rewards = rewards,
             .battleNumber = battleNumber,
             .opp = view_.opponentSide->Details(),
-            .matchId = analytics_.MatchId()};
+            .matchId = tally_.MatchId()};
 }
 
 }  // namespace torvik

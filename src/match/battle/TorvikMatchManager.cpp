@@ -12,10 +12,8 @@
 #include "core/sound/Sounds.h"
 #include "economy/EconomyManager.h"
 #include "engine/base/Faults.h"
-#include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
-#include "match/battle/LiveBattle.h"
-#include "match/battle/LocalBattle.h"
+#include "match/battle/MatchOverScreen.h"
 #include "match/journey/JourneyProgress.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
@@ -37,17 +35,13 @@ TorvikMatchManager::TorvikMatchManager(BattleView view) : view_(std::move(view))
 
 TorvikMatchManager::~TorvikMatchManager() = default;
 
-bool TorvikMatchManager::IsLive() const {
-    return Mode().IsLive();
-}
-
 const OpponentSide::Rival& TorvikMatchManager::Opponent() const {
-    return Mode();
+    return Side();
 }
 
-TorvikMatchManager::BattleMode& TorvikMatchManager::Mode() const {
-    if (!mode_) throw std::logic_error("The battle has not started");
-    return *mode_;
+BattleSide& TorvikMatchManager::Side() const {
+    if (!side_) throw std::logic_error("The battle has not started");
+    return *side_;
 }
 
 void TorvikMatchManager::OnCreated() {
@@ -55,14 +49,11 @@ void TorvikMatchManager::OnCreated() {
 }
 
 void TorvikMatchManager::OnStarted() {
-    if (DI::di().pvpGameManager->isPvP()) {
-        mode_ = std::make_unique<LiveBattle>(*this);
-    } else {
-        mode_ = std::make_unique<LocalBattle>(*this);
-    }
+    side_ = BattleSide::ForThisBattle(*this, *this, tally_, view_);
+    analytics_.SetMatchType(side_->AnalyticsType());
     OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
     FillJourneyNodesForJourneyGames();
-    EventsModel::ShowXpProgressEvent.Subscribe(this, ShowXPProgress);
+    EventsModel::ShowXpProgressEvent.Subscribe(this, MatchOverScreen::ShowXPProgress);
     EventsModel::SCREEN_TRANSITION.Subscribe(this, &TorvikMatchManager::AnimateScreenTransitionOutro);
     EventsModel::PlayerTimeDepletedEvent.Subscribe(this, &TorvikMatchManager::LostQuestionFromTimeDepletion);
     EventsModel::CHEAT_WIN_PUZZLE.Subscribe(this, &TorvikMatchManager::CheatWinPuzzle);
@@ -71,11 +62,10 @@ void TorvikMatchManager::OnStarted() {
     view_.drag->PlayFor(*this);
     view_.opponentSide->PlayFor(*this);
     view_.header->InitCoinsCollectModifier();
-    view_.goGameConnectingUI->SetActive(IsLive());
-    view_.oppOnlineStatus->GetNode().SetActive(IsLive());
     ResetCountdownForNewPuzzle();
 
-    Mode().Begin();
+    Side().Begin();
+    if (Side().RunsThePuzzles()) pendingStep_ = Play(InitWithNewQuestion());
 }
 
 void TorvikMatchManager::AnimateScreenTransitionOutro() {
@@ -130,8 +120,8 @@ bool TorvikMatchManager::MoveToPhase(TorvikMatchPhase next) {
 // A coin board makes no reply and a mate leaves none; in a live battle it would be taken to mean the
 // opponent.
 bool TorvikMatchManager::IsBlackThinking() const {
-    return phCurrentPhase_ == E2_QuestionInProgressWaitingForAIMove && !IsLive() && !IsCoinsCollectMode() &&
-           !isCorrectMove(game_.LastPlayerMove().value_or(""));
+    return phCurrentPhase_ == E2_QuestionInProgressWaitingForAIMove && Side().ShowsTheBoardThinking() &&
+           !IsCoinsCollectMode() && !isCorrectMove(game_.LastPlayerMove().value_or(""));
 }
 
 // Asked when the turn is about to come back to the player.
@@ -195,22 +185,6 @@ CountdownTimerManager& TorvikMatchManager::OpponentCountdown() const {
 
 BoardView& TorvikMatchManager::Board() const {
     return *view_.board;
-}
-
-GridPoint TorvikMatchManager::ConvertChessPositionToChessTile(std::string_view square) const {
-    return Board().ConvertChessPositionToChessTile(square);
-}
-
-Vec2 TorvikMatchManager::ConvertTileToLocalPositionOnBoard(std::string_view colour, int x, int y) {
-    return Board().ConvertTileToLocalPositionOnBoard(colour, {x, y});
-}
-
-void TorvikMatchManager::ResetHintColorsOnBoard() {
-    Board().ResetHintColorsOnBoard();
-}
-
-ChessSquareManager& TorvikMatchManager::FindSquareManagerAtCoordinates(int x, int y) const {
-    return Board().FindSquareManagerAtCoordinates({x, y});
 }
 
 }  // namespace torvik

@@ -1,6 +1,8 @@
 // Plays one battle: a series of puzzles that the player solves on the board while the opponent answers from
 // afar. The rules are in match/rules, the board in match/view and the widgets in match/widgets; this class
-// puts them in order and in time. Each group of its private operations has a source file of its own.
+// puts them in order and in time. What a battle against the bot and a live one do differently is the side's
+// that it picks as the battle starts (BattleSide.h), to which it offers `BattleFlow` and nothing else of its
+// own. Each group of its private operations has a source file of its own.
 #pragma once
 
 #include <memory>
@@ -8,32 +10,27 @@
 #include <string>
 #include <vector>
 
-#include "backend/protocol/BattleMessages.h"
 #include "engine/scene/Component.h"
+#include "match/battle/BattleFlow.h"
+#include "match/battle/BattleSide.h"
+#include "match/battle/BattleTally.h"
 #include "match/battle/BattleView.h"
 #include "match/battle/MatchAnalytics.h"
-#include "match/battle/OpponentSide.h"
 #include "match/rules/BattleLists.h"
 #include "match/rules/PuzzleEnding.h"
 #include "match/rules/PuzzleGame.h"
-#include "match/rules/Scoreboard.h"
 #include "match/rules/TorvikMatchPhase.h"
-#include "online/battle/IPVPBattleController.h"
 
 namespace torvik {
 
-class ChessSquareManager;
-
-class TorvikMatchManager final : public Component, public IPVPBattleController {
+class TorvikMatchManager final : public Component, private BattleFlow {
 public:
     explicit TorvikMatchManager(BattleView view);
     ~TorvikMatchManager() override;
 
-    // Against a person, with the referee deciding when puzzles begin and what they score. Known from the
-    // start of the battle on.
-    bool IsLive() const;
     // The bot or the live player. Known from the start of the battle on.
     const OpponentSide::Rival& Opponent() const;
+    TorvikMatchEndState torvikMatchEndState() const { return torvikMatchEndState_; }
 
     // The current puzzle's index, from 0.
     int intTotalQuestionsPlayed() const { return intTotalQuestionsPlayed_; }
@@ -73,9 +70,7 @@ public:
     float GetCurrentQuestionMultiplier() const { return terms_.stakes.multiplier; }
     float GetCurrBaseScore() const { return terms_.stakes.baseScore; }
     float GetCurrTimeBonusScore() const { return terms_.stakes.timeBonus; }
-    float GetBotHintProb() const;
     bool IsCoinsCollectMode() const { return game_.GetPuzzle().IsCoinsCollect(); }
-    bool IsCurrentModeAPuzzleMode() const { return game_.GetPuzzle().mode != MatchModes::BotPVPMatch; }
     bool isCorrectMove(std::string_view move) const { return game_.GetPuzzle().IsWinningMove(move); }
     void PrintState() const;
 
@@ -86,31 +81,16 @@ public:
     void RetryPuzzle();
 
     BoardView& Board() const;
-    GridPoint ConvertChessPositionToChessTile(std::string_view square) const;
-    // The square's place in the world. The colours "green" and "white" also mark it.
-    Vec2 ConvertTileToLocalPositionOnBoard(std::string_view colour, int x, int y);
-    void ResetHintColorsOnBoard();
-    ChessSquareManager& FindSquareManagerAtCoordinates(int x, int y) const;
 
-    void OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate) override;
-    void OnPuzzleEnd(const PuzzleEnd& msg) override;
-    void ProcessBattleEnd(const BattleEnd& msg) override;
-    void OnPVPOpponentMove(bool isCorrect) override;
+    // To the lobby from a battle that cannot go on.
+    static void LeaveForLobby();
 
-    // MatchOverScreen.cpp: a closing card that the journey does without.
+    // MatchOverScreen.cpp: a closing card that the journey does without (its buttons: MatchOverScreen.h).
     Task<> WaitAndShowBattleOverScreen();
     Task<> WaitForIntroAnimAndUpdateMatchOverScreenData();
-    static void OnGameOverRestartButtonClicked();
-    static void OnGameOverNextButtonClicked();
-    static void ShowXPProgress(const std::string& caller);
     Task<> WaitABitAndShowGameOverScreen();
 
 private:
-    // What a battle against the bot and a live one do differently: BattleMode.h, LocalBattle.h, LiveBattle.h.
-    class BattleMode;
-    class LocalBattle;
-    class LiveBattle;
-
     // TorvikMatchManager.cpp: the scene's life, the phases, and giving up on a broken battle.
     void OnCreated() override;
     void OnStarted() override;
@@ -124,9 +104,15 @@ private:
     Routine Play(Task<> step);
     Task<> AbandonOnFailure(Task<> step);
     void Halt();
-    static void LeaveForLobby();
     // Throws before the battle has started.
-    BattleMode& Mode() const;
+    BattleSide& Side() const;
+
+    // What the sides may ask: BattleFlow.h.
+    void BeginPuzzle(int index) override;
+    void EndPuzzleAsTold(bool isDone, bool isCorrect) override;
+    void CompletePuzzle(std::string_view caller) override;
+    void DropPendingStep() override;
+    void Abandon() override;
 
     // MatchPuzzleData.cpp: reading the battle.
     static void FillJourneyNodesForJourneyGames();
@@ -137,13 +123,11 @@ private:
     void StartBattle();
     void SetupUIItems();
     Task<> MoveToNextQuestionWithDelays();
-    Task<> MoveToNextQuestionWithDelaysPvp();
     void ShowAnimation_NextQuestion();
     void RequestFirstGame();
     void StartFirstGame();
     void StartCountdownTimers();
     void ResetCountdownForNewPuzzle();
-    void OnPuzzleStartTimerDone();
 
     // MatchMoves.cpp: the player's moves and the board's replies.
     Task<> FromServerGetNewGame(std::string fen);
@@ -154,14 +138,13 @@ private:
     void PassTurn(bool isBotMove);
     Task<> FromServerGetABotMove();
     void PlayBoardReply();
-    void RestartGame();
+    void RestartGame() override;
 
     // MatchPuzzleEnd.cpp: the player's ending, the wait for the opponent, and the step to the next puzzle.
     void ExecutePuzzleComplete(bool boolPuzzleGameOverFromMovesDepletion);
     void ShowEnding(PuzzleEnding ending);
     void EndPuzzleForPlayer(PuzzleEnding ending);
     Task<> ExecutePuzzleComplete_2(std::string_view caller);
-    Task<> LingerOnTheAnswer();
     Task<> ClearBoardAndGoOn();
     Task<> CoRoutine_WaitABitAndGoToTheNextQuestionIfItExistsOrEndGame();
     void LostQuestionFromTimeDepletion(const std::string& id);
@@ -171,49 +154,19 @@ private:
     void Cheat(TorvikMatchPhase phase);
 
     // MatchScoring.cpp: points, and the end of the battle.
-    void UpdateScores();
-    void StoreMatchStatsOnPuzzleEnd();
-    void PublishScores();
-    void KeepBattleUnderWay() const;
     Task<> DepleteCountdownForScores();
     Verdict ShowVerdict();
-    void TorvikMatchOver();
+    void TorvikMatchOver() override;
     MatchResultData GenerateResultData() const;
 
-    // MatchLive.cpp: what the referee decides.
-    void InitializePVPForBattle();
-    void SubscribePvpEvents();
-    void UnsubscribePvpEvents();
-    static float LiveBannerSeconds();
-    void SetupPast(const PuzzleStart& msg);
-    void ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
-    void CatchUpClocks();
-    void SyncRemainTime(float selfSeconds, float oppSeconds);
-    void PVPOnSelfMadeMove(const std::string& move, bool isCorrect);
-    Task<> AnimateOutChessGridCanvasWithDelayAndUpdateIndicator();
-    void SetUpStarOverLayItems(const PuzzleEnd& msg);
-    void UpdateScoresPvp(const PuzzleEnd& msg);
-    void OnOpponentStatusChanged(const PlayerInfoMsg& msg);
-    void KeepRefereeAccount(int index, const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
-
-    // MatchUnfinished.cpp: a live battle given up before its end.
-    void OnBattleAbandoned();
-    void RecordUnfinishedBattle();
-
     BattleView view_;
+    MatchAnalytics analytics_;
+    BattleTally tally_{analytics_};
     // Chosen once, as the battle starts.
-    std::unique_ptr<BattleMode> mode_;
+    std::unique_ptr<BattleSide> side_;
 
     TorvikMatchModel pbmMatchModel_;
     int intTotalQuestionsPlayed_ = 0;
-    Scoreboard scoreboard_;
-    // The referee's word on each puzzle that has ended in a live battle, by index.
-    struct RefereeAccount {
-        std::vector<PlayerPuzzlesInfo> self;
-        std::vector<PlayerPuzzlesInfo> opp;
-    } refereeAccount_;
-    std::shared_ptr<MatchStatsData> matchStats_ = std::make_shared<MatchStatsData>();
-    MatchAnalytics analytics_;
     TorvikMatchEndState torvikMatchEndState_ = TorvikMatchEndState::NotEnded;
 
     PuzzleTerms terms_;
@@ -226,13 +179,6 @@ private:
     GridPoint revertCoordinates_;
     // Waiting for the puzzle to begin, or for a reply to come and land.
     Routine pendingStep_;
-
-    // The referee's clocks for the puzzle that is about to begin, and when they were read.
-    std::optional<std::pair<CurrentPuzzleInfos, double>> refereeClocks_;
-    // Until the referee has said where the battle stands.
-    bool hasRejoined_ = false;
-    // For this puzzle.
-    bool hasBoughtExtraTime_ = false;
 };
 
 }  // namespace torvik

@@ -13,7 +13,6 @@
 #include "engine/draw/Label.h"
 #include "engine/tween/Tween.h"
 #include "match/config/BoosterConfigManager.h"
-#include "online/battle/PVPGameManager.h"
 #include "support/Log.h"
 
 namespace torvik {
@@ -54,7 +53,7 @@ void CountdownTimerManager::OnCreated() {
 
 void CountdownTimerManager::OnFrame() {
     if (!boolIsCountdownActive_ || (view_.boolIsPlayerBar && isNoTimerMatch_)) return;
-    if (OndrixUtils::isGamePaused() && !DI::di().pvpGameManager->isPvP()) return;
+    if (OndrixUtils::isGamePaused() && !keepsTheRefereesTime_) return;
     if (floatSecondsLeft_ <= 0) return OnTimeUp();
 
     floatSecondsLeft_ = std::max(0.0F, floatSecondsLeft_ - Time::Delta());
@@ -109,7 +108,7 @@ void CountdownTimerManager::OnOpponentAnswer(bool isCorrect) {
 
 void CountdownTimerManager::OnOppUsedRetry() {
     Log::Info(fmt::format("Timer :: OnOppUsedRetry before :: {:.3f}", floatSecondsLeft_));
-    if (!DI::di().pvpGameManager->isPvP()) AddBonusTime();
+    if (!keepsTheRefereesTime_) AddBonusTime();
     Log::Info(fmt::format("Timer :: OnOppUsedRetry After :: {:.3f}", floatSecondsLeft_));
 }
 

@@ -35,6 +35,9 @@ public:
     void RefillCountdownForNewPuzzle();
     // A grey bar with no number, for the rest of the battle. The player's then never counts.
     void SetForNoTimerMatch();
+    // In a live battle the referee keeps the time: a pause does not stop this clock, and the opponent's retry
+    // adds nothing to it.
+    void KeepTheRefereesTime() { keepsTheRefereesTime_ = true; }
 
     // Drains the bar as its seconds turn into score, and answers how long that takes.
     float DepleteCountdown();
@@ -64,6 +67,7 @@ private:
     float lastTimeSinceChecked_ = 0;
     bool boolIsCountdownActive_ = false;
     bool isNoTimerMatch_ = false;
+    bool keepsTheRefereesTime_ = false;
     bool isTimeUp_ = false;
     bool isWarningAnimPlaying_ = false;
 };

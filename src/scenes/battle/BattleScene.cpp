@@ -4,6 +4,7 @@
 #include "companions/results/ShowdownHandler.h"
 #include "core/DI.h"
 #include "lobby/progression/widgets/Badge.h"
+#include "match/battle/MatchOverScreen.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/widgets/GameOverUIManager.h"
 #include "match/widgets/PuzzleHeader.h"
@@ -90,9 +91,9 @@ BattleView::MatchOver AddMatchOverScreen(Node& root) {
     AddLabel(scores, ":", font::kHero);
     Label& other = AddLabel(scores, "0", font::kHero);
     AddButton(dialog.content, "next", "Next")
-        .button.onClick.Subscribe(&root, TorvikMatchManager::OnGameOverNextButtonClicked);
+        .button.onClick.Subscribe(&root, MatchOverScreen::OnGameOverNextButtonClicked);
     AddButton(dialog.content, "restart", "Play again", Tone::Blue)
-        .button.onClick.Subscribe(&root, TorvikMatchManager::OnGameOverRestartButtonClicked);
+        .button.onClick.Subscribe(&root, MatchOverScreen::OnGameOverRestartButtonClicked);
     return {dialog.card.SetActive(false), name, face, own, other};
 }
 

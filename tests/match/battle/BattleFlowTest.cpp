@@ -275,8 +275,8 @@ TEST_F(Battle, TheClosingCardShowsTheScoresAndLeadsPastChapterMarks) {
 TEST_F(Battle, FarSquaresAreFoundAndTheDriverSeesThem) {
     Begin("Wide");
     Player().WaitForTurn();
-    EXPECT_EQ(Match().ConvertChessPositionToChessTile("K10"), (GridPoint{10, 2}));
-    EXPECT_EQ(Match().ConvertChessPositionToChessTile("m1"), GridPoint{});
+    EXPECT_EQ(Match().Board().ConvertChessPositionToChessTile("K10"), (GridPoint{10, 2}));
+    EXPECT_EQ(Match().Board().ConvertChessPositionToChessTile("m1"), GridPoint{});
     EXPECT_EQ(log.Count("Invalid Position : m1"), 1);
 
     const Json board = Look()["board"];
@@ -338,8 +338,8 @@ strCSVAIResponseMoves = h7h6 , (none),h7h5)");
     Player().WaitForTurn();
     EXPECT_EQ(PieceOn("h6"), 'p');
 
-    const GridPoint a8 = Match().ConvertChessPositionToChessTile("a8");
-    const Node& dot = *Match().FindSquareManagerAtCoordinates(a8.x, a8.y).GetNode().Find("candidate");
+    const GridPoint a8 = Match().Board().ConvertChessPositionToChessTile("a8");
+    const Node& dot = *Match().Board().FindSquareManagerAtCoordinates(a8).GetNode().Find("candidate");
     Drive().Post(Input::PointerDown{BattlePlayer::PixelOf("a1")});
     Step(0.6);
     EXPECT_TRUE(dot.IsActive());

@@ -105,9 +105,9 @@ protected:
 
     // The letter of what the screen shows there.
     static char PieceOn(std::string_view square) {
-        const GridPoint point = Match().ConvertChessPositionToChessTile(square);
+        const GridPoint point = Match().Board().ConvertChessPositionToChessTile(square);
         return OndrixUtils::ChessPiecesEnumToChars(
-            Match().FindSquareManagerAtCoordinates(point.x, point.y).cpCurrentPiece());
+            Match().Board().FindSquareManagerAtCoordinates(point).cpCurrentPiece());
     }
 };
 

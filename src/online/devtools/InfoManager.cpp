@@ -1,4 +1,4 @@
-#include "match/devtools/InfoManager.h"
+#include "online/devtools/InfoManager.h"
 
 #include <fmt/format.h>
 

@@ -12,6 +12,9 @@
 #include "core/saving/ProgressSaver.h"
 #include "economy/EconomyManager.h"
 #include "economy/wallet/MatchResultData.h"
+#include "match/battle/BattleFlow.h"
+#include "match/battle/BattleTally.h"
+#include "match/battle/LiveSide.h"
 #include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPBattleDataManager.h"
@@ -51,11 +54,10 @@ void Tell(std::string header, std::string message) {
 
 }  // namespace
 
-void TorvikMatchManager::OnBattleAbandoned() {
-    if (torvikMatchEndState_ != TorvikMatchEndState::NotEnded) return;
-    torvikMatchEndState_ = TorvikMatchEndState::Abandoned;
-    analytics_.SendMatchEndEvent(intTotalQuestionsPlayed_, torvikMatchEndState_);
-    if (totalPuzzlesCount() == 0) {
+void LiveSide::OnBattleAbandoned() {
+    if (match_.torvikMatchEndState() != TorvikMatchEndState::NotEnded) return;
+    flow_.Abandon();
+    if (match_.totalPuzzlesCount() == 0) {
         // Nothing was played, so it costs nothing, as with a search that finds no battle: the fee was taken
         // only because the battle was about to begin.
         const int refund = DI::di().economyManager->CheckRefund();
@@ -70,11 +72,11 @@ void TorvikMatchManager::OnBattleAbandoned() {
 }
 
 // Without trophies or rewards, and counted as played, so that the next battle does not take its number.
-void TorvikMatchManager::RecordUnfinishedBattle() {
-    MatchStatsData& stats = *matchStats_;
+void LiveSide::RecordUnfinishedBattle() {
+    MatchStatsData& stats = tally_.Stats();
     const auto& init = PVPBattleDataManager::instance()->GetBattleInitData();
     // Only the puzzles reached: one never played has nothing to review.
-    const int reached = std::min(intTotalQuestionsPlayed_ + 1, totalPuzzlesCount());
+    const int reached = std::min(match_.intTotalQuestionsPlayed() + 1, match_.totalPuzzlesCount());
     refereeAccount_.self.resize(static_cast<std::size_t>(reached));
     refereeAccount_.opp.resize(refereeAccount_.self.size());
     stats.FillPerPuzzleDataForPvP(refereeAccount_.self, refereeAccount_.opp,
@@ -85,11 +87,11 @@ void TorvikMatchManager::RecordUnfinishedBattle() {
     ++OndrixUtils::Journey().MatchCount;
     stats.battleNumber = DI::di().progressSaver->MatchCount();
     OndrixUtils::SaveProgressExceptNode();
-    const MatchResultData result{.Report = scoreboard_.battleReport(),
-                                 .Stats = matchStats_,
+    const MatchResultData result{.Report = tally_.Scores().battleReport(),
+                                 .Stats = tally_.SharedStats(),
                                  .battleNumber = DI::di().progressSaver->MatchCount(),
                                  .opp = view_.opponentSide->Details(),
-                                 .matchId = analytics_.MatchId()};
+                                 .matchId = tally_.MatchId()};
     Log::Info("RecordUnfinishedBattle :: " + DumpJson(Json(result)));
     DI::di().battlesHistoryManager->SaveHistoryOnBattleEnd(result);
 }
