@@ -8,10 +8,10 @@
 
 namespace torvik {
 
-std::unique_ptr<BattleSide> BattleSide::ForThisBattle(TorvikMatchManager& match, BattleFlow& flow,
-                                                      BattleTally& tally, const BattleView& view) {
+std::unique_ptr<BattleSide> BattleSide::ForThisBattle(BattleFlow& match, BattleTally& tally,
+                                                      const BattleView& view) {
     if (DI::di().pvpGameManager->isPvP()) {
-        return std::make_unique<LiveSide>(match, flow, tally,
+        return std::make_unique<LiveSide>(match, tally,
                                           LiveSide::View{.opponentSide = view.opponentSide,
                                                          .oppOnlineStatus = view.oppOnlineStatus,
                                                          .goGameConnectingUI = view.goGameConnectingUI,

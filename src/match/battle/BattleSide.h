@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/EconomyFwd.h"
 #include "engine/async/Task.h"
 #include "match/battle/OpponentSide.h"
 
@@ -15,7 +16,6 @@ namespace torvik {
 
 class BattleFlow;
 class BattleTally;
-class TorvikMatchManager;
 struct BattleView;
 
 class BattleSide : public OpponentSide::Rival {
@@ -27,8 +27,8 @@ public:
     };
 
     // The one place that asks which kind of battle this is.
-    static std::unique_ptr<BattleSide> ForThisBattle(TorvikMatchManager& match, BattleFlow& flow,
-                                                     BattleTally& tally, const BattleView& view);
+    static std::unique_ptr<BattleSide> ForThisBattle(BattleFlow& match, BattleTally& tally,
+                                                     const BattleView& view);
 
     BattleSide() = default;
     BattleSide(const BattleSide&) = delete;
@@ -53,6 +53,9 @@ public:
     virtual Task<> LingerOnTheAnswer();
     virtual Task<> WaitForTheOpponent();
     virtual Task<> ScoreThePuzzle();
+
+    // Changes what the battle's result pays, where that is not the economy's to say.
+    virtual void Settle(BaseCombinedEconomyModel& /*rewards*/) const {}
 
     // What analytics call this kind of battle.
     virtual std::string AnalyticsType() const = 0;

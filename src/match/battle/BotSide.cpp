@@ -9,12 +9,13 @@
 #include "engine/async/Waits.h"
 #include "engine/draw/Image.h"
 #include "engine/effects/Animator.h"
+#include "match/battle/BattleFlow.h"
 #include "match/battle/BattleTally.h"
 #include "match/battle/BattleView.h"
-#include "match/battle/TorvikMatchManager.h"
 #include "match/rules/Solution.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/timers/PuzzleRocketTimer.h"
+#include "match/view/BoardView.h"
 #include "online/profile/OpponentBotProfile.h"
 #include "support/Log.h"
 
@@ -27,18 +28,21 @@ constexpr float kBannerSeconds = 2;
 using Answer = OpponentSide::Rival::Answer;
 
 // A beginner is never beaten to an answer, and never gets far ahead: the bot answers once the player has, or
-// the clock has run out, and not at all if its own has. The match is held by Ref across the waits.
-Task<std::optional<Answer>> WeighForABeginner(Ref<TorvikMatchManager> match, bool isCorrect) {
-    if (!match->boolIsPlayerDoneWithQuestion())
+// the clock has run out, and not at all if its own has. The side, and the match that owns it, are held by Ref
+// across the waits.
+Task<std::optional<Answer>> WeighForABeginner(Ref<const BotSide> side, const BattleFlow& match,
+                                              bool isCorrect) {
+    if (!match.boolIsPlayerDoneWithQuestion())
         Log::Info("OnOpponentAnswerCou :: Waiting for player to answer or time up");
     co_await NextFrame();
-    co_await Until(
-        [match] { return match->boolIsPlayerDoneWithQuestion() || match->PlayerCountdown().isTimeUp(); });
-    if (match->OpponentCountdown().isTimeUp()) co_return std::nullopt;
+    co_await Until([side, &match] {
+        return !side || match.boolIsPlayerDoneWithQuestion() || match.PlayerCountdown().isTimeUp();
+    });
+    if (!side || match.OpponentCountdown().isTimeUp()) co_return std::nullopt;
     const bool playerLeads =
         OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
-    if (playerLeads && match->boolIsPlayerDoneWithQuestion())
-        isCorrect = match->boolIsPlayerLastAnswerCorrect();
+    if (playerLeads && match.boolIsPlayerDoneWithQuestion())
+        isCorrect = match.boolIsPlayerLastAnswerCorrect();
     co_return Answer{.isCorrect = isCorrect};
 }
 
@@ -56,7 +60,7 @@ BattleSide::Banner BotSide::BannerTimes() const {
 
 // The count-in holds the game still until the puzzle's clocks start.
 void BotSide::StartClocks() {
-    view_.puzzleDelayTimer->StartTimer(kCountIn, {&match_, [this] { OnPuzzleStartTimerDone(); }});
+    view_.puzzleDelayTimer->StartTimer(kCountIn, {this, &BotSide::OnPuzzleStartTimerDone});
     OndrixUtils::PauseGame(OndrixUtils::PauseCause::CountIn, true);
 }
 
@@ -129,7 +133,7 @@ OpponentSide::Rival::Looks BotSide::Shown() const {
 Task<std::optional<Answer>> BotSide::Weigh(bool isCorrect) const {
     const int battle = CurrentBattleNumber();
     std::optional<Answer> answer = Answer{.isCorrect = isCorrect};
-    if (FeatureSwitches().IsEarlyMatch(battle)) answer = co_await WeighForABeginner(match_, isCorrect);
+    if (FeatureSwitches().IsEarlyMatch(battle)) answer = co_await WeighForABeginner(*this, match_, isCorrect);
     if (!answer) co_return std::nullopt;
     Log::Info(
         fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", answer->isCorrect));

@@ -2,6 +2,7 @@
 // and the scores are this side's.
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "match/battle/BattleSide.h"
 
@@ -12,7 +13,7 @@ class Image;
 class Node;
 class PuzzleRocketTimer;
 
-class BotSide final : public BattleSide {
+class BotSide final : public Object, public BattleSide {
 public:
     struct View {
         Ref<OpponentSide> opponentSide;
@@ -22,7 +23,7 @@ public:
         Ref<Image> oppOnlineStatus;
     };
 
-    BotSide(TorvikMatchManager& match, BattleTally& tally, View view)
+    BotSide(BattleFlow& match, BattleTally& tally, View view)
         : match_(match), tally_(tally), view_(std::move(view)) {}
 
     bool RunsThePuzzles() const override { return true; }
@@ -47,7 +48,7 @@ private:
     void UpdateScores();
     void StoreMatchStatsOnPuzzleEnd();
 
-    TorvikMatchManager& match_;
+    BattleFlow& match_;
     BattleTally& tally_;
     View view_;
 };

@@ -9,12 +9,13 @@
 #include "core/EventsModel.h"
 #include "core/popups/PopupModels.h"
 #include "core/sound/Sounds.h"
+#include "economy/wallet/BaseCombinedEconomyModel.h"
 #include "engine/async/Waits.h"
 #include "engine/base/Time.h"
 #include "engine/draw/Image.h"
 #include "match/battle/BattleFlow.h"
 #include "match/battle/BattleTally.h"
-#include "match/battle/TorvikMatchManager.h"
+#include "match/rules/PuzzleGame.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/view/BoardView.h"
 #include "match/view/PieceDrag.h"
@@ -60,7 +61,7 @@ void ForEachPlayed(const PastPuzzleInfos& past, auto visit) {
     }
 }
 
-bool HasEnded(const TorvikMatchManager& match) {
+bool HasEnded(const BattleFlow& match) {
     return match.torvikMatchEndState() != TorvikMatchEndState::NotEnded;
 }
 
@@ -99,6 +100,12 @@ BattleSide::Banner LiveSide::BannerTimes() const {
 void LiveSide::StartClocks() {
     EventsModel::PUZZLE_STARTED_AFTER_ROCKET_TIMER.Raise(match_.intTotalQuestionsPlayed(), 0, false);
     CatchUpClocks();
+}
+
+// The referee's word on the trophies, where the game named its stakes; a friendly battle pays nothing.
+void LiveSide::Settle(BaseCombinedEconomyModel& rewards) const {
+    if (const auto decided = Keeper().TrophiesDecided(true)) rewards.economy.trophy = decided->delta;
+    if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
 }
 
 std::string LiveSide::AnalyticsType() const {
@@ -141,7 +148,7 @@ void LiveSide::OnPuzzleStart(const PuzzleStart& msg, bool isDuplicate) {
     // The keeper may have heard this puzzle start before the scene was up.
     if (!isDuplicate || match_.totalPuzzlesCount() == 0) {
         hasBoughtExtraTime_ = false;
-        return flow_.BeginPuzzle(msg.puzzleIdx);
+        return match_.BeginPuzzle(msg.puzzleIdx);
     }
     Log::Info("OnPuzzleStart :: Updating timers");
     SyncRemainTime(msg.getSelf(isP1).timeRemain, msg.getOpp(isP1).timeRemain);
@@ -176,7 +183,7 @@ void LiveSide::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzz
     if (hasBoughtExtraTime_)
         SendRecord(OpCode::EXTRA_TIME_USED, BoosterUsedMsg{match_.intTotalQuestionsPlayed()});
     if (self.IsDone()) {
-        flow_.DropPendingStep();
+        match_.DropPendingStep();
         view_.goStarOverlay->ShowForPlayer(MarkInHistory(self), match_.intTotalQuestionsPlayed(), false);
     } else if (self.IsIncorrect()) {
         // The wrong answer stands until it is retried.
@@ -184,7 +191,7 @@ void LiveSide::ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzz
         match_.PlayerCountdown().ResumeCountdown();
     } else {
         // A move made while the line was down never reached the referee.
-        flow_.RestartGame();
+        match_.RestartGame();
     }
 }
 
@@ -220,7 +227,7 @@ void LiveSide::OnPlayerMove(const std::string& move, bool isCorrect) {
         EventsModel::HIDE_WARNING_BG.Raise();
         match_.Board().HideLastMove();
         // The match's own, so that whatever ends the puzzle stops it too.
-        match_.Run(AnimateOutChessGridCanvasWithDelayAndUpdateIndicator());
+        match_.RunWithThePuzzle(AnimateOutChessGridCanvasWithDelayAndUpdateIndicator());
     } else {
         EventsModel::GAME_END_BEGIN_ON_PLAYER_LOSE.Raise();
     }
@@ -238,11 +245,11 @@ void LiveSide::OnPuzzleEnd(const PuzzleEnd& msg) {
     Log::Info(fmt::format("OnPuzzleEnd : Puzzle end called {}", msg.puzzleIdx));
     const PlayerPuzzlesInfo& self = msg.getSelf(Keeper().isP1());
     const PlayerPuzzlesInfo& opp = msg.getOpp(Keeper().isP1());
-    flow_.EndPuzzleAsTold(self.IsDone(), self.IsCorrect());
+    match_.EndPuzzleAsTold(self.IsDone(), self.IsCorrect());
     view_.opponentSide->SetAnswer(opp.IsDone(), opp.IsCorrect());
     SetUpStarOverLayItems(msg);
     UpdateScoresPvp(msg);
-    flow_.CompletePuzzle("PVPPuzzleEnd");
+    match_.CompletePuzzle("PVPPuzzleEnd");
 }
 
 void LiveSide::SetUpStarOverLayItems(const PuzzleEnd& msg) {
@@ -293,9 +300,9 @@ void LiveSide::ProcessBattleEnd(const BattleEnd& msg) {
             PopupType::MESSAGE_ONE_BUTTON,
             PopupModels::MessagePopupOneButtonModel{
                 "Insufficient Players", "Not enough players to start the battle. Please try again later.",
-                Action::Unowned(TorvikMatchManager::LeaveForLobby), "OK"});
+                Action::Unowned(LeaveBattleForLobby), "OK"});
     }
-    flow_.TorvikMatchOver();
+    match_.TorvikMatchOver();
 }
 
 void LiveSide::OnOpponentStatusChanged(const PlayerInfoMsg& msg) {

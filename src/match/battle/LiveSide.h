@@ -35,14 +35,15 @@ public:
         Ref<ScoreProgressUIElement> opponentScore;
     };
 
-    LiveSide(TorvikMatchManager& match, BattleFlow& flow, BattleTally& tally, View view)
-        : match_(match), flow_(flow), tally_(tally), view_(std::move(view)) {}
+    LiveSide(BattleFlow& match, BattleTally& tally, View view)
+        : match_(match), tally_(tally), view_(std::move(view)) {}
 
     bool RunsThePuzzles() const override { return false; }
     void Begin() override;
     Banner BannerTimes() const override;
     void StartClocks() override;
     void OnPlayerMove(const std::string& move, bool isCorrect) override;
+    void Settle(BaseCombinedEconomyModel& rewards) const override;
 
     std::string AnalyticsType() const override;
     std::optional<std::string> RefereesMatchId() const override;
@@ -73,8 +74,7 @@ private:
     void OnBattleAbandoned();
     void RecordUnfinishedBattle();
 
-    TorvikMatchManager& match_;
-    BattleFlow& flow_;
+    BattleFlow& match_;
     BattleTally& tally_;
     View view_;
 

@@ -15,7 +15,6 @@
 #include "match/battle/BattleFlow.h"
 #include "match/battle/BattleTally.h"
 #include "match/battle/LiveSide.h"
-#include "match/battle/TorvikMatchManager.h"
 #include "match/journey/JourneyProgress.h"
 #include "online/battle/PVPBattleDataManager.h"
 #include "online/history/BattlesHistoryManager.h"
@@ -56,7 +55,7 @@ void Tell(std::string header, std::string message) {
 
 void LiveSide::OnBattleAbandoned() {
     if (match_.torvikMatchEndState() != TorvikMatchEndState::NotEnded) return;
-    flow_.Abandon();
+    match_.Abandon();
     if (match_.totalPuzzlesCount() == 0) {
         // Nothing was played, so it costs nothing, as with a search that finds no battle: the fee was taken
         // only because the battle was about to begin.

@@ -40,6 +40,10 @@ void TorvikMatchManager::DropPendingStep() {
     pendingStep_.Stop();
 }
 
+Routine TorvikMatchManager::RunWithThePuzzle(Task<> task) {
+    return Run(std::move(task));
+}
+
 void TorvikMatchManager::Abandon() {
     torvikMatchEndState_ = TorvikMatchEndState::Abandoned;
     analytics_.SendMatchEndEvent(intTotalQuestionsPlayed_, torvikMatchEndState_);

@@ -18,8 +18,6 @@
 #include "match/rules/Solution.h"
 #include "match/timers/CountdownTimerManager.h"
 #include "match/widgets/ScoreProgressUIElement.h"
-#include "online/battle/PVPBattleDataManager.h"
-#include "online/battle/PVPGameManager.h"
 #include "support/Json.h"
 #include "support/Log.h"
 
@@ -97,10 +95,7 @@ MatchResultData TorvikMatchManager::GenerateResultData() const {
     const int battleNumber = DI::di().progressSaver->MatchCount();
     BaseCombinedEconomyModel rewards = DI::di().economyManager->GetBattleReward(tally_.Stats().MatchOutcome);
     rewards.economy.trophy = BattleTrophies(tally_.Stats().MatchOutcome, battleNumber);
-    if (const Ref<PVPBattleDataManager> keeper = PVPBattleDataManager::instance()) {
-        if (const auto decided = keeper->TrophiesDecided(true)) rewards.economy.trophy = decided->delta;
-    }
-    if (DI::di().pvpGameManager->isPvF()) rewards.economy = {};
+    Side().Settle(rewards);
     return {.Report = tally_.Scores().battleReport(),
             .Stats = tally_.SharedStats(),
             .Rewards = rewards,

@@ -49,7 +49,7 @@ void TorvikMatchManager::OnCreated() {
 }
 
 void TorvikMatchManager::OnStarted() {
-    side_ = BattleSide::ForThisBattle(*this, *this, tally_, view_);
+    side_ = BattleSide::ForThisBattle(*this, tally_, view_);
     analytics_.SetMatchType(side_->AnalyticsType());
     OndrixUtils::PlaySoundFX("sfxLetBattleBegin");
     FillJourneyNodesForJourneyGames();
@@ -149,7 +149,7 @@ Task<> TorvikMatchManager::AbandonOnFailure(Task<> step) {
         EventsModel::ShowPopup.Raise(PopupType::MESSAGE_ONE_BUTTON,
                                      PopupModels::MessagePopupOneButtonModel{
                                          "Sorry", "This battle cannot be played. Your progress is safe.",
-                                         Action::Unowned(LeaveForLobby), "OK"});
+                                         Action::Unowned(LeaveBattleForLobby), "OK"});
     }
 }
 
@@ -167,7 +167,7 @@ void TorvikMatchManager::Halt() {
     EventsModel::PUZZLE_ENDED_FOR_PLAYER.Raise(false);
 }
 
-void TorvikMatchManager::LeaveForLobby() {
+void LeaveBattleForLobby() {
     DI::di().pvpGameManager->LeaveMatch();
     DI::di().pvpGameManager->OnGameExit();
     // The battle was not played, so what leaving its node would grant is not due.

@@ -30,22 +30,24 @@ public:
 
     // The bot or the live player. Known from the start of the battle on.
     const OpponentSide::Rival& Opponent() const;
-    TorvikMatchEndState torvikMatchEndState() const { return torvikMatchEndState_; }
+    TorvikMatchEndState torvikMatchEndState() const override { return torvikMatchEndState_; }
 
     // The current puzzle's index, from 0.
-    int intTotalQuestionsPlayed() const { return intTotalQuestionsPlayed_; }
+    int intTotalQuestionsPlayed() const override { return intTotalQuestionsPlayed_; }
     // 0 until the first puzzle has been set up.
-    int totalPuzzlesCount() const { return static_cast<int>(pbmMatchModel_.arrQuestionSymLinks.size()); }
+    int totalPuzzlesCount() const override {
+        return static_cast<int>(pbmMatchModel_.arrQuestionSymLinks.size());
+    }
     bool haveWePlayedAllQuestions() const {
         return intTotalQuestionsPlayed_ > 0 && intTotalQuestionsPlayed_ == totalPuzzlesCount();
     }
     bool isCurrentPuzzleActive() const { return isCurrentPuzzleActive_; }
     // In a mate the player counts as done from the first move on; the phase says when the puzzle is over.
-    bool boolIsPlayerDoneWithQuestion() const { return boolIsPlayerDoneWithQuestion_; }
+    bool boolIsPlayerDoneWithQuestion() const override { return boolIsPlayerDoneWithQuestion_; }
     // Of the last puzzle that ended, until this one has.
-    bool boolIsPlayerLastAnswerCorrect() const { return boolIsPlayerLastAnswerCorrect_; }
-    CountdownTimerManager& PlayerCountdown() const;
-    CountdownTimerManager& OpponentCountdown() const;
+    bool boolIsPlayerLastAnswerCorrect() const override { return boolIsPlayerLastAnswerCorrect_; }
+    CountdownTimerManager& PlayerCountdown() const override;
+    CountdownTimerManager& OpponentCountdown() const override;
 
     TorvikMatchPhase phCurrentPhase() const { return phCurrentPhase_; }
     // False, with nothing changed, when `next` cannot follow, or when the puzzle ends instead.
@@ -54,9 +56,9 @@ public:
     bool IsDraggingAllowedInCurrentPhase() const { return IsDraggingAllowedIn(phCurrentPhase_); }
 
     // The current puzzle, for as long as there is one.
-    const PuzzleGame& Game() const { return game_; }
+    const PuzzleGame& Game() const override { return game_; }
     PropertyCollection GetCurrentPuzzleIni() const;
-    const std::string& GetCurrPuzzleNodeName() const { return game_.GetPuzzle().name; }
+    const std::string& GetCurrPuzzleNodeName() const override { return game_.GetPuzzle().name; }
     std::string GetCurrentQuestionStartFen() const;
     std::string GetCurrentQuestionMode() const;
     std::string GetCurrentPuzzleObjTex() const;
@@ -66,10 +68,10 @@ public:
     const std::vector<std::string>& GetAIMoves() const { return game_.GetPuzzle().replies; }
     const std::vector<std::string>& GetWinMoves() const { return game_.GetPuzzle().winningMoves; }
     int GetCurrentPuzzleMovesLeftCount() const { return game_.MovesLeft(); }
-    float GetCurrentQuestionTimeLimit() const { return terms_.timeLimit; }
-    float GetCurrentQuestionMultiplier() const { return terms_.stakes.multiplier; }
-    float GetCurrBaseScore() const { return terms_.stakes.baseScore; }
-    float GetCurrTimeBonusScore() const { return terms_.stakes.timeBonus; }
+    float GetCurrentQuestionTimeLimit() const override { return terms_.timeLimit; }
+    float GetCurrentQuestionMultiplier() const override { return terms_.stakes.multiplier; }
+    float GetCurrBaseScore() const override { return terms_.stakes.baseScore; }
+    float GetCurrTimeBonusScore() const override { return terms_.stakes.timeBonus; }
     bool IsCoinsCollectMode() const { return game_.GetPuzzle().IsCoinsCollect(); }
     bool isCorrectMove(std::string_view move) const { return game_.GetPuzzle().IsWinningMove(move); }
     void PrintState() const;
@@ -80,10 +82,7 @@ public:
     // Takes the player's last move back; a mate starts again.
     void RetryPuzzle();
 
-    BoardView& Board() const;
-
-    // To the lobby from a battle that cannot go on.
-    static void LeaveForLobby();
+    BoardView& Board() const override;
 
     // MatchOverScreen.cpp: a closing card that the journey does without (its buttons: MatchOverScreen.h).
     Task<> WaitAndShowBattleOverScreen();
@@ -112,6 +111,7 @@ private:
     void EndPuzzleAsTold(bool isDone, bool isCorrect) override;
     void CompletePuzzle(std::string_view caller) override;
     void DropPendingStep() override;
+    Routine RunWithThePuzzle(Task<> task) override;
     void Abandon() override;
 
     // MatchPuzzleData.cpp: reading the battle.
