@@ -1,6 +1,9 @@
 // Whole live battles on the virtual clock, and what becomes of them when a side goes missing.
 #include "core/sound/Sounds.h"
 #include "engine/base/Time.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Label.h"
+#include "match/battle/OpponentSide.h"
 #include "online/battle/PVPGameManager.h"
 #include "online/history/BattlesHistoryManager.h"
 #include "tests/online/LiveTest.h"
@@ -16,6 +19,26 @@ public:
         SetNetwork(true);
         WaitUntil([&] { return Server().socket().IsConnected(); }, "the socket");
         Step(0.5);
+    }
+
+    static Node& OpponentCard() { return *Scenes::Find(kBattle)->Find("opponentCard"); }
+
+    // The drawing of the mark shown in the opponent's row for the puzzle, or nothing.
+    static std::string OpponentMark(int puzzle) {
+        const Ref<Node> slot = OpponentCard().Find("marks")->Children().at(static_cast<std::size_t>(puzzle));
+        for (const Ref<Image>& image : slot->GetAllWithin<Image>()) {
+            const auto* drawing = std::get_if<Drawing>(&image->GetSprite());
+            if (drawing && image->GetColor().a > 0) return drawing->name;
+        }
+        return "";
+    }
+
+    static bool IsOpponentThinking() { return OpponentCard().Find("thinking")->IsActive(); }
+    static std::string OpponentClock() {
+        return OpponentCard().Find("opponentClock")->GetAllWithin<Label>().front()->Text();
+    }
+    static bool IsOpponentDone() {
+        return Scenes::FindComponent<OpponentSide>()->boolIsBotDoneWithQuestion();
     }
 };
 
@@ -60,6 +83,60 @@ TEST_F(LiveBattle, BoostersCountWithTheRefereeToo) {
     for (const int opCode : {OpCode::HINT_BROADCAST, OpCode::RETRY_BROADCAST, OpCode::EXTRA_TIME_BROADCAST}) {
         EXPECT_EQ(Rival().Count(opCode), 1U) << opCode;
     }
+}
+
+// A live opponent may retry a wrong answer, so only a right one ends its puzzle. The player, done first, is
+// kept waiting through the wrong one, and sees the star and the stopped clock of the right one at once, not
+// only when the referee ends the puzzle.
+TEST_F(LiveBattle, AnOpponentIsDoneWithAPuzzleOnlyOnceItsAnswerIsRight) {
+    using Answer = backend::ScriptedPlayer::Answer;
+    StartInLobby();
+    Rival().habits.answer = Answer::None;
+    MeetRival();
+    WaitForScene(kBattle);
+    Solve(0);
+    WaitForText("is thinking…");
+    // Returns the opponent's clock as it reads once the answer is in, and lets `seconds` more go by, which
+    // must end before the puzzle does: 1.5 s after a right answer.
+    const auto answer = [&](Answer given, double seconds) {
+        const std::size_t heard = Rival().Count(OpCode::MOVE_ACK);
+        Rival().Move(given);
+        WaitUntil([&] { return Rival().Count(OpCode::MOVE_ACK) > heard; }, "the referee's verdict");
+        Step(0.2);
+        const std::string clock = OpponentClock();
+        Step(seconds);
+        EXPECT_FALSE(Rival().Has(OpCode::PUZZLE_END));
+        return clock;
+    };
+
+    std::string clock = answer(Answer::Wrong, 2);
+    EXPECT_EQ(OpponentMark(0), "mark-cross");
+    EXPECT_TRUE(HasText("is thinking…"));
+    EXPECT_TRUE(IsOpponentThinking());
+    EXPECT_FALSE(IsOpponentDone());
+    EXPECT_NE(OpponentClock(), clock);
+
+    Rival().Send(OpCode::RETRY_USED, RetryUsedMsg{0});
+    WaitUntil([&] { return Rival().Has(OpCode::RETRY_BROADCAST); }, "the retry");
+    Step(0.5);
+    EXPECT_EQ(OpponentMark(0), "");
+
+    clock = answer(Answer::Right, 1);
+    EXPECT_EQ(OpponentMark(0), "mark-star");
+    EXPECT_FALSE(HasText("is thinking…"));
+    EXPECT_FALSE(IsOpponentThinking());
+    EXPECT_TRUE(IsOpponentDone());
+    EXPECT_EQ(OpponentClock(), clock);
+
+    Rival().habits.answer = Answer::Right;
+    SolveFrom(1);
+    const MatchStatsData& result = Result();
+    EXPECT_TRUE(result.perPuzzleStats.at(0).isOppCorrect);
+    const auto end = Rival().Last<BattleEnd>(OpCode::BATTLE_END);
+    const PlayerPuzzlesInfo& theirs = end.getOppPast(end.p1PlayerInfo.pid == Battle().selfPid()).at(0);
+    EXPECT_TRUE(theirs.IsCorrect());
+    EXPECT_EQ(theirs.retryUsedCount, 1);
+    EXPECT_GT(theirs.score, 0);
 }
 
 TEST_F(LiveBattle, APlayerWhoNeverMovesLosesOnlyTheFee) {
