@@ -27,25 +27,6 @@ constexpr float kBannerSeconds = 2;
 
 using Answer = OpponentSide::Rival::Answer;
 
-// A beginner is never beaten to an answer, and never gets far ahead: the bot answers once the player has, or
-// the clock has run out, and not at all if its own has. The side, and the match that owns it, are held by Ref
-// across the waits.
-Task<std::optional<Answer>> WeighForABeginner(Ref<const BotSide> side, const BattleFlow& match,
-                                              bool isCorrect) {
-    if (!match.boolIsPlayerDoneWithQuestion())
-        Log::Info("OnOpponentAnswerCou :: Waiting for player to answer or time up");
-    co_await NextFrame();
-    co_await Until([side, &match] {
-        return !side || match.boolIsPlayerDoneWithQuestion() || match.PlayerCountdown().isTimeUp();
-    });
-    if (!side || match.OpponentCountdown().isTimeUp()) co_return std::nullopt;
-    const bool playerLeads =
-        OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
-    if (playerLeads && match.boolIsPlayerDoneWithQuestion())
-        isCorrect = match.boolIsPlayerLastAnswerCorrect();
-    co_return Answer{.isCorrect = isCorrect};
-}
-
 }  // namespace
 
 void BotSide::Begin() {
@@ -129,11 +110,31 @@ OpponentSide::Rival::Looks BotSide::Shown() const {
     return {.name = std::move(bot.name), .picture = std::move(bot.dp), .flag = std::move(bot.flag)};
 }
 
+// A beginner is never beaten to an answer, and never gets far ahead: the bot answers once the player has, or
+// the clock has run out, and not at all if its own has. The side, and the match that owns it, are held by Ref
+// across the waits.
+Task<std::optional<Answer>> BotSide::WeighForABeginner(bool isCorrect) const {
+    const Ref<const BotSide> self = *this;
+    if (!match_.boolIsPlayerDoneWithQuestion())
+        Log::Info("OnOpponentAnswerCou :: Waiting for player to answer or time up");
+    co_await NextFrame();
+    co_await Until([self] {
+        return !self || self->match_.boolIsPlayerDoneWithQuestion() ||
+               self->match_.PlayerCountdown().isTimeUp();
+    });
+    if (!self || match_.OpponentCountdown().isTimeUp()) co_return std::nullopt;
+    const bool playerLeads =
+        OndrixUtils::Match().playerCorrectCount > OndrixUtils::Match().opponentCorrectCount;
+    if (playerLeads && match_.boolIsPlayerDoneWithQuestion())
+        isCorrect = match_.boolIsPlayerLastAnswerCorrect();
+    co_return Answer{.isCorrect = isCorrect};
+}
+
 // The bot's answer is final once it is right; in the battle without a clock, at once.
 Task<std::optional<Answer>> BotSide::Weigh(bool isCorrect) const {
     const int battle = CurrentBattleNumber();
     std::optional<Answer> answer = Answer{.isCorrect = isCorrect};
-    if (FeatureSwitches().IsEarlyMatch(battle)) answer = co_await WeighForABeginner(*this, match_, isCorrect);
+    if (FeatureSwitches().IsEarlyMatch(battle)) answer = co_await WeighForABeginner(isCorrect);
     if (!answer) co_return std::nullopt;
     Log::Info(
         fmt::format("OnOpponentAnswerCou :: Opponent Giving answer. isCorrect = {}", answer->isCorrect));

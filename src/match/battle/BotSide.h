@@ -44,6 +44,7 @@ public:
     Task<std::optional<Answer>> Weigh(bool isCorrect) const override;
 
 private:
+    Task<std::optional<Answer>> WeighForABeginner(bool isCorrect) const;
     void OnPuzzleStartTimerDone();
     void UpdateScores();
     void StoreMatchStatsOnPuzzleEnd();
