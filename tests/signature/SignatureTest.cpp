@@ -2,9 +2,10 @@
 // summed up in one digest. Random play from a fresh start runs through the tutorial and several battles,
 // then a live battle is played against a second player whom the backend referees. Every answer of `look`
 // along the way goes into the digest, so any change of a text, a button, a position or a board shows. A
-// change that claims to change no behaviour leaves it as it was:
+// change that claims to change no behaviour leaves it as it was, and CI holds it to the lines kept in
+// tests/signature/expected.txt:
 //
-//     scripts/digest
+//     scripts/digest --check
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
