@@ -20,6 +20,7 @@ class BadgeSystem;
 class BattleJourney;
 class BattlesHistoryManager;
 class BoosterConfigManager;
+class CurrentBattle;
 class DateTimeProvider;
 class DeepLinkService;
 class EnvManager;
@@ -30,7 +31,6 @@ class FirebaseManager;
 class HapticsManager;
 class IDateTimeProvider;
 class LadderPlace;
-class LiveBattle;
 class MainThreadDispatcher;
 class MonoUtils;
 class PlayerJourneyManager;
@@ -134,7 +134,7 @@ public:
     void SetNakamaClient(Ref<NakamaClient> entry) { nakamaClient = std::move(entry); }
     void SetAccountLink(Ref<AccountLink> entry) { accountLink = std::move(entry); }
     void SetPvpGameManager(Ref<PVPGameManager> entry) { pvpGameManager = std::move(entry); }
-    void SetLiveBattle(Ref<LiveBattle> entry) { liveBattle = std::move(entry); }
+    void SetCurrentBattle(Ref<CurrentBattle> entry) { currentBattle = std::move(entry); }
     void SetMonoUtils(Ref<MonoUtils> entry) { monoUtils = std::move(entry); }
     void SetExtraUtils(Ref<ExtraUtils> entry) { extraUtils = std::move(entry); }
     void SetDateTimeProvider(Ref<DateTimeProvider> entry) { dateTimeProvider = std::move(entry); }
@@ -192,13 +192,13 @@ public:
     Ref<DpOptionManager> dpOptionManager;
     Ref<DeepLinkService> deepLinkService;
     // What a folder reaches above it: the online client as the economy and the analytics see it, the
-    // progression system as the economy sees it, the journey as online play and core see it, the battle as
-    // the connectivity watchdog sees it, and the strength choice as the cloud files see it.
+    // progression system as the economy sees it, the journey as online play and core see it, the battle being
+    // played as the connectivity watchdog sees it, and the strength choice as the cloud files see it.
     Ref<AccountLink> accountLink;
     Ref<LadderPlace> ladderPlace;
     Ref<BattleJourney> battleJourney;
     Ref<StartUpJourney> startUpJourney;
-    Ref<LiveBattle> liveBattle;
+    Ref<CurrentBattle> currentBattle;
     Ref<ExpertiseChoice> expertiseChoice;
 
 private:

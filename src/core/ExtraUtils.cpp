@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/CurrentBattle.h"
 #include "core/DI.h"
 #include "core/EnvManager.h"
 #include "core/EventsModel.h"
-#include "core/LiveBattle.h"
 #include "core/Logger.h"
 #include "core/OfflineReason.h"
 #include "core/StartUpJourney.h"
@@ -27,7 +27,7 @@ constexpr Color kOffline{1, 0, 0, 1};
 
 // Asked while the battle that is to be left is in place.
 float KickOutDelay() {
-    const auto battle = DI::di().liveBattle;
+    const auto battle = DI::di().currentBattle;
     const auto delay = battle ? battle->PlayerOfflineDelay() : std::nullopt;
     return delay.value_or(DEFAULT_KICKOUT_DELAY) + EXTRA_BUFFER_BEFORE_KICKOUT;
 }
@@ -43,7 +43,7 @@ void RetryStartUp() {
 
 // While a game-server battle is in place, the journey would execute that battle again instead of the lobby.
 void LeaveForLobby() {
-    if (const auto battle = DI::di().liveBattle; battle && battle->isNakamaGame()) battle->OnGameExit();
+    if (const auto battle = DI::di().currentBattle; battle && battle->isNakamaGame()) battle->OnGameExit();
     if (const auto journey = DI::di().startUpJourney) journey->GoToLobby();
 }
 
@@ -121,7 +121,7 @@ void ExtraUtils::CheckInternet() {
 void ExtraUtils::OnInternetLost() {
     // During start-up there is no game to pause, and the step that noticed asks for its own popup.
     if (!isRunning_) return;
-    const auto battle = DI::di().liveBattle;
+    const auto battle = DI::di().currentBattle;
     if (battle && (battle->isPvB() || battle->isTutorial())) return;
     // A refused server will not come back by waiting: the game goes on, and what needs the server says why.
     if (!IsServerRefused()) ShowNoNetworkPopup();
@@ -163,7 +163,7 @@ void ExtraUtils::GoOnRefused() {
 Task<> ExtraUtils::WaitAndKickOutToLobby() {
     co_await Seconds(KickOutDelay());
     // Its silence may have ended the battle meanwhile, and what was said of that must stay on screen.
-    if (const auto battle = DI::di().liveBattle; !battle || !battle->isPvP()) co_return;
+    if (const auto battle = DI::di().currentBattle; !battle || !battle->isPvP()) co_return;
     Logger::PrintInfoLog("CheckInternet :: Kicking out to lobby");
     RemoveLoadingPanel();
     LeaveForLobby();

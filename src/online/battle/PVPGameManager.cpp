@@ -49,7 +49,7 @@ OppDetails PVPGameManager::OpponentDetails() const {
 void PVPGameManager::OnCreated() {
     if (DI::di().pvpGameManager) return GetNode().Destroy();
     DI::di().SetPvpGameManager(*this);
-    DI::di().SetLiveBattle(*this);
+    DI::di().SetCurrentBattle(*this);
 
     PVPEventsModel::SEND_MESSAGE.Resubscribe(this, &PVPGameManager::SendMessage);
     // Each sign-in makes a new socket.

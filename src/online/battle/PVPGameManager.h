@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backend/protocol/BattleConfig.h"
-#include "core/LiveBattle.h"
+#include "core/CurrentBattle.h"
 #include "core/results/OppDetails.h"
 #include "online/OnlineFwd.h"
 #include "online/battle/PvpGameMode.h"
@@ -16,7 +16,7 @@
 
 namespace torvik::PVP {
 
-class PVPGameManager final : public LiveBattle {
+class PVPGameManager final : public CurrentBattle {
 public:
     static constexpr float HEARTBEAT_DELAY = 8;
     static constexpr float kDefaultSilenceSeconds = 40;

@@ -1,5 +1,6 @@
-// The battle in progress, as the connectivity watchdog weighs a lost network against it. The online battle
-// manager sits above core and is one; it registers itself with DI as such.
+// The battle being played, as the connectivity watchdog weighs a lost network against it: what kind it is,
+// how long the server waits for a silent player, and forgetting it. With none under way every kind reads
+// false. Online play's battle manager sits above core and is one; it registers itself with DI as such.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace torvik {
 
-class LiveBattle : public Component {
+class CurrentBattle : public Component {
 public:
     // Against a person, found by matchmaking or invited.
     virtual bool isPvP() const = 0;
