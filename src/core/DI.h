@@ -24,7 +24,6 @@ class CurrentBattle;
 class DateTimeProvider;
 class DeepLinkService;
 class EnvManager;
-class ExpertiseChoice;
 class ExtraUtils;
 class FeatureSwitchManager;
 class FirebaseManager;
@@ -130,7 +129,6 @@ public:
     void SetExpertiseSelectManager(Ref<ExpertiseSelectManager> entry) {
         expertiseSelectManager = std::move(entry);
     }
-    void SetExpertiseChoice(Ref<ExpertiseChoice> entry) { expertiseChoice = std::move(entry); }
     void SetNakamaClient(Ref<NakamaClient> entry) { nakamaClient = std::move(entry); }
     void SetAccountLink(Ref<AccountLink> entry) { accountLink = std::move(entry); }
     void SetPvpGameManager(Ref<PVPGameManager> entry) { pvpGameManager = std::move(entry); }
@@ -192,14 +190,13 @@ public:
     Ref<DpOptionManager> dpOptionManager;
     Ref<DeepLinkService> deepLinkService;
     // What a folder reaches above it: the online client as the economy and the analytics see it, the
-    // progression system as the economy sees it, the journey as online play and core see it, the battle being
-    // played as the connectivity watchdog sees it, and the strength choice as the cloud files see it.
+    // progression system as the economy sees it, the journey as online play and core see it, and the battle
+    // being played as the connectivity watchdog sees it.
     Ref<AccountLink> accountLink;
     Ref<LadderPlace> ladderPlace;
     Ref<BattleJourney> battleJourney;
     Ref<StartUpJourney> startUpJourney;
     Ref<CurrentBattle> currentBattle;
-    Ref<ExpertiseChoice> expertiseChoice;
 
 private:
     void BuildServices();

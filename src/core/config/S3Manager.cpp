@@ -11,7 +11,6 @@
 #include "core/Logger.h"
 #include "core/analytics/AWSEventsManager.h"
 #include "core/config/BadConfigFile.h"
-#include "core/config/ExpertiseChoice.h"
 #include "core/config/FirebaseManager.h"
 #include "platform/services/CloudStorage.h"
 #include "platform/services/ServiceError.h"
@@ -62,7 +61,7 @@ void ConfigFileModel::SetData(std::string data) {
 void S3Manager::OnCreated() {
     if (DI::di().s3Manager) return GetNode().Destroy();
     DI::di().SetS3Manager(this);
-    EventsModel::PLAYER_EXPERTISE_READY.Subscribe(this, &S3Manager::MakeReady);
+    EventsModel::PLAYER_EXPERTISE_READY.Subscribe(this, &S3Manager::OnExpertiseAnswered);
 }
 
 bool S3Manager::isReady() const {
@@ -90,7 +89,12 @@ void S3Manager::Read(ConfigFileType type, const std::function<void(const std::st
 
 void S3Manager::RetryFetchFromS3() {
     if (isReady()) return AnnounceFiles();
-    if (const auto chooser = DI::di().expertiseChoice; chooser && chooser->isReady()) MakeReady();
+    if (isExpertiseAnswered_) MakeReady();
+}
+
+void S3Manager::OnExpertiseAnswered() {
+    isExpertiseAnswered_ = true;
+    MakeReady();
 }
 
 // Each call is a round of its own: it drops the one before, and counts only when all six of its files are in.

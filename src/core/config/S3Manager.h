@@ -48,6 +48,7 @@ private:
 
     void OnCreated() override;
     void OnStarted() override { RetryFetchFromS3(); }
+    void OnExpertiseAnswered();
     void Request(ConfigFileType type, std::string name);
     Task<> Download(ConfigFileType type, std::string key);
     void AnnounceFiles();
@@ -56,6 +57,8 @@ private:
     // The last complete set, and the one being downloaded.
     std::array<ConfigFileModel, kFileCount> files_;
     std::array<ConfigFileModel, kFileCount> incoming_;
+    // Heard from the strength chooser, which stands above core. Once answered, it stays so.
+    bool isExpertiseAnswered_ = false;
 };
 
 }  // namespace torvik

@@ -21,7 +21,6 @@ ExpertiseLevel SavedLevel() {
 void ExpertiseSelectManager::OnCreated() {
     if (DI::di().expertiseSelectManager) return GetNode().Destroy();
     DI::di().SetExpertiseSelectManager(this);
-    DI::di().SetExpertiseChoice(this);
     view_.view->SetActive(false);
     view_.easyButton->onClick.Subscribe(this, &ExpertiseSelectManager::OnEasySelect);
     view_.mediumButton->onClick.Subscribe(this, &ExpertiseSelectManager::OnMediumSelect);

@@ -2,8 +2,8 @@
 // and the base of their rating.
 #pragma once
 
-#include "core/config/ExpertiseChoice.h"
 #include "core/saving/ExpertiseLevel.h"
+#include "engine/scene/Component.h"
 
 namespace torvik {
 
@@ -11,7 +11,7 @@ class Button;
 
 namespace Expertise {
 
-class ExpertiseSelectManager final : public ExpertiseChoice {
+class ExpertiseSelectManager final : public Component {
 public:
     struct View {
         Ref<Node> view;
@@ -24,7 +24,8 @@ public:
 
     static ExpertiseLevel fromString(std::string_view level) { return ParseExpertiseLevel(level); }
 
-    bool isReady() const override { return isReady_; }
+    // Answered, now or on an earlier run.
+    bool isReady() const { return isReady_; }
 
 private:
     void OnCreated() override;
