@@ -47,9 +47,10 @@ public:
     // Whether the bot character may think over the board's reply; in a live battle it would be taken to mean
     // the opponent.
     virtual bool ShowsTheBoardThinking() const { return false; }
-    virtual void OnPlayerMove(const std::string& /*move*/, bool /*isCorrect*/) {}
+    // The player's own move, of which a referee must hear.
+    virtual void PVPOnSelfMadeMove(const std::string& /*move*/, bool /*isCorrect*/) {}
 
-    // The steps of the end of a puzzle that the match runs itself, in this order.
+    // The steps of the end of a puzzle, in this order. A referee has taken them all by the time it ends one.
     virtual Task<> LingerOnTheAnswer();
     virtual Task<> WaitForTheOpponent();
     virtual Task<> ScoreThePuzzle();

@@ -71,22 +71,36 @@ bool HasEnded(const BattleFlow& match) {
 void LiveSide::Begin() {
     view_.goGameConnectingUI->SetActive(true);
     view_.oppOnlineStatus->GetNode().SetActive(true);
+    InitializePVPForBattle();
+    match_.PlayerCountdown().KeepTheRefereesTime();
+    match_.OpponentCountdown().KeepTheRefereesTime();
+}
+
+void LiveSide::InitializePVPForBattle() {
     SubscribePvpEvents();
     EventsModel::ON_MATCH_REJOINED.Subscribe(this, [this] { hasRejoined_ = true; });
     EventsModel::ON_PLAYER_USED_EXTRA_TIME.Subscribe(this, [this] { hasBoughtExtraTime_ = true; });
     view_.oppOnlineStatus->SetColor(kOnline);
     Keeper().RegisterGameBattleController(*this);
-    match_.PlayerCountdown().KeepTheRefereesTime();
-    match_.OpponentCountdown().KeepTheRefereesTime();
 }
 
 void LiveSide::SubscribePvpEvents() {
+    UnsubscribePvpEvents();
     PVPEventsModel::ON_PUZZLE_START.Subscribe(this, &LiveSide::OnPuzzleStart);
     PVPEventsModel::ON_PUZZLE_END.Subscribe(this, &LiveSide::OnPuzzleEnd);
     PVPEventsModel::ON_BATTLE_END.Subscribe(this, &LiveSide::ProcessBattleEnd);
     PVPEventsModel::ON_BATTLE_ABANDONED.Subscribe(this, &LiveSide::OnBattleAbandoned);
     PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Subscribe(this, &LiveSide::OnOpponentStatusChanged);
     PVPEventsModel::SYNC_REMAIN_TIME.Subscribe(this, &LiveSide::SyncRemainTime);
+}
+
+void LiveSide::UnsubscribePvpEvents() {
+    PVPEventsModel::ON_PUZZLE_START.Unsubscribe(this, &LiveSide::OnPuzzleStart);
+    PVPEventsModel::ON_PUZZLE_END.Unsubscribe(this, &LiveSide::OnPuzzleEnd);
+    PVPEventsModel::ON_BATTLE_END.Unsubscribe(this, &LiveSide::ProcessBattleEnd);
+    PVPEventsModel::ON_BATTLE_ABANDONED.Unsubscribe(this, &LiveSide::OnBattleAbandoned);
+    PVPEventsModel::ON_OPP_ONLINE_STATE_CHANGE.Unsubscribe(this, &LiveSide::OnOpponentStatusChanged);
+    PVPEventsModel::SYNC_REMAIN_TIME.Unsubscribe(this, &LiveSide::SyncRemainTime);
 }
 
 // The referee's countdown to the puzzle, less what its start takes.
@@ -216,7 +230,7 @@ void LiveSide::OnPVPOpponentMove(bool isCorrect) {
     EventsModel::OPPONENT_ANSWER.Raise(isCorrect);
 }
 
-void LiveSide::OnPlayerMove(const std::string& move, bool isCorrect) {
+void LiveSide::PVPOnSelfMadeMove(const std::string& move, bool isCorrect) {
     Log::Info(fmt::format("Puzzle flow : Player made move {} isCorrect = {}", match_.GetCurrPuzzleNodeName(),
                           isCorrect));
     if (isCorrect) {

@@ -42,7 +42,7 @@ public:
     void Begin() override;
     Banner BannerTimes() const override;
     void StartClocks() override;
-    void OnPlayerMove(const std::string& move, bool isCorrect) override;
+    void PVPOnSelfMadeMove(const std::string& move, bool isCorrect) override;
     void Settle(BaseCombinedEconomyModel& rewards) const override;
 
     std::string AnalyticsType() const override;
@@ -59,7 +59,9 @@ public:
 
 private:
     // LiveSide.cpp: the referee's word on the puzzles.
+    void InitializePVPForBattle();
     void SubscribePvpEvents();
+    void UnsubscribePvpEvents();
     void SetupPast(const PuzzleStart& msg);
     void ResumeAfterRejoin(const PlayerPuzzlesInfo& self, const PlayerPuzzlesInfo& opp);
     void CatchUpClocks();

@@ -83,7 +83,7 @@ void TorvikMatchManager::ExecutePlayerMove(const ChessMove& move) {
     Board().ShowPlayerMove(move);
     MoveToPhase(X_MatchPausedForAnimationToPlayOut);
     MoveToPhase(E2_QuestionInProgressWaitingForAIMove);
-    Side().OnPlayerMove(move.strMove(), isCorrect);
+    Side().PVPOnSelfMadeMove(move.strMove(), isCorrect);
 }
 
 void TorvikMatchManager::ExecuteReply(const ChessMove& move) {
